@@ -39,14 +39,10 @@ void CZipVolumes::ChangeVolume(int n)
     // the last volume, can only come from a damaged archive.
     if (m_nVolumeMode != modeNumberedFiles || n < 0 || n > m_nLastVolume)
         ThrowDamaged();
-    // The next volume is opened before the current one is let go, so that a
-    // volume that is missing leaves the reader where it was and the entries
-    // on the volumes that are there can still be read.
-    CZipBigFile next;
-    next.Open(VolumePath(n));
-    m_file.Close();
-    m_file = std::move(next);
+    const std::string path = VolumePath(n);
     m_nCurrentVolume = n;
+    m_file.Close();
+    m_file.Open(path);
 }
 
 std::string CZipVolumes::VolumePath(int n) const
