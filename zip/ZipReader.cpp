@@ -75,13 +75,12 @@ bool CZipReader::ExtractEntry(std::uint16_t index, const std::string& folder, bo
     if (!destination || !WithinPathLimits(*destination))
         return false;
 
-    // "./" and the like name the folder itself, which is the caller's: it
-    // exists, and its permissions are never the archive's to change.
+    // "./" and the like name the folder itself, which is the caller's: it is
+    // made when missing, but its permissions and time are never the
+    // archive's to set, and no file takes its place.
     const bool namesFolder = *destination == DestinationFolder(folder);
     if (entry.IsFolder()) {
-        if (namesFolder)
-            CreateFolderPath(*destination);
-        else if (CreateFolderPath(*destination))
+        if (CreateFolderPath(*destination) && !namesFolder)
             m_pendingFolders.push_back({ *destination, std::move(entry) });
         return true;
     }
@@ -97,7 +96,7 @@ bool CZipReader::ExtractEntry(std::uint16_t index, const std::string& folder, bo
     std::uint32_t got = 0;
     do {
         got = ReadEntry(chunk.get(), chunkSize);
-        if (got > m_nExtractLimit - m_nExtracted)
+        if (m_nExtracted + got > m_nExtractLimit)
             throw CZipException(CZipException::causeExtractLimit, ArchivePath());
         m_nExtracted += got;
         if (got > 0)
