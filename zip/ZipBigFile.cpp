@@ -12,10 +12,11 @@ void CZipBigFile::Open(const std::string& path)
     // Read-only whatever the caller's open mode: the reader never writes to
     // an archive, and asking for write access would refuse every package
     // the user may only read.
+    //
     // Only regular files are archives. Opening without blocking keeps a FIFO
-    // with no writer (or a device) from holding the open forever; what it
-    // turns out to be is then asked of the descriptor itself, so nothing can
-    // be swapped in between.
+    // with no writer from holding the open forever; what the file turns out
+    // to be is then asked of the descriptor itself, so that nothing can be
+    // swapped in between.
     CFileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.IsOpen())
         throw CFileException(path, errno);

@@ -45,9 +45,9 @@ public:
     // Folder entries get their permissions here, once their content is in.
     void Close(bool afterException = false);
 
-    // Sets how much the entries of each archive opened from now on may write
-    // together; ExtractEntry raises causeExtractLimit, with the entry left
-    // open, before a chunk would pass it.
+    // Sets how many bytes ExtractEntry may write in all between one Open and
+    // the next; it raises causeExtractLimit, with the entry left open, before
+    // a chunk would pass them.
     void SetExtractLimit(std::uint64_t bytes) { m_nExtractLimit = bytes; }
 
     // Whole archive: no volume open. File: no archive file open.
