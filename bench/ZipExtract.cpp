@@ -2,8 +2,8 @@
 // with the archive reader, as a skin package is extracted but without
 // dialogs. Prints one line for each entry that failed, with its name and
 // why, and exits with 1 when any did (2 when the archive cannot be opened).
-// After an entry raises, the archive is reopened so that the remaining
-// entries are still tried.
+// After an entry raises, the entry is abandoned and the remaining entries
+// are still tried, in the same pass over the open archive.
 
 #include "zip/FileException.h"
 #include "zip/ZipException.h"
@@ -58,14 +58,10 @@ int main(int argc, char** argv)
             continue;
         ++failed;
         std::printf("%s: %s\n", EntryName(zip, index).c_str(), why.c_str());
-        // A raised failure may leave the reader in any state; start afresh.
-        zip.Close(true);
-        try {
-            zip.Open(archive, 0, 0);
-        } catch (const std::exception& e) {
-            std::printf("%s: cannot reopen: %s\n", archive.c_str(), e.what());
-            return 1;
-        }
+        // Opening the archive again for every failure would read the whole
+        // central directory each time: hours for an archive of 65,535
+        // damaged entries.
+        zip.AbandonEntry();
     }
     zip.Close(true);
     return failed == 0 ? 0 : 1;

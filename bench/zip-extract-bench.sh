@@ -2,7 +2,9 @@
 # Extraction benchmark: our reader (build/bin/zip-extract) against Info-ZIP's
 # unzip -o -q, in the same run, on a generated archive of about 200 MB in
 # 2,000 entries: 1,000 stored (incompressible) and 1,000 deflated (text).
-# The archive lives in a temporary folder and is removed afterwards.
+# Then zip-extract alone on an archive of 65,535 entries that all fail their
+# CRC check: each is reported and passed over in one pass over the archive.
+# The archives live in a temporary folder and are removed afterwards.
 #
 #   bench/zip-extract-bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -65,3 +67,24 @@ done
 diff -r "$work/out-unzip" "$work/out-ours" > /dev/null || { echo "the two extractions differ" >&2; exit 1; }
 awk -v u="$best_unzip" -v o="$best_ours" -v n="$runs" \
     'BEGIN { printf "best of %d: unzip %.3f s, zip-extract %.3f s, ratio (ours / unzip) %.2f\n", n, u, o, o / u }'
+
+# The largest entry count a ZIP archive without ZIP64 records can hold, every
+# entry one stored byte with a wrong CRC.
+python3 - "$work/damaged.zip" <<'PY'
+import struct, sys
+count = 65535
+local, central = bytearray(), bytearray()
+for i in range(count):
+    name = b"e%05d" % i
+    offset = len(local)
+    local += struct.pack("<IHHHHHIIIHH", 0x04034b50, 20, 0, 0, 0, 0x21, 7, 1, 1, len(name), 0) + name + b"x"
+    central += struct.pack("<IHHHHHHIIIHHHHHII", 0x02014b50, 20, 20, 0, 0, 0, 0x21, 7, 1, 1, len(name), 0, 0, 0, 0, 0,
+                           offset) + name
+end = struct.pack("<IHHHHIIH", 0x06054b50, 0, 0, count, count, len(central), len(local), 0)
+open(sys.argv[1], "wb").write(local + central + end)
+PY
+start=$(date +%s.%N)
+reported=$("$tool" "$work/damaged.zip" "$work/out-damaged" | grep -c ': cause ' || true)
+end=$(date +%s.%N)
+awk -v a="$start" -v b="$end" -v n="$reported" 'BEGIN { printf "65,535 damaged entries: %d reported in %.3f s\n", n, b - a }'
+[ "$reported" -eq 65535 ] || { echo "expected 65535 failures" >&2; exit 1; }

@@ -1,5 +1,7 @@
 #include "zip/ExtractDestination.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -55,9 +57,7 @@ std::optional<std::string> ExtractDestination(const std::string& folder, const s
     if (!components)
         return std::nullopt;
 
-    std::string destination = folder;
-    while (destination.size() > 1 && destination.back() == '/')
-        destination.pop_back();
+    std::string destination = DestinationFolder(folder);
     for (const std::string_view component : *components) {
         if (!destination.empty() && destination != "/")
             destination += '/';
@@ -68,4 +68,25 @@ std::optional<std::string> ExtractDestination(const std::string& folder, const s
     if (!components->empty() && relative.ends_with('/'))
         destination += '/';
     return destination;
+}
+
+std::string DestinationFolder(const std::string& folder)
+{
+    std::string trimmed = folder;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    return trimmed;
+}
+
+bool WithinPathLimits(std::string_view path)
+{
+    if (path.size() >= PATH_MAX)
+        return false;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        if (std::min(slash, path.size()) > NAME_MAX)
+            return false;
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+    }
+    return true;
 }

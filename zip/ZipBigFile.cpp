@@ -12,10 +12,24 @@ void CZipBigFile::Open(const std::string& path)
     // Read-only whatever the caller's open mode: the reader never writes to
     // an archive, and asking for write access would refuse every package
     // the user may only read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    //
+    // Only regular files are archives. Opening without blocking keeps a FIFO
+    // with no writer from holding the open forever; what the file turns out
+    // to be is then asked of the descriptor itself, so that nothing can be
+    // swapped in between.
+    CFileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.IsOpen())
         throw CFileException(path, errno);
-    m_file = CFileHandle(fd);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0)
+        throw CFileException(path, errno);
+    if (!S_ISREG(status.st_mode))
+        throw CFileException(path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    // Reads of a regular file never block; the flag is cleared all the same
+    // so that the descriptor behaves as an ordinary one.
+    if (::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
+        throw CFileException(path, errno);
+    m_file = std::move(file);
     m_strPath = path;
 }
 

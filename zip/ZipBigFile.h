@@ -13,6 +13,9 @@ class CZipBigFile {
 public:
     enum class SeekFrom { Begin, Current, End };
 
+    // Opens `path` for reading. Anything but a regular file is refused like
+    // a file that cannot be opened: EISDIR for a folder, EINVAL for a FIFO,
+    // a device or a socket.
     void Open(const std::string& path);
     void Close();
     bool IsOpen() const { return m_file.IsOpen(); }

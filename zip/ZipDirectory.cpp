@@ -26,6 +26,7 @@ void CZipDirectory::Clear()
     m_nEndRecordPosition = 0;
     m_nBytesBeforeArchive = 0;
     m_entries.clear();
+    m_layout.Clear();
     m_nOpenedEntry.reset();
     m_localExtraField.clear();
 }
@@ -119,6 +120,7 @@ void CZipDirectory::ReadDirectory()
         if (singleFile && file.GetPosition() > position)
             m_volumes.ThrowDamaged();
     }
+    m_layout.Build(m_entries);
 }
 
 void CZipDirectory::ReadEntryHeader(CZipEntryHeader& entry)
@@ -171,6 +173,10 @@ const CZipEntryHeader& CZipDirectory::OpenEntry(std::size_t index)
 
     // The extra field must lie whole on the volume of its header.
     if (!file.ReadExactly(m_localExtraField, local.extraLength) || HasZip64Block(m_localExtraField))
+        m_volumes.ThrowDamaged();
+
+    const std::uint32_t start = entry.m_fields.localHeaderOffset;
+    if (m_layout.Overlaps(index, entry.m_fields.diskStart, start, start + CEntryLayout::LeastLength(entry) + local.extraLength))
         m_volumes.ThrowDamaged();
 
     // In a single file the data must end inside the file; a length that runs

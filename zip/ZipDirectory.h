@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zip/EntryLayout.h"
 #include "zip/ZipEntryHeader.h"
 #include "zip/ZipFormat.h"
 
@@ -28,7 +29,9 @@ public:
     const CZipEntryHeader& GetEntry(std::size_t index) const { return m_entries[index]; }
 
     // Positions the archive at the data of entry `index` after checking its
-    // local header against the central directory.
+    // local header against the central directory and its bytes against the
+    // other entries': an entry that shares bytes with another is refused as
+    // damaged.
     const CZipEntryHeader& OpenEntry(std::size_t index);
     // Checks the data descriptor of the open entry, when it has one, and
     // forgets the entry.
@@ -52,6 +55,7 @@ private:
     std::uint64_t m_nEndRecordPosition = 0;
     std::uint64_t m_nBytesBeforeArchive = 0;
     std::vector<CZipEntryHeader> m_entries;
+    CEntryLayout m_layout;
     std::optional<std::size_t> m_nOpenedEntry;
     std::vector<std::uint8_t> m_localExtraField;
 };

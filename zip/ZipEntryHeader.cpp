@@ -3,6 +3,15 @@
 #include "zip/Cp437.h"
 
 #include <algorithm>
+#include <sys/stat.h>
+
+bool CZipEntryHeader::IsFolder() const
+{
+    if ((m_fields.externalAttributes & zipformat::kDosFolder) != 0 || m_strFileName.ends_with('/'))
+        return true;
+    const auto unixMode = static_cast<mode_t>(m_fields.externalAttributes >> 16);
+    return (m_fields.versionMadeBy >> 8) == zipformat::kMadeByUnix && S_ISDIR(unixMode);
+}
 
 std::string CZipEntryHeader::ConvertName(const std::vector<std::uint8_t>& storedName, const zipformat::CentralHeader& fields)
 {

@@ -16,7 +16,10 @@ public:
     std::vector<std::uint8_t> m_extraField;
     std::vector<std::uint8_t> m_comment;
 
-    bool IsFolder() const { return (m_fields.externalAttributes & zipformat::kDosFolder) != 0; }
+    // A folder entry: the DOS folder bit, a name ending in a separator, or a
+    // Unix folder mode. Java's jar and libarchive-based tools (Windows' own
+    // tar among them) mark folders by the name alone or by the Unix mode.
+    bool IsFolder() const;
     bool IsEncrypted() const { return (m_fields.flags & zipformat::kFlagEncrypted) != 0; }
     bool HasDataDescriptor() const { return (m_fields.flags & zipformat::kFlagDataDescriptor) != 0; }
 

@@ -54,6 +54,7 @@ const char* CZipException::CauseName(Cause cause)
     case causeNameLength: return "name too long";
     case causeWrongPassword: return "wrong password";
     case causeNoEndRecord: return "no end of central directory record";
+    case causeExtractLimit: return "entries larger than the extraction limit";
     }
     return "unknown cause";
 }

@@ -27,6 +27,8 @@ public:
         causeNameLength = 16,
         causeWrongPassword = 17,
         causeNoEndRecord = 18,
+        // The entries would write more than the reader's extraction limit.
+        causeExtractLimit = 19,
     };
 
     CZipException(Cause cause, std::string path);

@@ -22,6 +22,7 @@ void CZipReader::Open(const std::string& path, int openMode, int volumeSize)
     if (openMode != 0 && openMode != 1)
         throw std::invalid_argument("CZipReader::Open: archives are only read (open mode 0 or 1)");
     m_entryState = EntryState::None;
+    m_nExtracted = 0;
     m_volumes.Open(path, volumeSize);
     m_directory.Clear();
     m_directory.ReadDirectory();
@@ -71,14 +72,20 @@ bool CZipReader::ExtractEntry(std::uint16_t index, const std::string& folder, bo
     if (!GetEntryInfo(index, entry))
         return false;
     const std::optional<std::string> destination = ExtractDestination(folder, entry.m_strFileName, keepPath);
-    if (!destination)
+    if (!destination || !WithinPathLimits(*destination))
         return false;
 
+    // "./" and the like name the folder itself, which is the caller's: it is
+    // made when missing, but its permissions and time are never the
+    // archive's to set, and no file takes its place.
+    const bool namesFolder = *destination == DestinationFolder(folder);
     if (entry.IsFolder()) {
-        CreateFolderPath(*destination);
-        m_pendingFolders.push_back({ *destination, std::move(entry) });
+        if (CreateFolderPath(*destination) && !namesFolder)
+            m_pendingFolders.push_back({ *destination, std::move(entry) });
         return true;
     }
+    if (namesFolder)
+        return false;
 
     if (!OpenEntry(index))
         return false;
@@ -89,6 +96,9 @@ bool CZipReader::ExtractEntry(std::uint16_t index, const std::string& folder, bo
     std::uint32_t got = 0;
     do {
         got = ReadEntry(chunk.get(), chunkSize);
+        if (m_nExtracted + got > m_nExtractLimit)
+            throw CZipException(CZipException::causeExtractLimit, ArchivePath());
+        m_nExtracted += got;
         if (got > 0)
             file.Write(chunk.get(), got);
     } while (got == chunkSize);

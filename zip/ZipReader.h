@@ -23,6 +23,10 @@
 class CZipReader {
 public:
     static constexpr std::size_t kInputBufferSize = 16384;
+    // The most that the entries of one archive may write together. A skin
+    // package holds a few megabytes of bitmaps; an archive that expands to
+    // more than this is built to fill the disk.
+    static constexpr std::uint64_t kMaxExtractedBytes = std::uint64_t { 1 } << 30;
 
     CZipReader();
     ~CZipReader();
@@ -41,6 +45,11 @@ public:
     // Folder entries get their permissions here, once their content is in.
     void Close(bool afterException = false);
 
+    // Sets how many bytes ExtractEntry may write in all between one Open and
+    // the next; it raises causeExtractLimit, with the entry left open, before
+    // a chunk would pass them.
+    void SetExtractLimit(std::uint64_t bytes) { m_nExtractLimit = bytes; }
+
     // Whole archive: no volume open. File: no archive file open.
     bool IsClosed(bool archive = true) const;
 
@@ -51,9 +60,11 @@ public:
     // Writes entry `index` below `folder`, through a buffer of `chunkSize`
     // bytes. True for a folder, and for a file written whole, checked, and
     // given its time and permissions. False, with nothing written, for an
-    // encrypted entry, a bad index, or a name that would leave `folder`;
-    // false with the file on disk when its data ended early or its time or
-    // permissions could not be set.
+    // encrypted entry, a bad index, a name that would leave `folder`, a name
+    // longer than the file system allows, or a file entry that names
+    // `folder` itself; false with the file on disk when its data ended early
+    // or its time or permissions could not be set. A folder entry that names
+    // `folder` itself changes nothing of it.
     bool ExtractEntry(std::uint16_t index, const std::string& folder, bool keepPath = true,
                       std::uint32_t chunkSize = 65535);
 
@@ -70,6 +81,11 @@ public:
     // 0 when no entry is open.
     int CloseEntry(const std::string& path = {});
 
+    // Forgets an entry that a failure left open, without the checks of
+    // CloseEntry, so that the next entries can be read without opening the
+    // archive again. Nothing when no entry is open.
+    void AbandonEntry();
+
     const std::vector<std::uint8_t>& GetComment() const { return m_directory.GetComment(); }
 
 private:
@@ -82,7 +98,6 @@ private:
 
     void FillInput();
     std::uint32_t Deliver(std::span<const std::uint8_t> bytes);
-    void AbandonEntry();
     void GiveFoldersTheirAttributes();
     const std::string& ArchivePath() const;
 
@@ -98,4 +113,6 @@ private:
     CZipAllocationRecord m_allocations;
     std::unique_ptr<CInflateStream> m_inflate;
     std::vector<PendingFolder> m_pendingFolders;
+    std::uint64_t m_nExtractLimit = kMaxExtractedBytes;
+    std::uint64_t m_nExtracted = 0; // by ExtractEntry since Open
 };

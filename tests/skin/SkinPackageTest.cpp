@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,12 @@ using Icon = CUserDialogs::Icon;
 
 const std::string kRetry = "The central directory was not found. If you're opening a multi-disk archive, make sure "
                            "you have inserted the last disk. Retry?";
+
+// The dialog with its archive reader in reach, for a small extraction limit.
+class PackageDialog : public TestDialog {
+public:
+    using CSkinDialog::m_zip;
+};
 
 // A dialog whose questions a script answers, and a fresh folder to unpack into.
 class PackageTest : public testing::Test {
@@ -48,7 +55,7 @@ protected:
     }
 
     SkinFixture m_files;
-    TestDialog m_dialog;
+    PackageDialog m_dialog;
     std::string m_folder;
     std::vector<ScriptedDialogs::Shown> m_shown;
 };
@@ -198,6 +205,128 @@ TEST_F(PackageTest, RemoveFolderTakesOnlyTheWorkFolder)
 
     m_dialog.RemoveFolder(m_folder);
     EXPECT_FALSE(fs::exists(m_folder));
+}
+
+// Java's jar and libarchive-based tools (Windows' tar among them) write
+// folder entries without the DOS folder bit.
+TEST_F(PackageTest, FoldersMarkedOnlyByNameOrUnixModeUnpack)
+{
+    ZipWriter package;
+    package.Add(ZipWriter::Entry::File("META-INF/", "", 0));
+    auto unixFolder = ZipWriter::Entry::File("Art", "", 0);
+    unixFolder.versionMadeBy = 3 << 8;
+    unixFolder.externalAttributes = 040755u << 16;
+    package.Add(unixFolder);
+    package.Add(ZipWriter::Entry::File("Art/Back.bmp", "pixels"));
+    package.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\n"));
+    ZipWriter::WriteFile(m_files.Folder() + "Jar.skn", package.Finish());
+
+    m_dialog.ExtractPackage(m_files.Folder() + "Jar.skn", m_folder);
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_TRUE(fs::is_directory(m_folder + "/META-INF"));
+    EXPECT_EQ(Unpacked("Art/Back.bmp"), "pixels");
+    EXPECT_EQ(Unpacked("Skin.ini"), "[Screen]\n");
+}
+
+// Entries that name the work folder itself ask for everyone's access or for
+// none; the folder stays private and usable while the skin is read.
+TEST_F(PackageTest, TheWorkFolderStaysPrivate)
+{
+    ZipWriter package;
+    for (const char* name : { "./", "/" }) {
+        for (const std::uint32_t mode : { 040777u, 040000u }) {
+            auto self = ZipWriter::Entry::Folder(name);
+            self.versionMadeBy = 3 << 8;
+            self.externalAttributes = mode << 16;
+            package.Add(self);
+        }
+    }
+    package.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\n"));
+    ZipWriter::WriteFile(m_files.Folder() + "Self.skn", package.Finish());
+
+    m_dialog.ExtractPackage(m_files.Folder() + "Self.skn", m_folder);
+    EXPECT_TRUE(m_shown.empty());
+    struct stat status {};
+    ASSERT_EQ(::stat(m_folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    EXPECT_EQ(Unpacked("Skin.ini"), "[Screen]\n");
+}
+
+// Archives that would write far more than any skin: entries sharing one
+// deflate stream, or more data in all than the reader's limit (made small
+// here). Extraction stops with a message and the work folder still goes.
+TEST_F(PackageTest, AnArchiveThatWouldFillTheDiskStopsAndItsFolderIsRemoved)
+{
+    const std::string data(200000, 's');
+    ZipWriter sharing;
+    sharing.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\n"));
+    sharing.Add(ZipWriter::Entry::File("a.bmp", data));
+    for (const char* name : { "b.bmp", "c.bmp" }) {
+        auto shared = ZipWriter::Entry::File(name, data);
+        shared.sharesDataOf = 1;
+        sharing.Add(shared);
+    }
+    ZipWriter large;
+    large.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\n"));
+    for (const char* name : { "a.bmp", "b.bmp", "c.bmp" })
+        large.Add(ZipWriter::Entry::File(name, data));
+    struct Package {
+        const char* name;
+        const ZipWriter* archive;
+        std::uint64_t limit;
+    };
+    const Package packages[] = { { "Sharing.skn", &sharing, CZipReader::kMaxExtractedBytes }, { "Large.skn", &large, 2 * data.size() + 100 } };
+
+    for (const auto& [name, archive, limit] : packages) {
+        SCOPED_TRACE(name);
+        m_shown.clear();
+        m_dialog.m_zip.SetExtractLimit(limit);
+        const std::string folder = m_dialog.NewWorkFolder();
+        ZipWriter::WriteFile(m_files.Folder() + name, archive->Finish());
+        m_dialog.ExtractPackage(m_files.Folder() + name, folder);
+        EXPECT_EQ(ShownTexts(), (std::vector<std::string> { "Extract failed" }));
+        std::uint64_t written = 0;
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder))
+            written += file.is_regular_file() ? file.file_size() : 0;
+        EXPECT_LE(written, limit);
+        m_dialog.RemoveFolder(folder);
+        EXPECT_FALSE(fs::exists(folder));
+    }
+}
+
+// A name of 32,767 nested folders cannot be unpacked anywhere: it is
+// skipped before a folder is made, and the rest of the package unpacks.
+TEST_F(PackageTest, ANameBeyondThePathLimitIsSkipped)
+{
+    std::string deep;
+    while (deep.size() < 65530)
+        deep += "a/";
+    ZipWriter package;
+    package.Add(ZipWriter::Entry::File(deep + "x.bmp", "deep"));
+    package.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\n"));
+    ZipWriter::WriteFile(m_files.Folder() + "Deep.skn", package.Finish());
+
+    m_dialog.ExtractPackage(m_files.Folder() + "Deep.skn", m_folder);
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_FALSE(fs::exists(m_folder + "/a"));
+    EXPECT_EQ(Unpacked("Skin.ini"), "[Screen]\n");
+    m_dialog.RemoveFolder(m_folder);
+    EXPECT_FALSE(fs::exists(m_folder));
+}
+
+// A FIFO (which would block an ordinary open until someone writes to it)
+// or a folder given as the package cannot be opened.
+TEST_F(PackageTest, OnlyAFileCanBeAPackage)
+{
+    ASSERT_EQ(::mkfifo((m_files.Folder() + "Fifo.skn").c_str(), 0600), 0);
+    fs::create_directory(m_files.Folder() + "Folder.skn");
+    for (const char* name : { "Fifo.skn", "Folder.skn" }) {
+        SCOPED_TRACE(name);
+        m_shown.clear();
+        m_dialog.ExtractPackage(m_files.Folder() + name, m_folder);
+        EXPECT_EQ(ShownTexts(), (std::vector<std::string> { "Open failed" }));
+        EXPECT_TRUE(fs::is_empty(m_folder));
+    }
 }
 
 } // namespace

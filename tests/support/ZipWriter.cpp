@@ -132,6 +132,11 @@ std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& 
         const bool descriptor = e.descriptor != ZipWriter::Descriptor::None;
         if (descriptor)
             w.flags |= kFlagDataDescriptor;
+        if (e.sharesDataOf) {
+            w.local = written.at(*e.sharesDataOf).local;
+            written.push_back(w);
+            continue;
+        }
 
         Bytes local;
         local.U32(0x04034b50).U16(20).U16(w.flags).U16(e.method).U16(e.dosTime).U16(e.dosDate);

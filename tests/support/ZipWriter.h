@@ -33,6 +33,11 @@ public:
         std::optional<std::uint32_t> uncompressedSize;
         std::optional<std::string> rawData; // written in place of the compressed data
         std::string extra;                  // local and central extra field
+        // The position (in the order added) of an earlier entry whose local
+        // header and data this one's central record points at; it then has
+        // none of its own. Archives built to expand far beyond their size
+        // share one deflate stream between entries like this.
+        std::optional<std::size_t> sharesDataOf;
 
         static Entry File(std::string name, std::string data, std::uint16_t method = 8);
         static Entry Folder(std::string name);

@@ -3,6 +3,7 @@
 #include "tests/support/ZipWriter.h"
 #include "zip/ZipException.h"
 
+#include <climits>
 #include <utility>
 
 namespace {
@@ -53,6 +54,15 @@ template <typename Change>
 Entry With(Entry e, Change change)
 {
     change(e);
+    return e;
+}
+
+// An entry made on Unix with `mode` (type and permissions) in the upper
+// half of its external attributes.
+Entry Unix(Entry e, std::uint32_t mode)
+{
+    e.versionMadeBy = (3 << 8) | 20;
+    e.externalAttributes |= mode << 16;
     return e;
 }
 
@@ -113,7 +123,8 @@ std::function<ArchiveFiles()> Mutated(Header header, std::size_t field, int widt
 constexpr std::size_t kLocalFlags = 6, kLocalMethod = 8, kLocalCrc = 14, kLocalCompressed = 18,
                       kLocalUncompressed = 22, kLocalNameLength = 26;
 // Central header field offsets.
-constexpr std::size_t kCentralSignature = 0, kCentralNameLength = 28, kCentralDisk = 34, kCentralOffset = 42;
+constexpr std::size_t kCentralSignature = 0, kCentralCompressed = 20, kCentralUncompressed = 24, kCentralNameLength = 28,
+                      kCentralDisk = 34, kCentralOffset = 42;
 // End record field offsets.
 constexpr std::size_t kEndTotal = 10, kEndSize = 12, kEndOffset = 16;
 
@@ -225,7 +236,7 @@ std::vector<ReaderCase> DataCases()
     cases.push_back({ "stored sizes that disagree", [] {
         return Single(Zip({ With(File("a", Prose(1000), kStored), [](Entry& e) { e.uncompressedSize = 10; }) })); },
         0, { Raises(Z::causeDamagedArchive) }, {} });
-    cases.push_back({ "data running past the end of the file", Mutated(Header::Central, 20, 4, 0x7FFFFFFF, With(File("a", "hello"), [](Entry& e) { e.descriptor = ZipWriter::Descriptor::WithSignature; })),
+    cases.push_back({ "data running past the end of the file", Mutated(Header::Central, kCentralCompressed, 4, 0x7FFFFFFF, With(File("a", "hello"), [](Entry& e) { e.descriptor = ZipWriter::Descriptor::WithSignature; })),
                       0, { Raises(Z::causeDamagedArchive) }, {} });
     cases.push_back({ "local header beyond the file", Mutated(Header::Central, kCentralOffset, 4, 0x00FFFFFF),
                       0, { Raises(Z::causeDamagedArchive) }, {} });
@@ -236,6 +247,25 @@ std::vector<ReaderCase> DataCases()
         0, { refused, ok }, { { "plain", "text" } } });
     cases.push_back({ "unknown method", [] { return Single(Zip({ File("a", "hello", 12) })); },
                       0, { Raises(Z::causeDamagedArchive) }, {} });
+    return cases;
+}
+
+// Entries whose bytes are also another entry's: each would write the shared
+// data again, so that a small archive fills the disk.
+std::vector<ReaderCase> OverlapCases()
+{
+    std::vector<ReaderCase> cases;
+    cases.push_back({ "entries sharing one deflate stream", [] {
+        const auto sharing = [](std::string name) { return With(File(std::move(name), Prose(300000)), [](Entry& e) { e.sharesDataOf = 1; }); };
+        return Single(Zip({ File("first", "1"), File("a", Prose(300000)), sharing("b"), sharing("c") })); },
+        0, { ok, Raises(Z::causeDamagedArchive) }, { { "first", "1" } } });
+    cases.push_back({ "data that covers the next entry's header", [] {
+        std::vector<std::uint8_t> b = Zip({ File("a", Noise(1000), kStored), File("b", "hidden", kStored) });
+        const std::uint32_t covering = 1000 + 30 + 1 + 6;
+        for (const std::size_t at : { kLocalCompressed, kLocalUncompressed, DirectoryAt(b) + kCentralCompressed, DirectoryAt(b) + kCentralUncompressed })
+            Put32(b, at, covering);
+        return Single(b); },
+        0, { Raises(Z::causeDamagedArchive) }, {} });
     return cases;
 }
 
@@ -267,8 +297,31 @@ std::vector<ReaderCase> NameCases()
                       0, { ok }, { { "Skins/" }, { "Skins/Blue/" }, { "Skins/Blue/Back.bmp", "BM" } } });
     cases.push_back({ "drive and root are dropped", [] { return Single(Zip({ File("C:\\x\\y.bmp", "1"), File("/etc/z", "2") })); },
                       0, { ok, ok }, { { "etc/" }, { "etc/z", "2" }, { "x/" }, { "x/y.bmp", "1" } } });
-    cases.push_back({ "folder entry without the folder bit", [] { return Single(Zip({ File("dir/", "", kStored) })); },
-                      0, { fileError }, { { "dir/" } } });
+    // Java's jar and libarchive-based tools (Windows' tar among them) mark
+    // folders by a trailing separator or by a Unix folder mode alone.
+    cases.push_back({ "folder entries without the folder bit", [] {
+        return Single(Zip({ File("META-INF/", "", kStored), File("Win\\Sub\\", ""), File("META-INF/MANIFEST.MF", "Manifest-Version: 1.0\n") })); },
+        0, { ok, ok, ok }, { { "META-INF/" }, { "META-INF/MANIFEST.MF", "Manifest-Version: 1.0\n" }, { "Win/" }, { "Win/Sub/" } } });
+    cases.push_back({ "folder entries by their Unix mode", [] {
+        return Single(Zip({ Unix(File("bsdtar", "", kStored), 040750), Unix(File("slashed/", "", kStored), 040700), File("bsdtar/in", "x") })); },
+        0, { ok, ok, ok }, { { "bsdtar/", "", 0750 }, { "bsdtar/in", "x", 0644 }, { "slashed/", "", 0700 } } });
+    // The destination folder is the caller's: named by an entry, it stays
+    // as it is (the lifecycle tests look at its permissions); a file cannot
+    // take its place.
+    cases.push_back({ "entries naming the destination itself", [] {
+        return Single(Zip({ Unix(Entry::Folder("./"), 040777), Entry::Folder("/"), File("a/..", "x"), File(".", "y"), File("kept", "z") })); },
+        0, { ok, ok, refused, refused, ok }, { { "kept", "z" } } });
+    // 32,767 nested folders in a name of 65,535 bytes: refused before a
+    // single folder is made.
+    cases.push_back({ "name longer than the system's path limit", [] {
+        std::string deep;
+        while (deep.size() < 65534)
+            deep += "a/";
+        return Single(Zip({ File(deep + "x", "deep", kStored), File("after", "1") })); },
+        0, { refused, ok }, { { "after", "1" } } });
+    cases.push_back({ "name component longer than the system's name limit", [] {
+        return Single(Zip({ File("d/" + std::string(NAME_MAX + 1, 'n'), "long", kStored), File("e/" + std::string(NAME_MAX, 'n'), "longest", kStored) })); },
+        0, { refused, ok }, { { "e/" }, { "e/" + std::string(NAME_MAX, 'n'), "longest" } } });
     cases.push_back({ "names that climb out are refused", [] {
         return Single(Zip({ File("../x", "1"), File("a/../../y", "2"), File("..\\z", "3"), File("C:..\\w", "4"), File("a/../b", "5") })); },
         0, { refused, refused, refused, refused, ok }, { { "b", "5" } } });
@@ -282,8 +335,6 @@ std::vector<ReaderCase> NameCases()
 
 std::vector<ReaderCase> AttributeCases()
 {
-    constexpr std::uint16_t kUnix = 3 << 8;
-    const auto unix = [](Entry e, std::uint32_t mode) { e.versionMadeBy = kUnix | 20; e.externalAttributes |= mode << 16; return e; };
     std::vector<ReaderCase> cases;
     cases.push_back({ "modification time", [] {
         return Single(Zip({ With(File("a", "x"), [](Entry& e) { e.dosDate = ZipWriter::DosDate(2024, 5, 17); e.dosTime = ZipWriter::DosTime(13, 45, 30); }) })); },
@@ -296,11 +347,11 @@ std::vector<ReaderCase> AttributeCases()
                             With(File("ro/a", "x"), [](Entry& e) { e.externalAttributes = 0x01; }), File("ro/b", "y") })); },
         0, { ok, ok, ok }, { { "ro/", "", 0555 }, { "ro/a", "x", 0444 }, { "ro/b", "y", 0644 } } });
     cases.push_back({ "Unix permissions", [=] {
-        return Single(Zip({ unix(File("run", "#!"), 0100751), unix(File("setid", "s"), 0106755), unix(Entry::Folder("private/"), 040700),
-                            unix(File("private/f", "f"), 0100600) })); },
+        return Single(Zip({ Unix(File("run", "#!"), 0100751), Unix(File("setid", "s"), 0106755), Unix(Entry::Folder("private/"), 040700),
+                            Unix(File("private/f", "f"), 0100600) })); },
         0, { ok, ok, ok, ok }, { { "private/", "", 0700 }, { "private/f", "f", 0600 }, { "run", "#!", 0751 }, { "setid", "s", 0755 } } });
     cases.push_back({ "symbolic link written as a plain file", [=] {
-        return Single(Zip({ unix(File("link", "/etc/passwd", kStored), 0120777) })); },
+        return Single(Zip({ Unix(File("link", "/etc/passwd", kStored), 0120777) })); },
         0, { ok }, { { "link", "/etc/passwd", 0644 } } });
     return cases;
 }
@@ -333,7 +384,7 @@ const std::vector<ReaderCase>& ReaderCases()
 {
     static const std::vector<ReaderCase> cases = [] {
         std::vector<ReaderCase> all;
-        for (auto group : { NoEndRecordCases, EndRecordCases, DataCases, LocalHeaderCases, NameCases, AttributeCases, VolumeCases }) {
+        for (auto group : { NoEndRecordCases, EndRecordCases, DataCases, OverlapCases, LocalHeaderCases, NameCases, AttributeCases, VolumeCases }) {
             std::vector<ReaderCase> some = group();
             all.insert(all.end(), std::make_move_iterator(some.begin()), std::make_move_iterator(some.end()));
         }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 namespace {
 
@@ -111,6 +112,27 @@ TEST(ZipReaderLifecycle, KeepsTheArchiveComment)
     CZipReader zip;
     zip.Open(scratch / "c.zip");
     EXPECT_EQ(std::string(zip.GetComment().begin(), zip.GetComment().end()), "Purple skin, 2024");
+}
+
+// A FIFO without a writer would block an ordinary open for good.
+TEST(ZipReaderLifecycle, OnlyRegularFilesAreOpenedAsArchives)
+{
+    ScratchFolder scratch;
+    ASSERT_EQ(::mkfifo((scratch / "fifo.zip").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((scratch / "folder.zip").c_str(), 0700), 0);
+    const std::pair<std::string, int> refused[] = { { scratch / "fifo.zip", EINVAL }, { scratch / "folder.zip", EISDIR }, { "/dev/zero", EINVAL } };
+    for (const auto& [path, error] : refused) {
+        SCOPED_TRACE(path);
+        CZipReader zip;
+        try {
+            zip.Open(path);
+            FAIL() << "Open succeeded";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_strPath, path);
+            EXPECT_EQ(e.m_nError, error);
+        }
+        EXPECT_TRUE(zip.IsClosed(false));
+    }
 }
 
 TEST(ZipReaderLifecycle, OpensArchivesTheUserMayOnlyRead)
@@ -238,6 +260,101 @@ TEST(ZipReaderLifecycle, VolumesOfAnArchiveWithAnotherExtension)
     EXPECT_EQ(tree.at("a").content, noise);
     EXPECT_EQ(tree.at("b").content, noise);
     EXPECT_EQ(tree.at("c").content, "on the last volume");
+}
+
+// The folder extracted into belongs to the caller (a private work folder,
+// say): entries that name it ("./", "/", "a/..", or any folder entry when
+// paths are dropped) never change its permissions or time.
+TEST(ZipReaderLifecycle, TheDestinationFolderKeepsItsOwnAttributes)
+{
+    ScratchFolder scratch;
+    Entry open = Entry::Folder("./");
+    open.versionMadeBy = (3 << 8) | 20;
+    open.externalAttributes = 040777u << 16;
+    Entry locked = Entry::Folder("/");
+    locked.externalAttributes = 0x11; // read-only
+    Entry climbing = Entry::Folder("a/../");
+    climbing.versionMadeBy = (3 << 8) | 20;
+    climbing.externalAttributes = 040000u << 16;
+    Entry nested = Entry::Folder("Skins/Blue/");
+    nested.versionMadeBy = (3 << 8) | 20;
+    nested.externalAttributes = 040777u << 16;
+    const std::string path = WriteArchive(scratch, "self.zip", { open, locked, climbing, nested, Entry::File("Skin.ini", "[Screen]\n") });
+    for (const bool keepPath : { true, false }) {
+        SCOPED_TRACE(keepPath ? "with paths" : "without paths");
+        const std::string folder = scratch / (keepPath ? "kept" : "dropped");
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(folder.c_str(), &before), 0);
+        CZipReader zip;
+        zip.Open(path);
+        for (std::uint16_t i = 0; i < 5; ++i)
+            EXPECT_TRUE(zip.ExtractEntry(i, folder + "/", keepPath));
+        zip.Close();
+        struct stat after {};
+        ASSERT_EQ(::stat(folder.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, 0700u);
+        EXPECT_GE(after.st_mtime, before.st_mtime) << "not the entries' time of 1980";
+        EXPECT_EQ(ReadTree(folder).at("Skin.ini").content, "[Screen]\n");
+    }
+    EXPECT_EQ(ReadTree(scratch / "kept").at("Skins/Blue/").mode, 0777u) << "folders below it do get theirs";
+}
+
+TEST(ZipReaderLifecycle, ExtractionStopsAtTheLimitOfEachArchive)
+{
+    ScratchFolder scratch;
+    const std::string path = WriteArchive(scratch, "big.zip", { Entry::File("a", Prose(60000)), Entry::File("b", Prose(40000), 0),
+                                                                Entry::File("c", "x") });
+    CZipReader zip;
+    zip.SetExtractLimit(100000);
+    zip.Open(path);
+    EXPECT_TRUE(zip.ExtractEntry(0, scratch / "out"));
+    EXPECT_TRUE(zip.ExtractEntry(1, scratch / "out")) << "up to the limit itself";
+    try {
+        zip.ExtractEntry(2, scratch / "out");
+        FAIL() << "the byte past the limit was written";
+    } catch (const CZipException& e) {
+        EXPECT_EQ(e.m_nCause, CZipException::causeExtractLimit);
+    }
+    zip.Close(true);
+    EXPECT_EQ(ReadTree(scratch / "out").at("c").content, "");
+
+    // Every archive opened starts from nothing.
+    zip.Open(path);
+    EXPECT_TRUE(zip.ExtractEntry(2, scratch / "again"));
+    zip.Close(true);
+    EXPECT_EQ(ReadTree(scratch / "again").at("c").content, "x");
+}
+
+// Whatever a failure left open, abandoning the entry lets the archive be
+// read on, without opening it again.
+TEST(ZipReaderLifecycle, AfterAnAbandonedEntryTheNextOnesAreRead)
+{
+    ScratchFolder scratch;
+    Entry badCrc = Entry::File("crc", Prose(70000));
+    badCrc.crc = 1; // raises at CloseEntry
+    Entry corrupt = Entry::File("corrupt", "x");
+    corrupt.rawData = "\xff\xff\xff"; // raises in ReadEntry, with inflate live
+    Entry unequal = Entry::File("unequal", "hello", 0);
+    unequal.uncompressedSize = 3; // raises in OpenEntry
+    Entry early = Entry::File("early", Prose(5000));
+    early.rawData = ZipWriter::Deflate(early.data).substr(0, 100); // raises in ReadEntry
+    const std::string path = WriteArchive(scratch, "mixed.zip", { badCrc, Entry::File("1", "one"), corrupt, Entry::File("2", "two"),
+                                                                  unequal, Entry::File("3", "three"), early, Entry::File("4", "four") });
+    CZipReader zip;
+    zip.Open(path);
+    for (std::uint16_t i = 0; i < 8; i += 2) {
+        EXPECT_THROW(zip.ExtractEntry(i, scratch / "out"), CZipException);
+        zip.AbandonEntry();
+        EXPECT_TRUE(zip.ExtractEntry(static_cast<std::uint16_t>(i + 1), scratch / "out"));
+    }
+    zip.AbandonEntry(); // nothing open: nothing happens
+    zip.Close();
+    const auto tree = ReadTree(scratch / "out");
+    EXPECT_EQ(tree.at("1").content, "one");
+    EXPECT_EQ(tree.at("2").content, "two");
+    EXPECT_EQ(tree.at("3").content, "three");
+    EXPECT_EQ(tree.at("4").content, "four");
 }
 
 } // namespace
