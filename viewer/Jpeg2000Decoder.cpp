@@ -83,28 +83,34 @@ CJpeg2000Decoder::CJpeg2000Decoder(QString path, ImageFormat format)
 {
 }
 
-std::optional<CJpeg2000Decoder::Header> CJpeg2000Decoder::ReadHeader(QString& error) const
+std::optional<Jpeg2000Plan::Codestream> CJpeg2000Decoder::ReadHeader(QString& error) const
 {
     Reading reading;
     if (!Start(reading, m_path, m_format, error))
         return std::nullopt;
     const opj_image_t& image = *reading.image;
-    Header header;
-    header.size = {static_cast<int>(std::min<OPJ_UINT32>(image.x1 - image.x0, 1U << 30)),
-                   static_cast<int>(std::min<OPJ_UINT32>(image.y1 - image.y0, 1U << 30))};
-    header.components = static_cast<int>(image.numcomps);
-    for (OPJ_UINT32 i = 0; i < image.numcomps; ++i)
-        header.precision = std::max(header.precision, static_cast<int>(image.comps[i].prec));
     const Info info(opj_get_cstr_info(reading.codec.get()));
-    if (!info || !info->m_default_tile_info.tccp_info || info->nbcomps != image.numcomps) {
+    if (!info || !info->m_default_tile_info.tccp_info || info->nbcomps != image.numcomps || image.numcomps == 0) {
         error = QStringLiteral("the JPEG 2000 header is damaged");
         return std::nullopt;
     }
+    const auto side = [](OPJ_UINT32 length) { return static_cast<int>(std::min<OPJ_UINT32>(length, 1U << 30)); };
+    Jpeg2000Plan::Codestream codestream;
+    codestream.page = {side(image.x1 - image.x0), side(image.y1 - image.y0)};
+    codestream.tile = {std::min(side(info->tdx), codestream.page.width), std::min(side(info->tdy), codestream.page.height)};
+    codestream.tiles = int64_t{info->tw} * info->th;
+    codestream.components = static_cast<int>(image.numcomps);
     OPJ_UINT32 levels = 33;
-    for (OPJ_UINT32 i = 0; i < info->nbcomps; ++i)
-        levels = std::min(levels, info->m_default_tile_info.tccp_info[i].numresolutions);
-    header.maxReduce = levels > 0 ? static_cast<int>(levels) - 1 : 0;
-    return header;
+    OPJ_UINT32 blockBits = 30;
+    for (OPJ_UINT32 i = 0; i < image.numcomps; ++i) {
+        const opj_tccp_info_t& coding = info->m_default_tile_info.tccp_info[i];
+        codestream.precision = std::max(codestream.precision, static_cast<int>(image.comps[i].prec));
+        levels = std::min(levels, coding.numresolutions);
+        blockBits = std::min(blockBits, coding.cblkw + coding.cblkh);
+    }
+    codestream.maxReduce = levels > 0 ? static_cast<int>(levels) - 1 : 0;
+    codestream.codeBlockArea = 1 << blockBits;
+    return codestream;
 }
 
 QImage CJpeg2000Decoder::Decode(int reduce, PixelRect area, QString& error) const

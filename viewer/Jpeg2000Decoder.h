@@ -1,7 +1,7 @@
 #pragma once
 
 #include "viewer/ImageFormat.h"
-#include "viewer/PixelGeometry.h"
+#include "viewer/Jpeg2000Plan.h"
 
 #include <QImage>
 #include <QString>
@@ -13,17 +13,10 @@
 // one resolution level and for one area only.
 class CJpeg2000Decoder {
 public:
-    struct Header {
-        PixelSize size;       // on the reference grid, at full resolution
-        int components = 0;
-        int precision = 0;    // bits of the deepest component
-        int maxReduce = 0;    // resolution levels below full that every component has
-    };
-
     CJpeg2000Decoder(QString path, ImageFormat format);
 
     // Nothing, with `error` set to openjpeg's reason, when the header is damaged.
-    std::optional<Header> ReadHeader(QString& error) const;
+    std::optional<Jpeg2000Plan::Codestream> ReadHeader(QString& error) const;
 
     // `area` of the page (full-resolution pixels) with `reduce` levels
     // dropped, as 8-bit pixels: grey, grey and alpha, RGB (sYCC turned into

@@ -49,9 +49,19 @@ PixelRect SourceArea(PixelSize page, PixelSize view, PixelRect clip)
     return {left, top, right - left, bottom - top};
 }
 
-int64_t DecodeBytes(int64_t pixels, int components)
+int64_t DecodeBytes(const Codestream& codestream, PixelSize decoded)
 {
-    return pixels * (int64_t{components} * 4 * 2 + 4);
+    // Measured on libopenjp2 2.5 with headers that claim 60000 x 60000
+    // pixels (in one tile, and in 62500 tiles), with some margin.
+    constexpr int64_t kBytesPerTile = 9 * 1024;
+    constexpr int64_t kBytesPerTileComponent = 1536;
+    constexpr int64_t kBytesPerCodeBlock = 400;
+    const int64_t components = codestream.components;
+    const int64_t tiles = codestream.tiles * (kBytesPerTile + kBytesPerTileComponent * components);
+    // The blocks of all levels together: a third more than the full level's.
+    const int64_t blocks = codestream.tile.Area() / std::max(codestream.codeBlockArea, 1) * 4 / 3 * components;
+    const int64_t planes = decoded.Area() * (components * 4 * 2 + 4);
+    return tiles + blocks * kBytesPerCodeBlock + planes;
 }
 
 } // namespace Jpeg2000Plan

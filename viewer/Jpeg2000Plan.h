@@ -21,9 +21,21 @@ PixelSize Reduced(PixelSize page, int reduce);
 // rounded outwards and within the page.
 PixelRect SourceArea(PixelSize page, PixelSize view, PixelRect clip);
 
-// Memory a decode of `pixels` pixels of `components` components takes:
-// the decoder's tile and image planes (32 bits a sample each) and our
-// 32-bit image.
-int64_t DecodeBytes(int64_t pixels, int components);
+// What a codestream's main header declares.
+struct Codestream {
+    PixelSize page;          // on the reference grid, at full resolution
+    PixelSize tile;          // the largest tile
+    int64_t tiles = 0;
+    int components = 0;
+    int precision = 0;       // bits of the deepest component
+    int maxReduce = 0;       // levels below full that every component has
+    int codeBlockArea = 0;   // pixels of the smallest code-block
+};
+
+// Memory a decode of `decoded` pixels takes: libopenjp2's bookkeeping,
+// which it keeps for every tile and, within the tile being decoded, for
+// every code-block of every level whatever the level asked for, then its
+// tile and image planes (32 bits a sample each) and our 32-bit image.
+int64_t DecodeBytes(const Codestream& codestream, PixelSize decoded);
 
 } // namespace Jpeg2000Plan

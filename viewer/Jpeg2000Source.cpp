@@ -1,58 +1,58 @@
 #include "viewer/Jpeg2000Source.h"
 
 #include "viewer/DecodeLimits.h"
-#include "viewer/Jpeg2000Plan.h"
 #include "viewer/QtPixelGeometry.h"
 #include "viewer/RasterScaling.h"
 
 namespace {
 
-bool FitsDecode(PixelSize decoded, int components)
+bool FitsDecode(const Jpeg2000Plan::Codestream& codestream, PixelSize decoded)
 {
     return DecodeLimits::FitsPage(decoded.width, decoded.height)
-        && Jpeg2000Plan::DecodeBytes(decoded.Area(), components) <= DecodeLimits::kMaxBytes;
+        && Jpeg2000Plan::DecodeBytes(codestream, decoded) <= DecodeLimits::kMaxBytes;
 }
 
 } // namespace
 
-CJpeg2000Source::CJpeg2000Source(CJpeg2000Decoder decoder, CJpeg2000Decoder::Header header)
+CJpeg2000Source::CJpeg2000Source(CJpeg2000Decoder decoder, const Jpeg2000Plan::Codestream& codestream)
     : m_decoder(std::move(decoder))
-    , m_header(header)
+    , m_codestream(codestream)
 {
 }
 
 std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const QString& path, ImageFormat format, QString& error)
 {
     CJpeg2000Decoder decoder(path, format);
-    const std::optional<CJpeg2000Decoder::Header> header = decoder.ReadHeader(error);
-    if (!header)
+    const std::optional<Jpeg2000Plan::Codestream> codestream = decoder.ReadHeader(error);
+    if (!codestream)
         return nullptr;
-    const PixelSize size = header->size;
-    if (header->components < 1 || header->components > 4) {
+    const PixelSize page = codestream->page;
+    if (codestream->components > 4) {
         error = QStringLiteral("the image has %1 colour components, more than the viewer can show")
-                    .arg(header->components);
+                    .arg(codestream->components);
         return nullptr;
     }
-    if (header->precision > 31) {
-        error = QStringLiteral("the image has %1-bit samples, more than the viewer can show").arg(header->precision);
+    if (codestream->precision > 31) {
+        error = QStringLiteral("the image has %1-bit samples, more than the viewer can show").arg(codestream->precision);
         return nullptr;
     }
     // A fit view needs the whole page at some level: if not even the
-    // smallest level the codestream holds fits, nothing can be shown.
-    const PixelSize smallest = Jpeg2000Plan::Reduced(size, header->maxReduce);
-    if (size.IsEmpty() || size.width > DecodeLimits::kMaxSide || size.height > DecodeLimits::kMaxSide
-        || !FitsDecode(smallest, header->components)) {
+    // smallest level the codestream holds can be decoded within the limits,
+    // nothing can be shown.
+    const PixelSize smallest = Jpeg2000Plan::Reduced(page, codestream->maxReduce);
+    if (page.IsEmpty() || page.width > DecodeLimits::kMaxSide || page.height > DecodeLimits::kMaxSide
+        || !FitsDecode(*codestream, smallest)) {
         error = QStringLiteral("the image declares %1 x %2 pixels, more than the viewer can show")
-                    .arg(size.width)
-                    .arg(size.height);
+                    .arg(page.width)
+                    .arg(page.height);
         return nullptr;
     }
-    return std::unique_ptr<CJpeg2000Source>(new CJpeg2000Source(std::move(decoder), *header));
+    return std::unique_ptr<CJpeg2000Source>(new CJpeg2000Source(std::move(decoder), *codestream));
 }
 
 QImage CJpeg2000Source::Render(int, QSize size, QRect clip, QString& error)
 {
-    const PixelSize page = m_header.size;
+    const PixelSize page = m_codestream.page;
     const PixelSize view = QtPixelGeometry::ToPixelSize(size);
     const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
     if (bounded.isEmpty()) {
@@ -60,9 +60,8 @@ QImage CJpeg2000Source::Render(int, QSize size, QRect clip, QString& error)
         return {};
     }
     const int reduce = Jpeg2000Plan::ReduceFor(page, {std::min(view.width, page.width), std::min(view.height, page.height)},
-                                               m_header.maxReduce);
-    const PixelSize whole = Jpeg2000Plan::Reduced(page, reduce);
-    if (FitsDecode(whole, m_header.components)) {
+                                               m_codestream.maxReduce);
+    if (FitsDecode(m_codestream, Jpeg2000Plan::Reduced(page, reduce))) {
         if (m_cachedReduce != reduce) {
             m_cached = {};
             m_cachedReduce = -1;
@@ -77,7 +76,7 @@ QImage CJpeg2000Source::Render(int, QSize size, QRect clip, QString& error)
     // Too large whole at this level (a zoomed view of a huge page): only the
     // part shown, scaled on its own.
     const PixelRect area = Jpeg2000Plan::SourceArea(page, view, QtPixelGeometry::ToPixelRect(bounded));
-    if (!FitsDecode(Jpeg2000Plan::Reduced(area.Size(), reduce), m_header.components)) {
+    if (!FitsDecode(m_codestream, Jpeg2000Plan::Reduced(area.Size(), reduce))) {
         error = QStringLiteral("the part shown is too large to decode");
         return {};
     }

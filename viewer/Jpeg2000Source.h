@@ -15,14 +15,14 @@ public:
     static std::unique_ptr<CJpeg2000Source> Open(const QString& path, ImageFormat format, QString& error);
 
     int PageCount() const override { return 1; }
-    QSize PageSize(int) const override { return {m_header.size.width, m_header.size.height}; }
+    QSize PageSize(int) const override { return {m_codestream.page.width, m_codestream.page.height}; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
 
 private:
-    CJpeg2000Source(CJpeg2000Decoder decoder, CJpeg2000Decoder::Header header);
+    CJpeg2000Source(CJpeg2000Decoder decoder, const Jpeg2000Plan::Codestream& codestream);
 
     CJpeg2000Decoder m_decoder;
-    CJpeg2000Decoder::Header m_header;
+    Jpeg2000Plan::Codestream m_codestream;
     // The whole page at one level, kept so that scrolling and repainting a
     // fit view do not decode again.
     int m_cachedReduce = -1;
