@@ -7,11 +7,13 @@
 #include "viewer/PdfEncoder.h"
 #include "viewer/QtImageEncoder.h"
 #include "viewer/QtPixelGeometry.h"
+#include "viewer/SaveBudget.h"
 #include "viewer/SaveSize.h"
 #include "viewer/TiffEncoder.h"
 
 #include <QPainter>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,17 +54,35 @@ bool Save(CPageSource& source, int shownIndex, const QString& path, const QStrin
     const int first = allPages ? 0 : shownIndex;
     const int count = allPages ? source.PageCount() : 1;
 
-    const CImageEncoder::PageProvider page = [&](int index, QString& pageError) -> QImage {
-        const int sourceIndex = first + index;
-        PixelSize size = SaveSize::OutputSize(QtPixelGeometry::ToPixelSize(source.PageSize(sourceIndex)), a, b);
+    // Every page's size is known before anything is decoded or written, so
+    // a save too large for memory fails at once and leaves no file behind.
+    std::vector<SaveBudget::Page> pages;
+    for (int index = first; index < first + count; ++index) {
+        const PixelSize pageSize = QtPixelGeometry::ToPixelSize(source.PageSize(index));
+        PixelSize size = SaveSize::OutputSize(pageSize, a, b);
         if (*format == SaveFormat::Ico)
             size = SaveSize::FitWithin(size, SaveFormats::kIconMaxSide);
         if (!DecodeLimits::FitsPage(size.width, size.height)) {
-            pageError = QStringLiteral("the output is too large (%1 x %2 pixels)").arg(size.width).arg(size.height);
-            return {};
+            error = QStringLiteral("the output is too large (%1 x %2 pixels)").arg(size.width).arg(size.height);
+            return false;
         }
-        const QSize outputSize(size.width, size.height);
-        const QImage image = source.Render(sourceIndex, outputSize, QRect(QPoint(0, 0), outputSize), pageError);
+        // Vector pages are drawn at the output size; raster pages are
+        // decoded at their own and scaled.
+        pages.push_back({source.IsScalable() ? size : pageSize, size});
+    }
+    const int64_t peak = SaveBudget::PeakBytes(*format, pages);
+    if (peak > SaveBudget::kMaxBytes) {
+        error = QStringLiteral("saving %1 x %2 pixels as %3 would take about %4 MB of memory, more than a save may use")
+                    .arg(pages.front().output.width)
+                    .arg(pages.front().output.height)
+                    .arg(formatName.trimmed().toUpper())
+                    .arg(peak >> 20);
+        return false;
+    }
+
+    const CImageEncoder::PageProvider page = [&](int index, QString& pageError) -> QImage {
+        const QSize outputSize = QtPixelGeometry::ToQSize(pages[static_cast<size_t>(index)].output);
+        const QImage image = source.Render(first + index, outputSize, QRect(QPoint(0, 0), outputSize), pageError);
         if (image.isNull())
             return {};
         // Every format is written with 8 bits per channel, whatever depth

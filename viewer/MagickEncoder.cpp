@@ -58,6 +58,18 @@ void ShareOneCanvas(std::vector<Magick::Image>& frames)
     }
 }
 
+// ImageMagick aborts the process when its pixel cache is refused (an
+// assertion in the coders that never expect it), so what its resource
+// limits refuse, from our code or the policy file, must never reach it.
+// `held` pixels are cached already for earlier frames.
+bool FitsPixelCache(const QImage& image, MagickCore::MagickSizeType held)
+{
+    constexpr MagickCore::MagickSizeType kCacheBytesPerPixel = sizeof(MagickCore::PixelPacket);
+    const auto area = static_cast<MagickCore::MagickSizeType>(image.width()) * static_cast<MagickCore::MagickSizeType>(image.height());
+    return area <= MagickCore::GetMagickResourceLimit(MagickCore::AreaResource)
+        && (held + area) * kCacheBytesPerPixel <= MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource);
+}
+
 } // namespace
 
 bool CMagickEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& out, QString& error)
@@ -70,10 +82,18 @@ bool CMagickEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& 
     MagickRuntime::Ensure();
     try {
         std::vector<Magick::Image> frames;
+        MagickCore::MagickSizeType held = 0;
         for (int index = 0; index < pageCount; ++index) {
             const QImage image = page(index, error);
             if (image.isNull())
                 return false;
+            if (!FitsPixelCache(image, held)) {
+                error = QStringLiteral("the image is too large for ImageMagick's pixel cache (%1 x %2 pixels)")
+                            .arg(image.width())
+                            .arg(image.height());
+                return false;
+            }
+            held += static_cast<MagickCore::MagickSizeType>(image.width()) * static_cast<MagickCore::MagickSizeType>(image.height());
             frames.push_back(MagickPixels::FromQImage(image));
             Prepare(frames.back(), m_format, coder);
         }
