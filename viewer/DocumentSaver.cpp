@@ -8,10 +8,10 @@
 #include "viewer/QtImageEncoder.h"
 #include "viewer/QtPixelGeometry.h"
 #include "viewer/SaveBudget.h"
+#include "viewer/SavePageRows.h"
 #include "viewer/SaveSize.h"
 #include "viewer/TiffEncoder.h"
 
-#include <QPainter>
 #include <memory>
 #include <vector>
 
@@ -27,15 +27,6 @@ std::unique_ptr<CImageEncoder> EncoderFor(SaveFormat format)
     case SaveFormat::Pdf: return std::make_unique<CPdfEncoder>();
     default: return std::make_unique<CMagickEncoder>(format);
     }
-}
-
-QImage OnWhite(const QImage& image)
-{
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
 }
 
 } // namespace
@@ -62,13 +53,13 @@ bool Save(CPageSource& source, int shownIndex, const QString& path, const QStrin
         PixelSize size = SaveSize::OutputSize(pageSize, a, b);
         if (*format == SaveFormat::Ico)
             size = SaveSize::FitWithin(size, SaveFormats::kIconMaxSide);
-        if (!DecodeLimits::FitsPage(size.width, size.height)) {
+        const bool fits = SaveBudget::WritesInBands(*format) ? DecodeLimits::FitsStreamedPage(size.width, size.height)
+                                                             : DecodeLimits::FitsPage(size.width, size.height);
+        if (!fits) {
             error = QStringLiteral("the output is too large (%1 x %2 pixels)").arg(size.width).arg(size.height);
             return false;
         }
-        // Vector pages are drawn at the output size; raster pages are
-        // decoded at their own and scaled.
-        pages.push_back({source.IsScalable() ? size : pageSize, size});
+        pages.push_back({pageSize, size, source.IsScalable()});
     }
     const int64_t peak = SaveBudget::PeakBytes(*format, pages);
     if (peak > SaveBudget::kMaxBytes) {
@@ -80,16 +71,11 @@ bool Save(CPageSource& source, int shownIndex, const QString& path, const QStrin
         return false;
     }
 
-    const CImageEncoder::PageProvider page = [&](int index, QString& pageError) -> QImage {
+    const auto background = SaveFormats::IsOpaque(*format) ? CSavePageRows::Background::White
+                                                            : CSavePageRows::Background::Keep;
+    const CImageEncoder::PageProvider page = [&](int index, QString& pageError) -> std::unique_ptr<CPageRows> {
         const QSize outputSize = QtPixelGeometry::ToQSize(pages[static_cast<size_t>(index)].output);
-        const QImage image = source.Render(first + index, outputSize, QRect(QPoint(0, 0), outputSize), pageError);
-        if (image.isNull())
-            return {};
-        // Every format is written with 8 bits per channel, whatever depth
-        // the source had.
-        if (SaveFormats::IsOpaque(*format))
-            return OnWhite(image);
-        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        return CSavePageRows::Create(source, first + index, outputSize, background, pageError);
     };
 
     CAtomicFile file(path);

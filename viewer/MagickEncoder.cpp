@@ -84,7 +84,8 @@ bool CMagickEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& 
         std::vector<Magick::Image> frames;
         MagickCore::MagickSizeType held = 0;
         for (int index = 0; index < pageCount; ++index) {
-            const QImage image = page(index, error);
+            const std::unique_ptr<CPageRows> rows = page(index, error);
+            const QImage image = rows ? rows->Whole(error) : QImage();
             if (image.isNull())
                 return false;
             if (!FitsPixelCache(image, held)) {

@@ -18,10 +18,10 @@ int64_t EncoderBytesPerPixel(SaveFormat format)
     case SaveFormat::Jpeg:
         return 4;  // the page flattened onto white
     case SaveFormat::Png:
-    case SaveFormat::Tiff:
         return 4;  // the page in the byte order the writer takes
+    case SaveFormat::Tiff:
     case SaveFormat::Pdf:
-        return 4 + 4 + 4;  // RGBA copy, colour and alpha planes, their compressed streams
+        return 0;  // written in bands
     case SaveFormat::Wbmp:
     case SaveFormat::Pgx:
         return 4 + kMagickCache + 4;  // straight copy, the cache, the coder's grey copy
@@ -39,20 +39,43 @@ int64_t EncoderBytesPerPixel(SaveFormat format)
     return 4 + kMagickCache;
 }
 
-int64_t RenderBytes(const Page& page)
+// A raster page is decoded once at no more than its own size on either
+// side (the output size when shrinking); an engine that decodes the whole
+// page before scaling holds that beside it.
+int64_t DecodedBytes(const Page& page)
 {
-    const int64_t scaled = page.output.Area() * 4;
-    return page.decoded == page.output ? scaled : scaled + page.decoded.Area() * 4;
+    if (page.scalable)
+        return 0;
+    const PixelSize base{std::min(page.page.width, page.output.width), std::min(page.page.height, page.output.height)};
+    return base.Area() * 4 + (base == page.page ? 0 : page.page.Area() * 4);
+}
+
+int64_t PageBytes(SaveFormat format, const Page& page)
+{
+    const int64_t output = page.output.Area();
+    if (WritesInBands(format)) {
+        // A band as drawn, as flattened or converted, as the writer's
+        // bytes and planes, and zlib's state.
+        constexpr int64_t kBandBytesPerPixel = 4 * 4 + 4;
+        return DecodedBytes(page) + int64_t{kBandRows} * page.output.width * kBandBytesPerPixel + (1 << 20);
+    }
+    const bool drawn = page.scalable || page.output.width > page.page.width || page.output.height > page.page.height;
+    return DecodedBytes(page) + (drawn ? output * 4 : 0) + output * EncoderBytesPerPixel(format);
 }
 
 } // namespace
+
+bool WritesInBands(SaveFormat format)
+{
+    return format == SaveFormat::Tiff || format == SaveFormat::Pdf;
+}
 
 int64_t PeakBytes(SaveFormat format, std::span<const Page> pages)
 {
     int64_t peak = 0;
     int64_t held = 0;  // GIF frames wait in ImageMagick's cache for the last
     for (const Page& page : pages) {
-        peak = std::max(peak, held + RenderBytes(page) + page.output.Area() * EncoderBytesPerPixel(format));
+        peak = std::max(peak, held + PageBytes(format, page));
         if (format == SaveFormat::Gif)
             held += page.output.Area() * kMagickCache;
     }

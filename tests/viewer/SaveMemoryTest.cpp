@@ -26,7 +26,8 @@ protected:
 // would pass 1 GiB, each in a process limited to 1.5 GiB above its start:
 // the save ends by itself, refused with "Save fail!"'s reason and the old
 // file untouched, or saved within the limit. ImageMagick's formats used to
-// abort the whole process at 11600 x 11600 when its pixel cache was refused.
+// abort the whole process at 11600 x 11600 when its pixel cache was
+// refused; PDF took 3 GB for 16000 x 16000 and now writes in bands, as TIFF.
 TEST_F(SaveMemory, SavesTooLargeForMemoryFailCleanlyAndLeaveTheTarget)
 {
     ASSERT_TRUE(Quadrants(64, 64).save(Path("icon.png"), "png"));
@@ -38,7 +39,7 @@ TEST_F(SaveMemory, SavesTooLargeForMemoryFailCleanlyAndLeaveTheTarget)
         {"RAS", 11600, "refused"}, {"PCX", 11600, "refused"}, {"GIF", 11600, "refused"},
         {"JP2", 11600, "refused"}, {"JPC", 8000, "refused"},  {"WBMP", 9000, "refused"},
         {"Bmp", 16000, "refused"}, {"PNG", 16000, "refused"}, {"JPG", 12000, "refused"},
-        {"RAS", 7000, "saved"},
+        {"RAS", 7000, "saved"},   {"PDF", 16000, "saved"}, {"TIF", 12000, "saved"},
     };
     const QByteArray precious("precious contents");
     for (const Case& c : cases) {
@@ -59,6 +60,21 @@ TEST_F(SaveMemory, SavesTooLargeForMemoryFailCleanlyAndLeaveTheTarget)
     }
 }
 
+// A page that is already whole.
+class CImageRows final : public CPageRows {
+public:
+    explicit CImageRows(QImage image)
+        : m_image(std::move(image))
+    {
+    }
+    QSize Size() const override { return m_image.size(); }
+    bool HasAlpha() const override { return false; }
+    QImage Rows(int top, int count, QString&) override { return m_image.copy(0, top, m_image.width(), count); }
+
+private:
+    QImage m_image;
+};
+
 // Whatever size reaches the ImageMagick encoder, a pixel cache that the
 // resource limits refuse is a failure with a reason, not an abort: shown
 // with the area limit lowered for a moment.
@@ -68,7 +84,7 @@ TEST_F(SaveMemory, ImageMagickNeverGetsAnImageItsLimitsRefuse)
     const MagickCore::MagickSizeType area = MagickCore::GetMagickResourceLimit(MagickCore::AreaResource);
     MagickCore::SetMagickResourceLimit(MagickCore::AreaResource, 100 * 100);
     const QImage page = Quadrants(120, 100);
-    const CImageEncoder::PageProvider provide = [&page](int, QString&) { return page; };
+    const CImageEncoder::PageProvider provide = [&page](int, QString&) { return std::make_unique<CImageRows>(page); };
     for (const SaveFormat format : {SaveFormat::Ras, SaveFormat::Gif, SaveFormat::Jp2}) {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
