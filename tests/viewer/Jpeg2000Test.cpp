@@ -111,6 +111,34 @@ TEST_F(Jpeg2000, ShrunkViewsAndPartsMatchTheWholePage)
     }
 }
 
+// Every byte of a codestream's main header (size, coding style,
+// quantisation: where a lie costs most) set to a few other values: each
+// file shows something or fails with openjpeg's or our reason, and none
+// crashes or hangs.
+TEST_F(Jpeg2000, DamagedHeadersFailWithAReason)
+{
+    WriteJpeg2000(Path("good.j2k"), Quadrants(64, 48), {Components::YCbCr420, 8, false, 4, 32, false});
+    const QByteArray good = ReadBytes(Path("good.j2k"));
+    const qsizetype firstTile = good.indexOf(QByteArray("\xFF\x90", 2));
+    ASSERT_GT(firstTile, 0);
+    int refused = 0;
+    for (qsizetype at = 2; at < firstTile; ++at) {
+        for (const int change : {0x00, 0xFF, 0x80, good[at] + 1}) {
+            QByteArray damaged = good;
+            damaged[at] = static_cast<char>(change);
+            WriteBytes(Path("damaged.j2k"), damaged);
+            QString error;
+            const std::unique_ptr<CPageSource> source = Open("damaged.j2k", error);
+            const QSize size = source ? source->PageSize(0).boundedTo(QSize(640, 480)) : QSize();
+            if (!source || source->Render(0, size, QRect(QPoint(0, 0), size), error).isNull()) {
+                EXPECT_FALSE(error.isEmpty()) << "byte " << at << " set to " << change;
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
 // A few hundred bytes that claim 60000 x 60000 pixels. Without resolution
 // levels the whole page would have to be decoded, so it is refused on its
 // header's word; with five levels a fit view is an 1875-pixel decode, but
