@@ -4,7 +4,8 @@
 // within that memory: it ends cleanly (exit 0) with its outcome on
 // standard output, or is killed or aborts when it reaches past the limit.
 //
-//   viewer_bounded_run EXTRA_MB open FILE WIDTH HEIGHT
+//   viewer_bounded_run EXTRA_MB open FILE WIDTH HEIGHT   the page at most that size
+//   viewer_bounded_run EXTRA_MB part FILE X Y WIDTH HEIGHT   that part of the page at 100 %
 //   viewer_bounded_run EXTRA_MB save FILE FORMAT A B OUT
 #include "viewer/DocumentSaver.h"
 #include "viewer/MagickRuntime.h"
@@ -45,14 +46,21 @@ int Report(const char* outcome, const QString& detail = {})
     return 0;
 }
 
-int Open(char** args)
+// Shows `clip` of page 1 scaled to `size`, or with `fitWithin` the whole
+// page at most that size.
+int Show(const char* file, QSize size, QRect clip, bool fitWithin)
 {
     QString error;
-    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QString::fromLocal8Bit(args[0]), error);
+    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QString::fromLocal8Bit(file), error);
     if (!source)
         return Report("refused", error);
-    const QSize size = source->PageSize(0).boundedTo(QSize(atoi(args[1]), atoi(args[2])));
-    const QImage shown = source->Render(0, size, QRect(QPoint(0, 0), size), error);
+    if (fitWithin) {
+        size = source->PageSize(0).boundedTo(size);
+        clip = QRect(QPoint(0, 0), size);
+    } else {
+        size = source->PageSize(0);
+    }
+    const QImage shown = source->Render(0, size, clip, error);
     if (shown.isNull())
         return Report("refused", error);
     return Report("shown", QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height()));
@@ -81,7 +89,9 @@ int main(int argc, char** argv)
         return 2;
     const QByteArray command = argv[2];
     if (command == "open" && argc == 6)
-        return Open(argv + 3);
+        return Show(argv[3], QSize(atoi(argv[4]), atoi(argv[5])), {}, true);
+    if (command == "part" && argc == 8)
+        return Show(argv[3], {}, QRect(atoi(argv[4]), atoi(argv[5]), atoi(argv[6]), atoi(argv[7])), false);
     if (command == "save" && argc == 8)
         return Save(argv + 3);
     return 2;

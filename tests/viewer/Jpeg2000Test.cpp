@@ -145,7 +145,8 @@ TEST_F(Jpeg2000, DamagedHeadersFailWithAReason)
 // the decoder's bookkeeping still grows with the page's code-blocks (more
 // so with more components and smaller blocks) and with its tiles. Each
 // runs in a process whose memory is limited and must end there by itself,
-// shown or refused; a page of many small tiles shows.
+// shown or refused; a page of many small tiles shows, fitted or a part of
+// it at 100 %.
 TEST_F(Jpeg2000, HugeDeclaredSizesStayWithinMemory)
 {
     const QString flat = LyingCodestream("flat.j2k", {Components::Grey, 8, false, 1}, 60000);
@@ -154,24 +155,28 @@ TEST_F(Jpeg2000, HugeDeclaredSizesStayWithinMemory)
     EXPECT_FALSE(PageSourceFactory::Open(flat, error));
     EXPECT_TRUE(error.contains("60000 x 60000")) << error.toStdString();
 
+    const QStringList fit{"open", "1000", "1000"};
     struct Case {
         const char* name;
         Jpeg2000Layout layout;
-        int view;
+        QStringList view;     // "open" with the view's size, or "part" with a clip
         const char* outcome;  // how the output must begin; "" for either
         quint32 tile = 0;
     } const cases[] = {
-        {"no levels", {Components::Grey, 8, false, 1}, 1000, "refused: the image declares 60000 x 60000 pixels"},
-        {"five levels, fit view", {Components::Grey}, 1000, ""},
-        {"five levels, full size", {Components::Grey}, 60000, "refused"},
-        {"four components, fit view", {Components::Rgba}, 1000, ""},
-        {"small code-blocks, fit view", {Components::Rgb, 8, false, 6, 0, false, false, 4}, 1000, ""},
-        {"62500 tiles, fit view", {Components::Rgba}, 1000, "", 240},
-        {"15625 tiles, fit view", {Components::Grey}, 1000, "shown: 1000 x 1000", 480},
+        {"no levels", {Components::Grey, 8, false, 1}, fit, "refused: the image declares 60000 x 60000 pixels"},
+        {"five levels, fit view", {Components::Grey}, fit, ""},
+        {"five levels, full size", {Components::Grey}, {"open", "60000", "60000"}, "refused"},
+        {"four components, fit view", {Components::Rgba}, fit, ""},
+        {"small code-blocks, fit view", {Components::Rgb, 8, false, 6, 0, false, false, 4}, fit, ""},
+        {"62500 tiles, fit view", {Components::Rgba}, fit, "", 240},
+        {"15625 tiles, fit view", {Components::Grey}, fit, "shown: 1000 x 1000", 480},
+        {"15625 tiles, part at 100 %", {Components::Grey}, {"part", "100", "200", "1200", "900"}, "shown: 1200 x 900", 480},
     };
     for (const Case& c : cases) {
         const QString file = LyingCodestream(QStringLiteral("%1.j2k").arg(c.name), c.layout, 60000, c.tile);
-        const BoundedOutcome outcome = RunBounded(1536, {"open", file, QString::number(c.view), QString::number(c.view)});
+        QStringList arguments = c.view;
+        arguments.insert(1, file);
+        const BoundedOutcome outcome = RunBounded(1536, arguments);
         EXPECT_TRUE(outcome.cleanExit) << c.name << ": " << outcome.output.toStdString();
         EXPECT_TRUE(outcome.output.startsWith(QLatin1String(c.outcome))) << c.name << ": " << outcome.output.toStdString();
     }
