@@ -58,16 +58,20 @@ void ShareOneCanvas(std::vector<Magick::Image>& frames)
     }
 }
 
+MagickCore::MagickSizeType PixelCount(QSize size)
+{
+    return static_cast<MagickCore::MagickSizeType>(size.width()) * static_cast<MagickCore::MagickSizeType>(size.height());
+}
+
 // ImageMagick aborts the process when its pixel cache is refused (an
 // assertion in the coders that never expect it), so what its resource
 // limits refuse, from our code or the policy file, must never reach it.
 // `held` pixels are cached already for earlier frames.
-bool FitsPixelCache(const QImage& image, MagickCore::MagickSizeType held)
+bool FitsPixelCache(QSize size, MagickCore::MagickSizeType held)
 {
     constexpr MagickCore::MagickSizeType kCacheBytesPerPixel = sizeof(MagickCore::PixelPacket);
-    const auto area = static_cast<MagickCore::MagickSizeType>(image.width()) * static_cast<MagickCore::MagickSizeType>(image.height());
-    return area <= MagickCore::GetMagickResourceLimit(MagickCore::AreaResource)
-        && (held + area) * kCacheBytesPerPixel <= MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource);
+    return PixelCount(size) <= MagickCore::GetMagickResourceLimit(MagickCore::AreaResource)
+        && (held + PixelCount(size)) * kCacheBytesPerPixel <= MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource);
 }
 
 } // namespace
@@ -85,16 +89,19 @@ bool CMagickEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& 
         MagickCore::MagickSizeType held = 0;
         for (int index = 0; index < pageCount; ++index) {
             const std::unique_ptr<CPageRows> rows = page(index, error);
-            const QImage image = rows ? rows->Whole(error) : QImage();
-            if (image.isNull())
+            if (!rows)
                 return false;
-            if (!FitsPixelCache(image, held)) {
+            const QSize size = rows->Size();
+            if (!FitsPixelCache(size, held)) {
                 error = QStringLiteral("the image is too large for ImageMagick's pixel cache (%1 x %2 pixels)")
-                            .arg(image.width())
-                            .arg(image.height());
+                            .arg(size.width())
+                            .arg(size.height());
                 return false;
             }
-            held += static_cast<MagickCore::MagickSizeType>(image.width()) * static_cast<MagickCore::MagickSizeType>(image.height());
+            held += PixelCount(size);
+            const QImage image = rows->Whole(error);
+            if (image.isNull())
+                return false;
             frames.push_back(MagickPixels::FromQImage(image));
             Prepare(frames.back(), m_format, coder);
         }
