@@ -12,18 +12,24 @@
 #include "viewer/SaveSize.h"
 #include "viewer/TiffEncoder.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
 
-std::unique_ptr<CImageEncoder> EncoderFor(SaveFormat format)
+std::unique_ptr<CImageEncoder> EncoderFor(SaveFormat format, const std::vector<SaveBudget::Page>& pages)
 {
     switch (format) {
     case SaveFormat::Bmp: return std::make_unique<CQtImageEncoder>("bmp");
     case SaveFormat::Jpeg: return std::make_unique<CQtImageEncoder>("jpeg");
     case SaveFormat::Png: return std::make_unique<CQtImageEncoder>("png");
-    case SaveFormat::Tiff: return std::make_unique<CTiffEncoder>();
+    case SaveFormat::Tiff: {
+        int64_t largest = 0;
+        for (const SaveBudget::Page& page : pages)
+            largest = std::max(largest, page.output.Area());
+        return std::make_unique<CTiffEncoder>(largest);
+    }
     case SaveFormat::Pdf: return std::make_unique<CPdfEncoder>();
     default: return std::make_unique<CMagickEncoder>(format);
     }
@@ -79,7 +85,7 @@ bool Save(CPageSource& source, int shownIndex, const QString& path, const QStrin
     };
 
     CAtomicFile file(path);
-    return file.Open(error) && EncoderFor(*format)->Encode(count, page, file.Device(), error) && file.Commit(error);
+    return file.Open(error) && EncoderFor(*format, pages)->Encode(count, page, file.Device(), error) && file.Commit(error);
 }
 
 } // namespace DocumentSaver

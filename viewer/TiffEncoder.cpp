@@ -48,9 +48,17 @@ bool WritePage(TIFF* tiff, CPageRows& page, int index, int count, QString& error
 
 } // namespace
 
+bool CTiffEncoder::NeedsBigTiff(int64_t pixels)
+{
+    // Four bytes a pixel at most; Deflate adds a little to data it cannot
+    // compress, and the directories and strip tables need room too.
+    constexpr int64_t kClassicLimit = int64_t{1} << 32;
+    return pixels * 4 + pixels / 64 + (int64_t{64} << 20) >= kClassicLimit;
+}
+
 bool CTiffEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& out, QString& error)
 {
-    std::unique_ptr<CTiffFile> file = CTiffFile::OpenForWriting(out, {}, error);
+    std::unique_ptr<CTiffFile> file = CTiffFile::OpenForWriting(out, {NeedsBigTiff(m_largestPagePixels), false}, error);
     if (!file)
         return false;
     for (int index = 0; index < pageCount; ++index) {

@@ -2,6 +2,7 @@
 
 #include "viewer/DocumentSaver.h"
 #include "viewer/PageSourceFactory.h"
+#include "viewer/TiffEncoder.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -232,6 +233,16 @@ TEST_F(Save, PdfKeepsTransparencyFromItsSecondPass)
     const QColor right = shown.pixelColor(158, 60);
     EXPECT_LE(left.red(), 10);   // blue, opaque
     EXPECT_GE(right.red(), 230); // nearly transparent over white paper
+}
+
+// The largest page the integers give could not be stored in a classic
+// TIFF if it did not compress; ordinary pages stay classic, which more
+// readers take.
+TEST(TiffOutput, OnlyPagesTooLargeForClassicOffsetsMakeABigTiff)
+{
+    EXPECT_TRUE(CTiffEncoder::NeedsBigTiff(int64_t{32767} * 32767));
+    EXPECT_FALSE(CTiffEncoder::NeedsBigTiff(int64_t{30000} * 30000));
+    EXPECT_FALSE(CTiffEncoder::NeedsBigTiff(int64_t{1240} * 1760));
 }
 
 TEST_F(Save, AFailedSaveLeavesTheExistingFileAndNoLeftovers)
