@@ -104,9 +104,13 @@ int Save(CImageViewerControl& viewer, char** args)
         return Fail(QStringLiteral("save: PAGE, A and B are numbers"));
     if (const int failed = ShowOrFail(viewer, QString::fromLocal8Bit(args[0]), page))
         return failed;
+    QElapsedTimer timer;
+    timer.start();
     if (viewer.SaveAs(QString::fromLocal8Bit(args[5]), QString::fromLocal8Bit(args[2]), static_cast<int16_t>(a),
                       static_cast<int16_t>(b)) != 1)
         return Fail(QStringLiteral("save failed: %1").arg(viewer.LastError()));
+    std::printf("ms %.1f peak_rss_mb %.1f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6,
+                static_cast<double>(PeakMemoryKilobytes()) / 1024.0);
     return 0;
 }
 

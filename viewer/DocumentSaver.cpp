@@ -7,33 +7,32 @@
 #include "viewer/PdfEncoder.h"
 #include "viewer/QtImageEncoder.h"
 #include "viewer/QtPixelGeometry.h"
+#include "viewer/SaveBudget.h"
+#include "viewer/SavePageRows.h"
 #include "viewer/SaveSize.h"
 #include "viewer/TiffEncoder.h"
 
-#include <QPainter>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
-std::unique_ptr<CImageEncoder> EncoderFor(SaveFormat format)
+std::unique_ptr<CImageEncoder> EncoderFor(SaveFormat format, const std::vector<SaveBudget::Page>& pages)
 {
     switch (format) {
     case SaveFormat::Bmp: return std::make_unique<CQtImageEncoder>("bmp");
     case SaveFormat::Jpeg: return std::make_unique<CQtImageEncoder>("jpeg");
     case SaveFormat::Png: return std::make_unique<CQtImageEncoder>("png");
-    case SaveFormat::Tiff: return std::make_unique<CTiffEncoder>();
+    case SaveFormat::Tiff: {
+        int64_t largest = 0;
+        for (const SaveBudget::Page& page : pages)
+            largest = std::max(largest, page.output.Area());
+        return std::make_unique<CTiffEncoder>(largest);
+    }
     case SaveFormat::Pdf: return std::make_unique<CPdfEncoder>();
     default: return std::make_unique<CMagickEncoder>(format);
     }
-}
-
-QImage OnWhite(const QImage& image)
-{
-    QImage flat(image.size(), QImage::Format_RGB32);
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
 }
 
 } // namespace
@@ -52,28 +51,41 @@ bool Save(CPageSource& source, int shownIndex, const QString& path, const QStrin
     const int first = allPages ? 0 : shownIndex;
     const int count = allPages ? source.PageCount() : 1;
 
-    const CImageEncoder::PageProvider page = [&](int index, QString& pageError) -> QImage {
-        const int sourceIndex = first + index;
-        PixelSize size = SaveSize::OutputSize(QtPixelGeometry::ToPixelSize(source.PageSize(sourceIndex)), a, b);
+    // Every page's size is known before anything is decoded or written, so
+    // a save too large for memory fails at once and leaves no file behind.
+    std::vector<SaveBudget::Page> pages;
+    for (int index = first; index < first + count; ++index) {
+        const PixelSize pageSize = QtPixelGeometry::ToPixelSize(source.PageSize(index));
+        PixelSize size = SaveSize::OutputSize(pageSize, a, b);
         if (*format == SaveFormat::Ico)
             size = SaveSize::FitWithin(size, SaveFormats::kIconMaxSide);
-        if (!DecodeLimits::FitsPage(size.width, size.height)) {
-            pageError = QStringLiteral("the output is too large (%1 x %2 pixels)").arg(size.width).arg(size.height);
-            return {};
+        const bool fits = SaveBudget::WritesInBands(*format) ? DecodeLimits::FitsStreamedPage(size.width, size.height)
+                                                             : DecodeLimits::FitsPage(size.width, size.height);
+        if (!fits) {
+            error = QStringLiteral("the output is too large (%1 x %2 pixels)").arg(size.width).arg(size.height);
+            return false;
         }
-        const QSize outputSize(size.width, size.height);
-        const QImage image = source.Render(sourceIndex, outputSize, QRect(QPoint(0, 0), outputSize), pageError);
-        if (image.isNull())
-            return {};
-        // Every format is written with 8 bits per channel, whatever depth
-        // the source had.
-        if (SaveFormats::IsOpaque(*format))
-            return OnWhite(image);
-        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        pages.push_back({pageSize, size, source.IsScalable()});
+    }
+    const int64_t peak = SaveBudget::PeakBytes(*format, pages);
+    if (peak > SaveBudget::kMaxBytes) {
+        error = QStringLiteral("saving %1 x %2 pixels as %3 would take about %4 MB of memory, more than a save may use")
+                    .arg(pages.front().output.width)
+                    .arg(pages.front().output.height)
+                    .arg(formatName.trimmed().toUpper())
+                    .arg(peak >> 20);
+        return false;
+    }
+
+    const auto background = SaveFormats::IsOpaque(*format) ? CSavePageRows::Background::White
+                                                            : CSavePageRows::Background::Keep;
+    const CImageEncoder::PageProvider page = [&](int index, QString& pageError) -> std::unique_ptr<CPageRows> {
+        const QSize outputSize = QtPixelGeometry::ToQSize(pages[static_cast<size_t>(index)].output);
+        return CSavePageRows::Create(source, first + index, outputSize, background, pageError);
     };
 
     CAtomicFile file(path);
-    return file.Open(error) && EncoderFor(*format)->Encode(count, page, file.Device(), error) && file.Commit(error);
+    return file.Open(error) && EncoderFor(*format, pages)->Encode(count, page, file.Device(), error) && file.Commit(error);
 }
 
 } // namespace DocumentSaver

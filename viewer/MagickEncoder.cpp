@@ -58,6 +58,22 @@ void ShareOneCanvas(std::vector<Magick::Image>& frames)
     }
 }
 
+MagickCore::MagickSizeType PixelCount(QSize size)
+{
+    return static_cast<MagickCore::MagickSizeType>(size.width()) * static_cast<MagickCore::MagickSizeType>(size.height());
+}
+
+// ImageMagick aborts the process when its pixel cache is refused (an
+// assertion in the coders that never expect it), so what its resource
+// limits refuse, from our code or the policy file, must never reach it.
+// `held` pixels are cached already for earlier frames.
+bool FitsPixelCache(QSize size, MagickCore::MagickSizeType held)
+{
+    constexpr MagickCore::MagickSizeType kCacheBytesPerPixel = sizeof(MagickCore::PixelPacket);
+    return PixelCount(size) <= MagickCore::GetMagickResourceLimit(MagickCore::AreaResource)
+        && (held + PixelCount(size)) * kCacheBytesPerPixel <= MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource);
+}
+
 } // namespace
 
 bool CMagickEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& out, QString& error)
@@ -70,8 +86,20 @@ bool CMagickEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& 
     MagickRuntime::Ensure();
     try {
         std::vector<Magick::Image> frames;
+        MagickCore::MagickSizeType held = 0;
         for (int index = 0; index < pageCount; ++index) {
-            const QImage image = page(index, error);
+            const std::unique_ptr<CPageRows> rows = page(index, error);
+            if (!rows)
+                return false;
+            const QSize size = rows->Size();
+            if (!FitsPixelCache(size, held)) {
+                error = QStringLiteral("the image is too large for ImageMagick's pixel cache (%1 x %2 pixels)")
+                            .arg(size.width())
+                            .arg(size.height());
+                return false;
+            }
+            held += PixelCount(size);
+            const QImage image = rows->Whole(error);
             if (image.isNull())
                 return false;
             frames.push_back(MagickPixels::FromQImage(image));

@@ -16,8 +16,6 @@ const char* CoderOf(ImageFormat format)
 {
     switch (format) {
     case ImageFormat::Psd: return "PSD";
-    case ImageFormat::Jp2: return "JP2";
-    case ImageFormat::J2k: return "J2K";
     case ImageFormat::Pcx: return "PCX";
     case ImageFormat::Wmf: return "WMF";
     case ImageFormat::Wbmp: return "WBMP";

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The formats that only ImageMagick reads here: Photoshop (its composite),
-// JPEG 2000, PCX, WMF, WBMP, TGA, PGX, Sun raster, PAM and icons (each
+// PCX, WMF, WBMP, TGA, PGX, Sun raster, PAM and icons (each
 // image of an icon file a page). These files are small or read whole
 // anyway, so every page is decoded when the file opens.
 class CMagickSource final : public CPageSource {

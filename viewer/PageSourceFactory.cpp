@@ -1,6 +1,7 @@
 #include "viewer/PageSourceFactory.h"
 
 #include "viewer/ImageFormat.h"
+#include "viewer/Jpeg2000Source.h"
 #include "viewer/MagickSource.h"
 #include "viewer/PdfSource.h"
 #include "viewer/QtReaderSource.h"
@@ -49,6 +50,8 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
     case ImageFormat::Pnm: source = CQtReaderSource::Open(path, "ppm", error); break;
     case ImageFormat::Tiff: source = CTiffSource::Open(path, error); break;
     case ImageFormat::Pdf: source = CPdfSource::Open(path, error); break;
+    case ImageFormat::Jp2:
+    case ImageFormat::J2k: source = CJpeg2000Source::Open(path, format, error); break;
     default: source = CMagickSource::Open(path, format, error); break;
     }
     if (source && source->PageCount() < 1) {

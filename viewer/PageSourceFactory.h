@@ -6,7 +6,8 @@
 
 // Opens a file with the engine chosen for its format (detected from its
 // content where the format allows): Qt's readers for JPEG, PNG, BMP, GIF and
-// PNM, libtiff for TIFF, poppler for PDF, ImageMagick for the rest.
+// PNM, libtiff for TIFF, poppler for PDF, libopenjp2 for JPEG 2000,
+// ImageMagick for the rest.
 namespace PageSourceFactory {
 
 // Nothing, with `error` set to a short reason, when the file cannot be

@@ -6,7 +6,8 @@ bool CQtImageEncoder::Encode(int pageCount, const PageProvider& page, QIODevice&
 {
     if (pageCount < 1)
         return false;
-    const QImage image = page(0, error);
+    const std::unique_ptr<CPageRows> rows = page(0, error);
+    const QImage image = rows ? rows->Whole(error) : QImage();
     if (image.isNull())
         return false;
     QImageWriter writer(&out, m_format);

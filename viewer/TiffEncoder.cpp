@@ -1,17 +1,18 @@
 #include "viewer/TiffEncoder.h"
 
+#include "viewer/SaveBudget.h"
 #include "viewer/TiffFile.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-bool WritePage(TIFF* tiff, const QImage& page, int index, int count)
+bool WritePage(TIFF* tiff, CPageRows& page, int index, int count, QString& error)
 {
-    const bool alpha = page.hasAlphaChannel();
-    const QImage pixels = page.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    const auto width = static_cast<uint32_t>(pixels.width());
-    const auto height = static_cast<uint32_t>(pixels.height());
+    const bool alpha = page.HasAlpha();
+    const auto width = static_cast<uint32_t>(page.Size().width());
+    const auto height = static_cast<uint32_t>(page.Size().height());
     const uint16_t samples = alpha ? 4 : 3;
     TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, count > 1 ? FILETYPE_PAGE : 0);
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
@@ -29,28 +30,44 @@ bool WritePage(TIFF* tiff, const QImage& page, int index, int count)
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
     if (count > 1)
         TIFFSetField(tiff, TIFFTAG_PAGENUMBER, static_cast<uint16_t>(index), static_cast<uint16_t>(count));
-    for (uint32_t row = 0; row < height; ++row) {
-        // libtiff does not write through its argument; its API is not const.
-        void* line = const_cast<uchar*>(pixels.constScanLine(static_cast<int>(row)));
-        if (TIFFWriteScanline(tiff, line, row, 0) < 0)
+    for (uint32_t top = 0; top < height; top += SaveBudget::kBandRows) {
+        const int rows = static_cast<int>(std::min<uint32_t>(SaveBudget::kBandRows, height - top));
+        const QImage band = page.Rows(static_cast<int>(top), rows, error);
+        if (band.isNull())
             return false;
+        const QImage pixels = band.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        for (int row = 0; row < rows; ++row) {
+            // libtiff does not write through its argument; its API is not const.
+            void* line = const_cast<uchar*>(pixels.constScanLine(row));
+            if (TIFFWriteScanline(tiff, line, top + static_cast<uint32_t>(row), 0) < 0)
+                return false;
+        }
     }
     return TIFFWriteDirectory(tiff) == 1;
 }
 
 } // namespace
 
+bool CTiffEncoder::NeedsBigTiff(int64_t pixels)
+{
+    // Four bytes a pixel at most; Deflate adds a little to data it cannot
+    // compress, and the directories and strip tables need room too.
+    constexpr int64_t kClassicLimit = int64_t{1} << 32;
+    return pixels * 4 + pixels / 64 + (int64_t{64} << 20) >= kClassicLimit;
+}
+
 bool CTiffEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& out, QString& error)
 {
-    std::unique_ptr<CTiffFile> file = CTiffFile::OpenForWriting(out, {}, error);
+    std::unique_ptr<CTiffFile> file = CTiffFile::OpenForWriting(out, {NeedsBigTiff(m_largestPagePixels), false}, error);
     if (!file)
         return false;
     for (int index = 0; index < pageCount; ++index) {
-        const QImage image = page(index, error);
-        if (image.isNull())
+        const std::unique_ptr<CPageRows> rows = page(index, error);
+        if (!rows)
             return false;
-        if (!WritePage(file->Get(), image, index, pageCount)) {
-            error = file->TakeError(QStringLiteral("the TIFF page cannot be written"));
+        QString pageError;
+        if (!WritePage(file->Get(), *rows, index, pageCount, pageError)) {
+            error = pageError.isEmpty() ? file->TakeError(QStringLiteral("the TIFF page cannot be written")) : pageError;
             return false;
         }
     }

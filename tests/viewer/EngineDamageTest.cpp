@@ -142,14 +142,15 @@ TEST_F(EngineDamage, TruncatedAndCorruptedFilesNeverCrash)
     ASSERT_TRUE(image.save(Path("good.bmp"), "bmp"));
     WriteWithMagick(Path("good.psd"), "PSD", {image});
     WriteWithMagick(Path("good.jp2"), "JP2", {image});
+    WriteJpeg2000(Path("good.j2k"), image, {Jpeg2000Layout::Components::YCbCr420, 8, false, 3, 16, false});
     WriteWithMagick(Path("good.pcx"), "PCX", {image});
     WriteWithMagick(Path("good.tga"), "TGA", {image});
     WriteWithMagick(Path("good.ico"), "ICO", {image});
     WriteTiff(Path("good.tif"), FivePages());
     WritePdf(Path("good.pdf"), 3);
     WriteAnimatedGif(Path("good.gif"));
-    for (const char* name : {"good.png", "good.jpg", "good.bmp", "good.psd", "good.jp2", "good.pcx", "good.tga",
-                             "good.ico", "good.tif", "good.pdf", "good.gif"}) {
+    for (const char* name : {"good.png", "good.jpg", "good.bmp", "good.psd", "good.jp2", "good.j2k", "good.pcx",
+                             "good.tga", "good.ico", "good.tif", "good.pdf", "good.gif"}) {
         const QByteArray bytes = ReadBytes(Path(name));
         ASSERT_FALSE(bytes.isEmpty()) << name;
         const QString suffix = QFileInfo(name).suffix();

@@ -1,6 +1,7 @@
 #include "viewer/PdfImageWriter.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -67,6 +68,77 @@ TEST(PdfImageWriter, RefusesPixelsThatDoNotMatchTheSizeAndEmptyDocuments)
     CPdfImageWriter failing([](std::string_view) { return false; });
     const std::vector<uint8_t> rgb(4 * 3 * 3, 0);
     EXPECT_FALSE(failing.AddPage(4, 3, rgb, {}, 3, 3));
+}
+
+} // namespace
+
+namespace {
+
+std::string WriteInBands(int rowsPerBand, bool alpha)
+{
+    constexpr int kWidth = 7;
+    constexpr int kHeight = 10;
+    std::vector<uint8_t> rgb(kWidth * kHeight * 3);
+    std::vector<uint8_t> mask(alpha ? kWidth * kHeight : 0);
+    for (size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = static_cast<uint8_t>(i * 7);
+    for (size_t i = 0; i < mask.size(); ++i)
+        mask[i] = static_cast<uint8_t>(255 - i);
+    std::string file;
+    CPdfImageWriter writer([&file](std::string_view bytes) {
+        file.append(bytes);
+        return true;
+    });
+    if (rowsPerBand == 0) {
+        EXPECT_TRUE(writer.AddPage(kWidth, kHeight, rgb, mask, 7, 10));
+    } else {
+        EXPECT_TRUE(writer.BeginPage(kWidth, kHeight, alpha, 7, 10));
+        for (int top = 0; top < kHeight; top += rowsPerBand) {
+            const size_t rows = static_cast<size_t>(std::min(rowsPerBand, kHeight - top));
+            EXPECT_TRUE(writer.AddColourRows(std::span(rgb).subspan(static_cast<size_t>(top) * kWidth * 3, rows * kWidth * 3)));
+        }
+        for (int top = 0; alpha && top < kHeight; top += rowsPerBand) {
+            const size_t rows = static_cast<size_t>(std::min(rowsPerBand, kHeight - top));
+            EXPECT_TRUE(writer.AddMaskRows(std::span(mask).subspan(static_cast<size_t>(top) * kWidth, rows * kWidth)));
+        }
+        EXPECT_TRUE(writer.EndPage());
+    }
+    EXPECT_TRUE(writer.Finish());
+    return file;
+}
+
+// A page written a band at a time is the same file as the page written
+// whole, however the bands fall, and its cross-references hold.
+TEST(PdfImageWriter, BandsMakeTheSameFileAsAWholePage)
+{
+    for (const bool alpha : {false, true}) {
+        const std::string whole = WriteInBands(0, alpha);
+        ExpectConsistentCrossReferences(whole);
+        for (const int rows : {1, 3, 10})
+            EXPECT_EQ(WriteInBands(rows, alpha), whole) << rows << " rows, alpha " << alpha;
+    }
+}
+
+TEST(PdfImageWriter, BandsOutOfTurnOrTooManyFail)
+{
+    const std::vector<uint8_t> row(4 * 3, 0);
+    {
+        CPdfImageWriter w([](std::string_view) { return true; });
+        EXPECT_FALSE(w.AddColourRows(row));  // no page begun
+    }
+    {
+        CPdfImageWriter w([](std::string_view) { return true; });
+        ASSERT_TRUE(w.BeginPage(4, 1, false, 4, 1));
+        EXPECT_TRUE(w.AddColourRows(row));
+        EXPECT_FALSE(w.AddColourRows(row));  // one row more than the page has
+    }
+    {
+        CPdfImageWriter w([](std::string_view) { return true; });
+        ASSERT_TRUE(w.BeginPage(4, 2, false, 4, 2));
+        EXPECT_TRUE(w.AddColourRows(row));
+        EXPECT_FALSE(w.EndPage());  // a row short
+        EXPECT_FALSE(w.Finish());
+    }
 }
 
 } // namespace

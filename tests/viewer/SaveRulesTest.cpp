@@ -1,8 +1,10 @@
 #include "viewer/PageBounds.h"
+#include "viewer/SaveBudget.h"
 #include "viewer/SaveFormat.h"
 #include "viewer/SaveSize.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,27 @@ TEST(PageBounds, PagesAreOneToCountAndSplitsLeaveBothPartsAPage)
     EXPECT_FALSE(PageBounds::PlanSplit(5, 5));
     EXPECT_FALSE(PageBounds::PlanSplit(1, 1));
     EXPECT_FALSE(PageBounds::PlanSplit(-3, 5));
+}
+
+} // namespace
+
+namespace {
+
+// Pages streamed one after another cost the largest page; GIF frames wait
+// in ImageMagick's cache until the last, so theirs add up; scaling a page
+// holds the decoded page beside the scaled one.
+TEST(SaveBudget, PagesAddUpOnlyWhereTheEncoderHoldsThem)
+{
+    const SaveBudget::Page page{{2000, 2000}, {2000, 2000}};
+    const std::vector<SaveBudget::Page> three(3, page);
+    for (const SaveFormat format : {SaveFormat::Tiff, SaveFormat::Pdf}) {
+        EXPECT_EQ(SaveBudget::PeakBytes(format, three), SaveBudget::PeakBytes(format, {&page, 1}));
+    }
+    EXPECT_GT(SaveBudget::PeakBytes(SaveFormat::Gif, three), SaveBudget::PeakBytes(SaveFormat::Gif, {&page, 1}));
+    const SaveBudget::Page scaled{{4000, 4000}, {2000, 2000}};
+    EXPECT_GT(SaveBudget::PeakBytes(SaveFormat::Png, {&scaled, 1}), SaveBudget::PeakBytes(SaveFormat::Png, {&page, 1}));
+    // The ImageMagick formats need several times a plain copy of the page.
+    EXPECT_GT(SaveBudget::PeakBytes(SaveFormat::Ras, {&page, 1}), 3 * SaveBudget::PeakBytes(SaveFormat::Bmp, {&page, 1}) / 2);
 }
 
 } // namespace

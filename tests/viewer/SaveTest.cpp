@@ -2,10 +2,13 @@
 
 #include "viewer/DocumentSaver.h"
 #include "viewer/PageSourceFactory.h"
+#include "viewer/TiffEncoder.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -158,6 +161,90 @@ TEST_F(Save, PdfKeepsPixelsExactly)
     EXPECT_EQ(QuadrantError(Page(*saved, 0)), 0);
 }
 
+// The colour of the first image of a PDF as this program writes it: one
+// Flate stream of 8-bit RGB. poppler resamples images as it draws them, so
+// only the stream itself shows the pixels stored.
+QImage PdfImagePixels(const QByteArray& pdf)
+{
+    const QRegularExpressionMatch image =
+        QRegularExpression(QStringLiteral("/Width (\\d+) /Height (\\d+) /ColorSpace /DeviceRGB[^>]*>>\nstream\n"))
+            .match(QString::fromLatin1(pdf));
+    if (!image.hasMatch())
+        return {};
+    QImage pixels(image.captured(1).toInt(), image.captured(2).toInt(), QImage::Format_RGB888);
+    z_stream zlib{};
+    inflateInit(&zlib);
+    zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pdf.constData() + image.capturedEnd()));
+    zlib.avail_in = static_cast<uInt>(pdf.size() - image.capturedEnd());
+    for (int y = 0; y < pixels.height(); ++y) {
+        zlib.next_out = pixels.scanLine(y);
+        zlib.avail_out = static_cast<uInt>(pixels.width() * 3);
+        const int result = inflate(&zlib, Z_SYNC_FLUSH);
+        if ((result != Z_OK && result != Z_STREAM_END) || zlib.avail_out != 0) {
+            inflateEnd(&zlib);
+            return {};
+        }
+    }
+    inflateEnd(&zlib);
+    return pixels.convertToFormat(QImage::Format_RGB32);
+}
+
+// TIFF and PDF are written a band of rows at a time, enlarged from the page
+// band by band; PNG takes the page whole. Both hold the same pixels, so no
+// seam lies where one band meets the next.
+TEST_F(Save, PagesWrittenInBandsMatchThePageWrittenWhole)
+{
+    QImage gradient(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y) {
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    }
+    ASSERT_TRUE(gradient.save(Path("gradient.png"), "png"));
+    for (const QSize size : {QSize(200, 150), QSize(64, 130), QSize(30, 100)}) {
+        ASSERT_TRUE(SaveFrom("gradient.png", 0, "whole.png", "PNG", size.width(), size.height()));
+        const QImage whole = Page(*Open("whole.png"), 0).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(whole.size(), size);
+        for (const char* format : {"TIF", "PDF"}) {
+            const QString target = QStringLiteral("bands.%1").arg(QString::fromLatin1(format).toLower());
+            ASSERT_TRUE(SaveFrom("gradient.png", 0, target, format, size.width(), size.height())) << format;
+            const QImage banded = QLatin1String(format) == QLatin1String("PDF")
+                ? PdfImagePixels(ReadBytes(Path(target)))
+                : Page(*Open(target), 0).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(banded, whole) << format << " at " << size.width() << " x " << size.height();
+        }
+    }
+}
+
+// A page with transparency keeps it in a PDF: its soft mask is written in a
+// second pass over the bands, so the page shows over white as it should.
+TEST_F(Save, PdfKeepsTransparencyFromItsSecondPass)
+{
+    QImage fading(64, 48, QImage::Format_ARGB32);
+    for (int x = 0; x < fading.width(); ++x) {
+        for (int y = 0; y < fading.height(); ++y)
+            fading.setPixel(x, y, qRgba(0, 0, 255, 255 - x * 4));
+    }
+    ASSERT_TRUE(fading.save(Path("fading.png"), "png"));
+    ASSERT_TRUE(SaveFrom("fading.png", 0, "fading.pdf", "PDF", 160, 120));
+    EXPECT_TRUE(ReadBytes(Path("fading.pdf")).contains("/SMask"));
+    const QImage shown = Page(*Open("fading.pdf"), 0);
+    ASSERT_EQ(shown.size(), QSize(160, 120));
+    const QColor left = shown.pixelColor(1, 60);
+    const QColor right = shown.pixelColor(158, 60);
+    EXPECT_LE(left.red(), 10);   // blue, opaque
+    EXPECT_GE(right.red(), 230); // nearly transparent over white paper
+}
+
+// The largest page the integers give could not be stored in a classic
+// TIFF if it did not compress; ordinary pages stay classic, which more
+// readers take.
+TEST(TiffOutput, OnlyPagesTooLargeForClassicOffsetsMakeABigTiff)
+{
+    EXPECT_TRUE(CTiffEncoder::NeedsBigTiff(int64_t{32767} * 32767));
+    EXPECT_FALSE(CTiffEncoder::NeedsBigTiff(int64_t{30000} * 30000));
+    EXPECT_FALSE(CTiffEncoder::NeedsBigTiff(int64_t{1240} * 1760));
+}
+
 TEST_F(Save, AFailedSaveLeavesTheExistingFileAndNoLeftovers)
 {
     struct Case {
@@ -168,7 +255,7 @@ TEST_F(Save, AFailedSaveLeavesTheExistingFileAndNoLeftovers)
     } const cases[] = {
         {"unknown format", "WEBP", 0, 0},
         {"output too large to hold", "PNG", 32767, 32767},
-        {"document format, output too large", "TIF", 32767, 32000},
+        {"document format, output too large", "TIF", 60000, 60000},
     };
     const QByteArray precious("precious contents");
     for (const Case& c : cases) {

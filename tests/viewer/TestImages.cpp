@@ -9,7 +9,10 @@
 #include <QPdfWriter>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <list>
+#include <memory>
+#include <openjpeg.h>
 
 namespace TestImages {
 
@@ -229,6 +232,101 @@ void WriteWmf(const QString& path)
             PutWord(bytes, word);
     }
     WriteBytes(path, bytes);
+}
+
+namespace {
+
+struct Jpeg2000Sample {
+    int dx;
+    int dy;
+    // 0..255 at a pixel of the image.
+    std::function<double(QRgb, int x)> value;
+};
+
+std::vector<Jpeg2000Sample> Jpeg2000Samples(const Jpeg2000Layout& layout, int width)
+{
+    using Components = Jpeg2000Layout::Components;
+    const auto luma = [](QRgb c, int) { return 0.2126 * qRed(c) + 0.7152 * qGreen(c) + 0.0722 * qBlue(c); };
+    const auto red = [](QRgb c, int) { return double(qRed(c)); };
+    const auto green = [](QRgb c, int) { return double(qGreen(c)); };
+    const auto blue = [](QRgb c, int) { return double(qBlue(c)); };
+    const auto alpha = [width](QRgb, int x) { return 255.0 * (width - 1 - x) / std::max(width - 1, 1); };
+    const auto ycc = [](QRgb c, int) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };
+    const auto cb = [](QRgb c, int) { return 128 - 0.168736 * qRed(c) - 0.331264 * qGreen(c) + 0.5 * qBlue(c); };
+    const auto cr = [](QRgb c, int) { return 128 + 0.5 * qRed(c) - 0.418688 * qGreen(c) - 0.081312 * qBlue(c); };
+    switch (layout.components) {
+    case Components::Grey: return {{1, 1, luma}};
+    case Components::GreyAlpha: return {{1, 1, luma}, {1, 1, alpha}};
+    case Components::Rgb: return {{1, 1, red}, {1, 1, green}, {1, 1, blue}};
+    case Components::Rgba: return {{1, 1, red}, {1, 1, green}, {1, 1, blue}, {1, 1, alpha}};
+    case Components::YCbCr420: return {{1, 1, ycc}, {2, 2, cb}, {2, 2, cr}};
+    }
+    return {};
+}
+
+} // namespace
+
+void WriteJpeg2000(const QString& path, const QImage& image, const Jpeg2000Layout& layout)
+{
+    const std::vector<Jpeg2000Sample> samples = Jpeg2000Samples(layout, image.width());
+    std::vector<opj_image_cmptparm_t> parameters(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        opj_image_cmptparm_t& p = parameters[i];
+        p = {};
+        p.dx = static_cast<OPJ_UINT32>(samples[i].dx);
+        p.dy = static_cast<OPJ_UINT32>(samples[i].dy);
+        p.w = static_cast<OPJ_UINT32>((image.width() + samples[i].dx - 1) / samples[i].dx);
+        p.h = static_cast<OPJ_UINT32>((image.height() + samples[i].dy - 1) / samples[i].dy);
+        p.prec = static_cast<OPJ_UINT32>(layout.precision);
+        p.sgnd = layout.isSigned ? 1 : 0;
+    }
+    const bool colour = samples.size() >= 3;
+    const OPJ_COLOR_SPACE space = layout.saysYcc ? OPJ_CLRSPC_SYCC : colour ? OPJ_CLRSPC_SRGB : OPJ_CLRSPC_GRAY;
+    const std::unique_ptr<opj_image_t, void (*)(opj_image_t*)> encoded(
+        opj_image_create(static_cast<OPJ_UINT32>(samples.size()), parameters.data(), space), opj_image_destroy);
+    ASSERT_TRUE(encoded);
+    encoded->x0 = 0;
+    encoded->y0 = 0;
+    encoded->x1 = static_cast<OPJ_UINT32>(image.width());
+    encoded->y1 = static_cast<OPJ_UINT32>(image.height());
+    const double scale = ((1 << layout.precision) - 1) / 255.0;
+    const int offset = layout.isSigned ? 1 << (layout.precision - 1) : 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        opj_image_comp_t& component = encoded->comps[i];
+        if ((layout.components == Jpeg2000Layout::Components::GreyAlpha && i == 1)
+            || (layout.components == Jpeg2000Layout::Components::Rgba && i == 3))
+            component.alpha = 1;
+        for (OPJ_UINT32 y = 0; y < component.h; ++y) {
+            for (OPJ_UINT32 x = 0; x < component.w; ++x) {
+                const int px = static_cast<int>(x) * samples[i].dx;
+                const QRgb pixel = image.pixel(px, static_cast<int>(y) * samples[i].dy);
+                component.data[y * component.w + x] = static_cast<OPJ_INT32>(std::lround(samples[i].value(pixel, px) * scale)) - offset;
+            }
+        }
+    }
+    opj_cparameters_t settings;
+    opj_set_default_encoder_parameters(&settings);
+    settings.numresolution = layout.resolutions;
+    settings.tcp_numlayers = 1;
+    settings.tcp_rates[0] = 0;
+    settings.cp_disto_alloc = 1;
+    settings.tcp_mct = layout.components == Jpeg2000Layout::Components::Rgb ? 1 : 0;
+    settings.cblockw_init = layout.codeBlockSide;
+    settings.cblockh_init = layout.codeBlockSide;
+    if (layout.tileSide > 0) {
+        settings.tile_size_on = OPJ_TRUE;
+        settings.cp_tdx = layout.tileSide;
+        settings.cp_tdy = layout.tileSide;
+    }
+    const std::unique_ptr<opj_codec_t, void (*)(opj_codec_t*)> codec(
+        opj_create_compress(layout.boxed ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K), opj_destroy_codec);
+    ASSERT_TRUE(opj_setup_encoder(codec.get(), &settings, encoded.get()));
+    const std::unique_ptr<opj_stream_t, void (*)(opj_stream_t*)> stream(
+        opj_stream_create_default_file_stream(QFile::encodeName(path).constData(), OPJ_FALSE), opj_stream_destroy);
+    ASSERT_TRUE(stream);
+    ASSERT_TRUE(opj_start_compress(codec.get(), encoded.get(), stream.get()));
+    ASSERT_TRUE(opj_encode(codec.get(), stream.get()));
+    ASSERT_TRUE(opj_end_compress(codec.get(), stream.get()));
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes)

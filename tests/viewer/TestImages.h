@@ -45,6 +45,24 @@ void WriteAnimatedGif(const QString& path);
 // `image` written by ImageMagick with the named coder ("PSD", "PCX", ...).
 void WriteWithMagick(const QString& path, const char* coder, const std::vector<QImage>& images);
 
+// How a JPEG 2000 fixture stores `image`: its components, their depth and
+// sign, the resolution levels and tiles of the codestream, and whether it
+// is a JP2 box file or a raw codestream.
+struct Jpeg2000Layout {
+    enum class Components { Grey, GreyAlpha, Rgb, Rgba, YCbCr420 };
+    Components components = Components::Rgb;
+    int precision = 8;
+    bool isSigned = false;
+    int resolutions = 6;
+    int tileSide = 0;  // 0: the whole image is one tile
+    bool boxed = true;
+    bool saysYcc = false;  // the file names its colour space sYCC
+    int codeBlockSide = 64;
+};
+// Written losslessly by libopenjp2; alpha, where present, falls from 255
+// on the left to 0 on the right.
+void WriteJpeg2000(const QString& path, const QImage& image, const Jpeg2000Layout& layout);
+
 // A placeable Windows metafile drawing a red rectangle, built by hand:
 // nothing here writes WMF.
 void WriteWmf(const QString& path);
