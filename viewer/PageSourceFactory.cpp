@@ -1,13 +1,34 @@
 #include "viewer/PageSourceFactory.h"
 
+#include "viewer/BmpDecoder.h"
 #include "viewer/ImageFormat.h"
 #include "viewer/MagickSource.h"
 #include "viewer/PdfSource.h"
+#include "viewer/PngDecoder.h"
+#include "viewer/PnmDecoder.h"
 #include "viewer/QtReaderSource.h"
+#include "viewer/RowSource.h"
 #include "viewer/TiffSource.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// A page of one of our row decoders, or nothing with `error` set.
+template <typename Decoder>
+std::unique_ptr<CPageSource> OpenRows(const QString& path, QString& error)
+{
+    std::string reason;
+    std::unique_ptr<Decoder> decoder = Decoder::Open(QFile::encodeName(path).toStdString(), reason);
+    if (!decoder) {
+        error = QString::fromStdString(reason);
+        return nullptr;
+    }
+    return std::make_unique<CRowSource>(std::move(decoder));
+}
+
+} // namespace
 
 namespace PageSourceFactory {
 
@@ -43,10 +64,10 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
         error = QStringLiteral("it is not an image of a supported format");
         return nullptr;
     case ImageFormat::Jpeg: source = CQtReaderSource::Open(path, "jpeg", error); break;
-    case ImageFormat::Png: source = CQtReaderSource::Open(path, "png", error); break;
-    case ImageFormat::Bmp: source = CQtReaderSource::Open(path, "bmp", error); break;
+    case ImageFormat::Png: source = OpenRows<CPngDecoder>(path, error); break;
+    case ImageFormat::Bmp: source = OpenRows<CBmpDecoder>(path, error); break;
     case ImageFormat::Gif: source = CQtReaderSource::Open(path, "gif", error); break;
-    case ImageFormat::Pnm: source = CQtReaderSource::Open(path, "ppm", error); break;
+    case ImageFormat::Pnm: source = OpenRows<CPnmDecoder>(path, error); break;
     case ImageFormat::Tiff: source = CTiffSource::Open(path, error); break;
     case ImageFormat::Pdf: source = CPdfSource::Open(path, error); break;
     default: source = CMagickSource::Open(path, format, error); break;

@@ -5,8 +5,9 @@
 #include <memory>
 
 // Opens a file with the engine chosen for its format (detected from its
-// content where the format allows): Qt's readers for JPEG, PNG, BMP, GIF and
-// PNM, libtiff for TIFF, poppler for PDF, ImageMagick for the rest.
+// content where the format allows): our row decoders for PNG (libpng), BMP
+// and PNM, Qt's readers for JPEG and GIF, libtiff for TIFF, poppler for PDF,
+// ImageMagick for the rest.
 namespace PageSourceFactory {
 
 // Nothing, with `error` set to a short reason, when the file cannot be

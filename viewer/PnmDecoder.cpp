@@ -1,0 +1,171 @@
+#include "viewer/PnmDecoder.h"
+
+#include "viewer/DecodeLimits.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+constexpr int64_t kNoNumber = -2;
+constexpr int64_t kEndOfFile = -1;
+constexpr int64_t kLargestNumber = int64_t{1} << 40;
+
+} // namespace
+
+CPnmDecoder::CPnmDecoder(std::unique_ptr<CInputFile> file)
+    : m_file(std::move(file))
+{
+}
+
+std::unique_ptr<CPnmDecoder> CPnmDecoder::Open(const std::string& path, std::string& error)
+{
+    std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
+    if (!file)
+        return nullptr;
+    std::unique_ptr<CPnmDecoder> decoder(new CPnmDecoder(std::move(file)));
+    error = decoder->ParseHeader();
+    if (!error.empty())
+        return nullptr;
+    return decoder;
+}
+
+int64_t CPnmDecoder::ReadNumber()
+{
+    int c = m_file->Byte();
+    for (;;) {
+        if (c == '#') {
+            while (c >= 0 && c != '\n' && c != '\r')
+                c = m_file->Byte();
+        } else if (c >= 0 && std::isspace(c)) {
+            c = m_file->Byte();
+        } else {
+            break;
+        }
+    }
+    if (c < 0)
+        return kEndOfFile;
+    if (!std::isdigit(c))
+        return kNoNumber;
+    // A plain bitmap's samples are single digits that need no space between them.
+    if (m_kind == '1' && m_rasterOffset > 0)
+        return c - '0';
+    int64_t value = 0;
+    while (c >= 0 && std::isdigit(c)) {
+        value = std::min(value * 10 + (c - '0'), kLargestNumber);
+        c = m_file->Byte();
+    }
+    // The character after a number is its separator (the single one before
+    // a raw raster), or the start of a comment.
+    if (c == '#')
+        std::ungetc(c, m_file->Handle());
+    return value;
+}
+
+std::string CPnmDecoder::ParseHeader()
+{
+    uint8_t magic[2] = {};
+    if (!m_file->Read(magic, 2) || magic[0] != 'P' || magic[1] < '1' || magic[1] > '6')
+        return "the file does not start with a Netpbm header";
+    m_kind = static_cast<char>(magic[1]);
+    const char* names[] = {"width", "height", "maximum value"};
+    int64_t values[3] = {0, 0, 1};
+    const int count = m_kind == '1' || m_kind == '4' ? 2 : 3;
+    for (int i = 0; i < count; ++i) {
+        values[i] = ReadNumber();
+        if (values[i] == kEndOfFile)
+            return "the file ends inside the Netpbm header";
+        if (values[i] == kNoNumber)
+            return std::string("the Netpbm header's ") + names[i] + " is not a number";
+    }
+    if (!DecodeLimits::FitsStreamedPage(values[0], values[1]))
+        return DecodeLimits::SizeError(values[0], values[1]);
+    if (values[2] < 1 || values[2] > 65535)
+        return "the image declares a maximum value of " + std::to_string(values[2]) + " (1 to 65535 are allowed)";
+    m_size = {static_cast<int>(values[0]), static_cast<int>(values[1])};
+    m_maximum = static_cast<uint32_t>(values[2]);
+    m_rasterOffset = ftello(m_file->Handle());
+    return {};
+}
+
+bool CPnmDecoder::Start(std::string& error)
+{
+    m_nextRow = 0;
+    if (!m_file->Seek(m_rasterOffset)) {
+        error = "the file cannot be read";
+        return false;
+    }
+    return true;
+}
+
+uint32_t CPnmDecoder::Scaled(uint32_t sample) const
+{
+    if (m_maximum == 255)
+        return sample;
+    return (std::min(sample, m_maximum) * 255 + m_maximum / 2) / m_maximum;
+}
+
+// `count` samples of the next row, as the file stores them (bits are 1 for
+// black); false when the file ends first or a plain raster holds something
+// other than a number (`m_notNumber`).
+bool CPnmDecoder::ReadSamples(int count, uint32_t* samples)
+{
+    if (m_kind <= '3') {
+        for (int i = 0; i < count; ++i) {
+            const int64_t value = ReadNumber();
+            m_notNumber = value == kNoNumber;
+            if (value < 0)
+                return false;
+            samples[i] = static_cast<uint32_t>(std::min<int64_t>(value, 65535));
+        }
+        return true;
+    }
+    if (m_kind == '4') {
+        m_bytes.resize((static_cast<size_t>(count) + 7) / 8);
+        if (!m_file->Read(m_bytes.data(), m_bytes.size()))
+            return false;
+        for (int i = 0; i < count; ++i)
+            samples[i] = (m_bytes[static_cast<size_t>(i / 8)] >> (7 - i % 8)) & 1;
+        return true;
+    }
+    const size_t width = m_maximum > 255 ? 2 : 1;
+    m_bytes.resize(static_cast<size_t>(count) * width);
+    if (!m_file->Read(m_bytes.data(), m_bytes.size()))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* sample = &m_bytes[static_cast<size_t>(i) * width];
+        samples[i] = width == 2 ? uint32_t{sample[0]} << 8 | sample[1] : sample[0];
+    }
+    return true;
+}
+
+bool CPnmDecoder::ReadRow(uint32_t* pixels, std::string& error)
+{
+    if (m_nextRow >= m_size.height) {
+        error = "the page has no more rows";
+        return false;
+    }
+    const bool colour = m_kind == '3' || m_kind == '6';
+    const int count = m_size.width * (colour ? 3 : 1);
+    m_samples.resize(static_cast<size_t>(count));
+    if (!ReadSamples(count, m_samples.data())) {
+        const std::string row = "row " + std::to_string(m_nextRow + 1) + " of " + std::to_string(m_size.height);
+        error = m_notNumber ? row + " holds something other than a number" : "the file ends inside " + row;
+        return false;
+    }
+    const bool bitmap = m_kind == '1' || m_kind == '4';
+    for (int x = 0; x < m_size.width; ++x) {
+        if (bitmap) {
+            pixels[x] = m_samples[static_cast<size_t>(x)] ? 0xFF000000 : 0xFFFFFFFF;
+        } else if (colour) {
+            const uint32_t* rgb = &m_samples[static_cast<size_t>(x) * 3];
+            pixels[x] = 0xFF000000 | Scaled(rgb[0]) << 16 | Scaled(rgb[1]) << 8 | Scaled(rgb[2]);
+        } else {
+            const uint32_t grey = Scaled(m_samples[static_cast<size_t>(x)]);
+            pixels[x] = 0xFF000000 | grey << 16 | grey << 8 | grey;
+        }
+    }
+    ++m_nextRow;
+    return true;
+}
