@@ -1,8 +1,10 @@
 #include "viewer/QtReaderSource.h"
 
 #include "viewer/DecodeLimits.h"
+#include "viewer/JpegFrame.h"
 #include "viewer/RasterScaling.h"
 
+#include <QFile>
 #include <QImageReader>
 
 namespace {
@@ -11,9 +13,46 @@ namespace {
 // cannot be paged with 16-bit page numbers anyway.
 constexpr int kMaxFrames = 32767;
 
-QString SizeError(QSize size)
+// libjpeg holds every DCT coefficient of a progressive JPEG, whatever size
+// it is shown at: 2 bytes a sample, 1.5 GB for a 16000 x 16000 colour photo.
+constexpr int64_t kMaxCoefficientBytes = int64_t{512} << 20;
+
+QString ProgressiveJpegError(const QString& path)
 {
-    return QStringLiteral("the image is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
+    const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
+    if (!frame || !frame->progressive || frame->coefficientBytes <= kMaxCoefficientBytes)
+        return {};
+    return QStringLiteral("the progressive JPEG is too large to decode (%1 x %2 pixels need %3 MB; at most %4 MB)")
+        .arg(frame->width)
+        .arg(frame->height)
+        .arg(frame->coefficientBytes >> 20)
+        .arg(kMaxCoefficientBytes >> 20);
+}
+
+// Qt's readers often know no more than "Unknown error"; the reason then is
+// at least which kind of data is damaged.
+QString DecodeError(const QImageReader& reader, const QByteArray& format)
+{
+    const QString reason = reader.errorString();
+    const QString damaged = QStringLiteral("the %1 data is damaged").arg(QString::fromLatin1(format.toUpper()));
+    if (reader.error() == QImageReader::UnknownError || reason.isEmpty() || reason == QLatin1String("Unknown error"))
+        return damaged;
+    return damaged + QStringLiteral(": ") + reason;
+}
+
+// What keeps a page of `size` from being shown: a side of 0 or beyond
+// belief, or more pixels than the format's decoding can hold.
+QString SizeError(QSize size, const QByteArray& format)
+{
+    if (!DecodeLimits::FitsStreamedPage(size.width(), size.height()))
+        return QString::fromStdString(DecodeLimits::SizeError(size.width(), size.height()));
+    // JPEG shrinks in its decoder; Qt's GIF reader builds the whole canvas.
+    if (format == "gif" && int64_t{size.width()} * size.height() > DecodeLimits::kMaxWholeDecodePixels)
+        return QStringLiteral("the GIF's canvas is too large to show (%1 x %2 pixels; GIFs are shown up to %3 megapixels)")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(DecodeLimits::kMaxWholeDecodePixels >> 20);
+    return {};
 }
 
 void LimitReaderAllocations()
@@ -43,17 +82,14 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize size = turned ? reader.size().transposed() : reader.size();
     if (!reader.canRead() || !size.isValid()) {
-        error = QStringLiteral("the image cannot be decoded (%1)").arg(reader.errorString());
+        error = DecodeError(reader, format);
         return nullptr;
     }
-    // JPEG decodes shrunk or clipped, so a photo larger than one page's
-    // worth of memory still shows; the other formats decode whole.
-    const bool fits = format == "jpeg" ? DecodeLimits::FitsStreamedPage(size.width(), size.height())
-                                       : DecodeLimits::FitsPage(size.width(), size.height());
-    if (!fits) {
-        error = SizeError(size);
+    error = SizeError(size, format);
+    if (error.isEmpty() && format == "jpeg")
+        error = ProgressiveJpegError(path);
+    if (!error.isEmpty())
         return nullptr;
-    }
     const int frames = format == "gif" ? std::clamp(reader.imageCount(), 1, kMaxFrames) : 1;
     // A photo whose camera recorded it turned (the EXIF orientation) shows
     // upright; only upright JPEGs decode just their clip.
@@ -72,7 +108,7 @@ QImage CQtReaderSource::DecodeFrame(int index, QString& error)
     QImage frame;
     for (int i = 0; i <= index; ++i) {
         if (!reader.read(&frame)) {
-            error = QStringLiteral("the image cannot be decoded (%1)").arg(reader.errorString());
+            error = DecodeError(reader, m_format);
             return {};
         }
     }
@@ -97,7 +133,7 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
         }
         QImage image;
         if (!reader.read(&image)) {
-            error = QStringLiteral("the image cannot be decoded (%1)").arg(reader.errorString());
+            error = DecodeError(reader, m_format);
             return {};
         }
         return image;

@@ -11,6 +11,14 @@ namespace {
 // Page numbers are 16-bit: further directories could never be shown.
 constexpr int kMaxPages = 32767;
 
+// libtiff decodes a strip (or tile row) from its start up to the last row
+// asked for, so a page stored in one huge strip costs its decoded strip plus
+// our band of 32-bit pixels: both are bounded, together well under 1 GiB.
+// A strip taller than a band is decoded again for each band, which costs
+// time, never memory.
+constexpr int64_t kMaxBandBytes = int64_t{256} << 20;
+constexpr int64_t kMaxStripBytes = int64_t{256} << 20;
+
 QString SizeError(QSize size)
 {
     if (size.isEmpty())
@@ -108,12 +116,19 @@ QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
         TIFFGetField(tiff, TIFFTAG_TILELENGTH, &bandHeight);
     else
         TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &bandHeight);
-    const int band = static_cast<int>(std::clamp<uint32_t>(bandHeight, 1, decoder.height));
-    // One band of 32-bit pixels is all that is held of the source.
-    if (int64_t{width} * band * 4 > DecodeLimits::kMaxBytes) {
-        error = QStringLiteral("the page's strips are too large to decode");
+    const bool tiled = TIFFIsTiled(tiff);
+    const auto stripBytes = static_cast<int64_t>(tiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff));
+    if (stripBytes > kMaxStripBytes) {
+        error = QStringLiteral("the page is stored in %1 of %2 MB each, too large to decode (at most %3 MB)")
+                    .arg(tiled ? QStringLiteral("tiles") : QStringLiteral("strips"))
+                    .arg(stripBytes >> 20)
+                    .arg(kMaxStripBytes >> 20);
         return {};
     }
+    // One band of 32-bit pixels is all that is held of the source; a strip
+    // taller than a band's worth of memory is decoded in parts.
+    const int rowsInMemory = static_cast<int>(std::max<int64_t>(1, kMaxBandBytes / (int64_t{width} * 4)));
+    const int band = static_cast<int>(std::clamp<uint32_t>(bandHeight, 1, static_cast<uint32_t>(rowsInMemory)));
     std::vector<uint32_t>& raster = m_raster;
     raster.resize(static_cast<size_t>(width) * static_cast<size_t>(band));
     for (int top = shrink.FirstSourceRow() / band * band; top < shrink.EndSourceRow(); top += band) {
