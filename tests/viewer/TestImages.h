@@ -49,6 +49,26 @@ void WriteWithMagick(const QString& path, const char* coder, const std::vector<Q
 // nothing here writes WMF.
 void WriteWmf(const QString& path);
 
+// A PNG written by libpng from random pixel bytes, in any of its layouts:
+// `colourType` and `bitDepth` as libpng names them, a full palette (with
+// alpha for some entries) for palette images, a transparent colour (tRNS)
+// when `colourKey`, Adam7 interlacing when `interlaced`.
+struct PngLayout {
+    int colourType;
+    int bitDepth;
+    bool colourKey = false;
+    bool interlaced = false;
+};
+void WritePng(const QString& path, int width, int height, const PngLayout& layout);
+
+// Small files that declare huge pages and mostly hold them, as bombs and
+// careless writers make them: a PNG of `side` x `side` transparent RGBA
+// pixels (a 16000 x 16000 one is about 1 MB), an RLE8 bitmap whose rows are
+// runs of one colour each, a GIF of one frame covering its whole canvas.
+QByteArray HugeRgbaPng(int side);
+QByteArray HugeRle8Bmp(int side);
+QByteArray HugeGif(int side);
+
 void WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray ReadBytes(const QString& path);
 
