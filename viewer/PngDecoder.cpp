@@ -46,8 +46,18 @@ void CPngDecoder::End()
 
 void CPngDecoder::OnError(png_structp png, png_const_charp message)
 {
-    static_cast<CPngDecoder*>(png_get_error_ptr(png))->m_message = message;
+    auto* self = static_cast<CPngDecoder*>(png_get_error_ptr(png));
+    // libpng says why a header is invalid ("Image width is zero in IHDR")
+    // only as a warning before its error.
+    self->m_message = self->m_warning.empty() ? std::string(message) : message + (" (" + self->m_warning + ")");
     png_longjmp(png, 1);
+}
+
+void CPngDecoder::OnWarning(png_structp png, png_const_charp message)
+{
+    auto* self = static_cast<CPngDecoder*>(png_get_error_ptr(png));
+    if (self->m_warning.empty())
+        self->m_warning = message;
 }
 
 void CPngDecoder::OnRead(png_structp png, png_bytep data, size_t size)
@@ -99,6 +109,7 @@ bool CPngDecoder::Begin(std::string& error)
     m_inRows = false;
     m_endOfFile = false;
     m_message.clear();
+    m_warning.clear();
     m_whole.clear();
     m_whole.shrink_to_fit();
     if (!m_file->Seek(0)) {

@@ -34,7 +34,7 @@ private:
     std::string Failure();
 
     static void OnError(png_structp png, png_const_charp message);
-    static void OnWarning(png_structp, png_const_charp) { }
+    static void OnWarning(png_structp png, png_const_charp message);
     static void OnRead(png_structp png, png_bytep data, size_t size);
 
     std::unique_ptr<CInputFile> m_file;
@@ -46,5 +46,6 @@ private:
     bool m_inRows = false;  // past the header, while rows are decoded
     bool m_endOfFile = false;
     std::string m_message;  // libpng's own words for the last error
+    std::string m_warning;  // and for the first warning before it
     std::vector<uint8_t> m_whole;  // an interlaced page, decoded whole
 };

@@ -43,13 +43,14 @@ QByteArray PngChunk(const char* type, const QByteArray& data)
 }
 
 // A valid PNG whose header claims `width` x `height` over a tiny stream.
-QByteArray LyingPng(quint32 width, quint32 height)
+QByteArray LyingPng(quint32 width, quint32 height, bool interlaced = false)
 {
     QByteArray header(13, '\0');
     qToBigEndian(width, header.data());
     qToBigEndian(height, header.data() + 4);
     header[8] = 8;  // bits
     header[9] = 2;  // RGB
+    header[12] = interlaced ? 1 : 0;
     QByteArray pixels(64, '\0');
     uLongf packedSize = compressBound(64);
     QByteArray packed(static_cast<qsizetype>(packedSize), '\0');
@@ -165,6 +166,79 @@ TEST_F(EngineDamage, TruncatedAndCorruptedFilesNeverCrash)
                 EXPECT_FALSE(error.isEmpty()) << name << " variant " << variant;
             }
         }
+    }
+}
+
+// An uncompressed 8-bit grey TIFF in one strip, its fields as given: the
+// strip's byte count may claim more than the file holds.
+QByteArray TinyTiff(quint32 width, quint32 height, quint32 stripBytes, const QByteArray& strip)
+{
+    const struct {
+        quint16 tag;
+        quint32 value;
+    } fields[] = {{256, width}, {257, height}, {258, 8},  {259, 1},          {262, 1},
+                  {273, 8},     {277, 1},      {278, height}, {279, stripBytes}};
+    QByteArray tiff("II*\0", 4);
+    tiff.append(4, '\0');
+    qToLittleEndian<quint32>(static_cast<quint32>(8 + strip.size()), tiff.data() + 4);
+    tiff += strip;
+    QByteArray directory(2 + 12 * std::size(fields) + 4, '\0');
+    qToLittleEndian<quint16>(std::size(fields), directory.data());
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        char* entry = directory.data() + 2 + 12 * i;
+        qToLittleEndian<quint16>(fields[i].tag, entry);
+        qToLittleEndian<quint16>(4, entry + 2);  // LONG
+        qToLittleEndian<quint32>(1, entry + 4);
+        qToLittleEndian<quint32>(fields[i].value, entry + 8);
+    }
+    return tiff + directory;
+}
+
+// A copy of `bytes` with `length` bytes at `offset` replaced by `with`.
+QByteArray Patched(QByteArray bytes, qsizetype offset, const QByteArray& with)
+{
+    bytes.replace(offset, with.size(), with);
+    return bytes;
+}
+
+// Each damaged file fails with a text that says what is wrong with it: the
+// table holds words that text must contain.
+TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
+{
+    ASSERT_TRUE(Quadrants(64, 48).save(Path("good.png"), "png"));
+    ASSERT_TRUE(Quadrants(64, 48).save(Path("good.jpg"), "jpeg"));
+    WriteAnimatedGif(Path("good.gif"));
+    const QByteArray png = ReadBytes(Path("good.png"));
+    const QByteArray jpeg = ReadBytes(Path("good.jpg"));
+    const QByteArray gif = ReadBytes(Path("good.gif"));
+    const qsizetype idat = png.indexOf("IDAT");
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(idat, 0);
+    ASSERT_GT(frame, 0);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* words;
+    } const cases[] = {
+        {"width-0.png", LyingPng(0, 10), "Image width is zero"},
+        {"pixels-cut.png", png.left(idat + 30), "ends inside row"},
+        {"pixels-garbled.png", Patched(png, idat + 8, QByteArray(8, '\x5A')), "PNG data is damaged"},
+        {"header-cut.png", png.left(20), "ends inside the PNG header"},
+        {"interlaced-bomb.png", LyingPng(12000, 12000, true), "interlaced and too large"},
+        {"width-0.jpg", Patched(jpeg, frame + 7, QByteArray(2, '\0')), "JPEG"},
+        {"cut.jpg", jpeg.left(jpeg.size() / 2), "JPEG data is damaged"},
+        {"cut.gif", gif.left(40), "GIF data is damaged"},
+        {"canvas-bomb.gif", HugeGif(16000), "canvas is too large"},
+        {"width-0.tif", TinyTiff(0, 10, 100, QByteArray(100, '\0')), "width"},
+        {"strip-cut.tif", TinyTiff(100, 100, 10000, QByteArray(100, '\0')), "ends inside rows 1 to"},
+        {"sides-bomb.tif", TinyTiff(200000, 10, 100, QByteArray(100, '\0')), "declares a width of 200000"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Path(c.name), c.bytes);
+        QString error;
+        EXPECT_FALSE(OpensAndRenders(c.name, error)) << c.name;
+        EXPECT_TRUE(error.contains(QLatin1String(c.words))) << c.name << ": " << error.toStdString();
     }
 }
 
