@@ -17,9 +17,13 @@ constexpr int kMaxFrames = 32767;
 // it is shown at: 2 bytes a sample, 1.5 GB for a 16000 x 16000 colour photo.
 constexpr int64_t kMaxCoefficientBytes = int64_t{512} << 20;
 
-QString ProgressiveJpegError(const QString& path)
+// What the JPEG's own frame header shows is wrong: a side of 0, which
+// libjpeg calls an empty image, or coefficients past memory.
+QString JpegFrameError(const QString& path)
 {
     const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
+    if (frame && (frame->width == 0 || frame->height == 0))
+        return QString::fromStdString(DecodeLimits::SizeError(frame->width, frame->height));
     if (!frame || !frame->progressive || frame->coefficientBytes <= kMaxCoefficientBytes)
         return {};
     return QStringLiteral("the progressive JPEG is too large to decode (%1 x %2 pixels need %3 MB; at most %4 MB)")
@@ -29,15 +33,50 @@ QString ProgressiveJpegError(const QString& path)
         .arg(kMaxCoefficientBytes >> 20);
 }
 
-// Qt's readers often know no more than "Unknown error"; the reason then is
-// at least which kind of data is damaged.
-QString DecodeError(const QImageReader& reader, const QByteArray& format)
+// Qt's readers often report no more than "Unknown error" while the
+// libraries under them (libjpeg) say what is wrong through Qt's logging.
+// While one of these lives, those words are kept instead of printed.
+class CReaderComplaints {
+public:
+    CReaderComplaints()
+        : m_previous(qInstallMessageHandler(&CReaderComplaints::Handle))
+    {
+        s_current = this;
+    }
+    CReaderComplaints(const CReaderComplaints&) = delete;
+    CReaderComplaints& operator=(const CReaderComplaints&) = delete;
+    ~CReaderComplaints()
+    {
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    const QString& First() const { return m_first; }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        const bool fromReader = context.category && qstrncmp(context.category, "qt.gui.imageio", 14) == 0;
+        if (s_current && fromReader) {
+            if (s_current->m_first.isEmpty() && type != QtDebugMsg && type != QtInfoMsg)
+                s_current->m_first = message;
+            return;
+        }
+        if (s_current && s_current->m_previous)
+            s_current->m_previous(type, context, message);
+    }
+
+    static inline CReaderComplaints* s_current = nullptr;
+    QtMessageHandler m_previous;
+    QString m_first;
+};
+
+QString DecodeError(const QImageReader& reader, const QByteArray& format, const CReaderComplaints& complaints)
 {
-    const QString reason = reader.errorString();
     const QString damaged = QStringLiteral("the %1 data is damaged").arg(QString::fromLatin1(format.toUpper()));
-    if (reader.error() == QImageReader::UnknownError || reason.isEmpty() || reason == QLatin1String("Unknown error"))
-        return damaged;
-    return damaged + QStringLiteral(": ") + reason;
+    QString reason = reader.errorString();
+    if (reader.error() == QImageReader::UnknownError || reason == QLatin1String("Unknown error"))
+        reason = complaints.First();
+    return reason.isEmpty() ? damaged : damaged + QStringLiteral(": ") + reason;
 }
 
 // What keeps a page of `size` from being shown: a side of 0 or beyond
@@ -77,17 +116,21 @@ CQtReaderSource::CQtReaderSource(QString path, QByteArray format, bool upright, 
 std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, const QByteArray& format, QString& error)
 {
     LimitReaderAllocations();
+    const CReaderComplaints complaints;
     QImageReader reader(path, format);
     reader.setDecideFormatFromContent(false);
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize size = turned ? reader.size().transposed() : reader.size();
+    if (format == "jpeg") {
+        error = JpegFrameError(path);
+        if (!error.isEmpty())
+            return nullptr;
+    }
     if (!reader.canRead() || !size.isValid()) {
-        error = DecodeError(reader, format);
+        error = DecodeError(reader, format, complaints);
         return nullptr;
     }
     error = SizeError(size, format);
-    if (error.isEmpty() && format == "jpeg")
-        error = ProgressiveJpegError(path);
     if (!error.isEmpty())
         return nullptr;
     const int frames = format == "gif" ? std::clamp(reader.imageCount(), 1, kMaxFrames) : 1;
@@ -102,13 +145,14 @@ QImage CQtReaderSource::DecodeFrame(int index, QString& error)
 {
     if (index == m_cachedIndex)
         return m_cachedFrame;
+    const CReaderComplaints complaints;
     QImageReader reader(m_path, m_format);
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
     QImage frame;
     for (int i = 0; i <= index; ++i) {
         if (!reader.read(&frame)) {
-            error = DecodeError(reader, m_format);
+            error = DecodeError(reader, m_format, complaints);
             return {};
         }
     }
@@ -122,6 +166,7 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
     const QSize full = PageSize(index);
     const bool shrinking = size.width() <= full.width() && size.height() <= full.height();
     if (m_format == "jpeg" && shrinking && m_upright) {
+        const CReaderComplaints complaints;
         QImageReader reader(m_path, m_format);
         reader.setDecideFormatFromContent(false);
         const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
@@ -133,7 +178,7 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
         }
         QImage image;
         if (!reader.read(&image)) {
-            error = DecodeError(reader, m_format);
+            error = DecodeError(reader, m_format, complaints);
             return {};
         }
         return image;
