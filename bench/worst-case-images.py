@@ -3,7 +3,7 @@
 folder: small files that declare huge pages (and mostly hold them), as a
 hostile or careless writer makes them. Used by open-peak-memory.sh.
 
-Usage: worst-case-images.py FOLDER
+Usage: worst-case-images.py FOLDER [NAME...]   (all of them without names)
 """
 import struct
 import sys
@@ -11,6 +11,9 @@ import zlib
 from pathlib import Path
 
 SIDE = 16000
+# ImageMagick's policy (viewer/magick/policy.xml) refuses more than 128
+# megapixels, so the worst its formats can do is just below that.
+MAGICK_SIDE = 11008  # a multiple of 128, for whole TGA packets
 
 
 def png_chunk(kind, data):
@@ -164,16 +167,23 @@ def ico_png(width, height):
     return directory + payload
 
 
-def wmf_placeable(units):
-    """A placeable metafile whose bounds claim a huge picture at 1440 units an inch."""
-    header = struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, units, units, 96, 0)
+def wmf_placeable(units, per_inch):
+    """A placeable metafile whose bounds claim a huge picture, filled red."""
+    header = struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, units, units, per_inch, 0)
     checksum = 0
     for (word,) in struct.iter_unpack("<H", header[:20]):
         checksum ^= word
-    header = header[:20] + struct.pack("<H", checksum)
-    eof = struct.pack("<IH", 3, 0)
-    body = struct.pack("<HHIHIH", 1, 9, 0x300, 9 + 3, 0, 0) + eof
-    return header + body
+    header += struct.pack("<H", checksum)
+    records = [
+        [0x020C, units, units],          # window extent
+        [0x02FC, 0, 0x00FF, 0x0000, 0],  # solid red brush
+        [0x012D, 0],                     # select it
+        [0x041B, units, units, 0, 0],    # rectangle over the window
+        [0x0000],                        # end of file
+    ]
+    body = b"".join(struct.pack("<I", 2 + len(r)) + struct.pack(f"<{len(r)}H", *r) for r in records)
+    words = (18 + len(body)) // 2
+    return header + struct.pack("<HHHIHIH", 1, 9, 0x300, words, 1, 7, 0) + body
 
 
 CASES = {
@@ -197,7 +207,11 @@ CASES = {
     "wbmp-16000.wbmp": lambda: wbmp(SIDE, SIDE),
     "ras-lying-16000.ras": lambda: sun_lying(SIDE, SIDE),
     "ico-png-16000.ico": lambda: ico_png(SIDE, SIDE),
-    "wmf-huge.wmf": lambda: wmf_placeable(32000),
+    # 152 inches square: at ImageMagick's 72 dots an inch, just under its 128 megapixels.
+    "wmf-152in.wmf": lambda: wmf_placeable(32000, 210),
+    "tga-rle-11008.tga": lambda: tga_rle(MAGICK_SIDE, MAGICK_SIDE),
+    "wbmp-11008.wbmp": lambda: wbmp(MAGICK_SIDE, MAGICK_SIDE),
+    "ico-png-11008.ico": lambda: ico_png(MAGICK_SIDE, MAGICK_SIDE),
 }
 
 if __name__ == "__main__":
