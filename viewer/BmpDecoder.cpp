@@ -191,9 +191,31 @@ bool CBmpDecoder::ReadRow(uint32_t* pixels, std::string& error)
     return true;
 }
 
+size_t CBmpDecoder::PlainStride() const
+{
+    return (static_cast<size_t>(m_size.width) * static_cast<size_t>(m_bits) + 31) / 32 * 4;
+}
+
+// Uncompressed rows lie at known offsets: rows above a clip are sought past.
+bool CBmpDecoder::SkipRows(int count, uint32_t* scratch, std::string& error)
+{
+    if (m_coding != Coding::Plain)
+        return CRowDecoder::SkipRows(count, scratch, error);
+    const int rows = std::min(count, m_size.height - m_nextRow);
+    const int64_t offset = m_pixelOffset + static_cast<int64_t>(PlainStride()) * (m_nextRow + rows);
+    if (offset > m_file->Size() || !m_file->Seek(offset)) {
+        const int64_t complete = (m_file->Size() - m_pixelOffset) / static_cast<int64_t>(PlainStride());
+        m_nextRow = static_cast<int>(std::min<int64_t>(complete, m_nextRow + rows));
+        error = EndsInside();
+        return false;
+    }
+    m_nextRow += rows;
+    return true;
+}
+
 bool CBmpDecoder::ReadPlainRow(uint32_t* pixels)
 {
-    const size_t stride = (static_cast<size_t>(m_size.width) * static_cast<size_t>(m_bits) + 31) / 32 * 4;
+    const size_t stride = PlainStride();
     m_bytes.resize(stride);
     if (!m_file->Read(m_bytes.data(), stride))
         return false;

@@ -22,6 +22,7 @@ public:
     bool IsBottomUp() const override { return m_bottomUp; }
     bool Start(std::string& error) override;
     bool ReadRow(uint32_t* pixels, std::string& error) override;
+    bool SkipRows(int count, uint32_t* scratch, std::string& error) override;
 
     // The channels of a 16- or 32-bit pixel.
     struct Masks {
@@ -35,6 +36,7 @@ public:
 private:
     explicit CBmpDecoder(std::unique_ptr<CInputFile> file);
     std::string ParseHeaders();
+    size_t PlainStride() const;
     bool ReadPlainRow(uint32_t* pixels);
     bool ReadRleRow(uint32_t* pixels);
     std::string EndsInside() const;

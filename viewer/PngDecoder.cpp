@@ -7,6 +7,9 @@
 
 namespace {
 
+constexpr png_alloc_size_t kMaxChunkBytes = 16 << 20;
+constexpr png_uint_32 kMaxAncillaryChunks = 1000;
+
 // libpng's BGRA bytes to a premultiplied 0xAARRGGBB pixel.
 void Premultiply(const uint8_t* bgra, uint32_t* pixels, int count)
 {
@@ -128,6 +131,9 @@ bool CPngDecoder::Begin(std::string& error)
     }
     png_set_read_fn(m_png, this, &CPngDecoder::OnRead);
     png_set_user_limits(m_png, DecodeLimits::kMaxSide, DecodeLimits::kMaxSide);
+    // Text and colour-profile chunks are inflated whole: bounded too.
+    png_set_chunk_malloc_max(m_png, kMaxChunkBytes);
+    png_set_chunk_cache_max(m_png, kMaxAncillaryChunks);
     png_read_info(m_png, m_info);
     m_size = {static_cast<int>(png_get_image_width(m_png, m_info)), static_cast<int>(png_get_image_height(m_png, m_info))};
     m_interlaced = png_get_interlace_type(m_png, m_info) != PNG_INTERLACE_NONE;

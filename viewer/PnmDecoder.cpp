@@ -99,6 +99,24 @@ bool CPnmDecoder::Start(std::string& error)
     return true;
 }
 
+// Raw rows lie at known offsets: rows above a clip are sought past.
+bool CPnmDecoder::SkipRows(int count, uint32_t* scratch, std::string& error)
+{
+    if (m_kind <= '3')
+        return CRowDecoder::SkipRows(count, scratch, error);
+    const int rows = std::min(count, m_size.height - m_nextRow);
+    const int64_t stride = m_kind == '4' ? (int64_t{m_size.width} + 7) / 8
+                                         : int64_t{m_size.width} * (m_kind == '6' ? 3 : 1) * (m_maximum > 255 ? 2 : 1);
+    const int64_t offset = m_rasterOffset + stride * (m_nextRow + rows);
+    if (offset > m_file->Size() || !m_file->Seek(offset)) {
+        const int64_t complete = (m_file->Size() - m_rasterOffset) / stride;
+        error = "the file ends inside row " + std::to_string(complete + 1) + " of " + std::to_string(m_size.height);
+        return false;
+    }
+    m_nextRow += rows;
+    return true;
+}
+
 uint32_t CPnmDecoder::Scaled(uint32_t sample) const
 {
     if (m_maximum == 255)

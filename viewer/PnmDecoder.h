@@ -17,6 +17,7 @@ public:
     PixelSize Size() const override { return m_size; }
     bool Start(std::string& error) override;
     bool ReadRow(uint32_t* pixels, std::string& error) override;
+    bool SkipRows(int count, uint32_t* scratch, std::string& error) override;
 
 private:
     explicit CPnmDecoder(std::unique_ptr<CInputFile> file);

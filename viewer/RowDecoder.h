@@ -21,4 +21,14 @@ public:
     // Decodes the next stored row into `pixels` (Size().width of them);
     // false, with `error` set to what is wrong with the file, on failure.
     virtual bool ReadRow(uint32_t* pixels, std::string& error) = 0;
+    // Passes over the next `count` stored rows; formats whose rows lie at
+    // known offsets seek, the others decode them into `scratch` (a row).
+    virtual bool SkipRows(int count, uint32_t* scratch, std::string& error)
+    {
+        for (int row = 0; row < count; ++row) {
+            if (!ReadRow(scratch, error))
+                return false;
+        }
+        return true;
+    }
 };

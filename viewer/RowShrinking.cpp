@@ -26,11 +26,12 @@ bool Shrink(CRowDecoder& decoder, PixelSize target, PixelRect clip, std::span<ui
     if (!decoder.Start(error))
         return false;
     std::vector<uint32_t> row(static_cast<size_t>(source.width));
-    for (int index = 0; index < shrink.EndSourceRow(); ++index) {
+    if (!decoder.SkipRows(shrink.FirstSourceRow(), row.data(), error))
+        return false;
+    for (int index = shrink.FirstSourceRow(); index < shrink.EndSourceRow(); ++index) {
         if (!decoder.ReadRow(row.data(), error))
             return false;
-        if (index >= shrink.FirstSourceRow())
-            shrink.AddRow(row.data());
+        shrink.AddRow(row.data());
     }
     if (!shrink.IsComplete()) {
         error = "the page has fewer rows than it declares";

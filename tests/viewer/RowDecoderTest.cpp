@@ -268,6 +268,41 @@ TEST(PnmDecoder, FailuresNameWhatIsWrong)
     }
 }
 
+// Each row decoded alone, as a clip at 100 % decodes it (uncompressed rows
+// above it sought past, the others decoded and dropped), is that row of the
+// whole page.
+TEST(RowDecoders, EveryRowAloneIsThatRowOfTheWholePage)
+{
+    const Bytes rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9, 1, 2, 3, 4, 5, 6};
+    struct Case {
+        const char* name;
+        Bytes file;
+        bool bmp;
+    } const cases[] = {
+        {"8-bit BMP, bottom-up", MakeBmp({3, 3, 8, 0, kPalette}, {1, 2, 3, 0, 4, 0, 1, 0, 2, 2, 3, 0}), true},
+        {"24-bit BMP, top-down", MakeBmp({2, -3, 24}, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 1, 2, 3, 0, 0, 4, 5, 6, 7, 8, 9, 0, 0}), true},
+        {"RLE8 BMP", MakeBmp({3, 3, 8, 1, kPalette}, {3, 1, 0, 0, 2, 2, 1, 3, 0, 0, 3, 4, 0, 1}), true},
+        {"raw pixmap", Text("P6\n2 3\n255\n", rgb), false},
+        {"raw bitmap", Text("P4\n9 3\n", {0x80, 0x80, 0x7F, 0x00, 0xAA, 0x80}), false},
+        {"plain greymap", Text("P2\n2 3\n9\n0 1 2 3 4 9\n"), false},
+    };
+    for (const Case& c : cases) {
+        const TempFile temp(c.file);
+        std::string error;
+        const std::unique_ptr<CRowDecoder> decoder = c.bmp ? std::unique_ptr<CRowDecoder>(CBmpDecoder::Open(temp.Path(), error))
+                                                           : std::unique_ptr<CRowDecoder>(CPnmDecoder::Open(temp.Path(), error));
+        ASSERT_TRUE(decoder) << c.name << ": " << error;
+        const Pixels whole = DecodeAll(*decoder, error);
+        const PixelSize size = decoder->Size();
+        ASSERT_EQ(whole.size(), static_cast<size_t>(size.Area())) << c.name << ": " << error;
+        for (int row = 0; row < size.height; ++row) {
+            Pixels alone(static_cast<size_t>(size.width));
+            ASSERT_TRUE(RowShrinking::Shrink(*decoder, size, {0, row, size.width, 1}, alone, error)) << c.name << error;
+            EXPECT_TRUE(std::equal(alone.begin(), alone.end(), whole.begin() + row * size.width)) << c.name << " row " << row;
+        }
+    }
+}
+
 // A page held in memory, handed out row by row in either storage order,
 // counting the rows it was asked for.
 class MemoryDecoder final : public CRowDecoder {
