@@ -16,9 +16,11 @@ public:
     bool Read(void* data, size_t size);
     // The next byte, or -1 at the end of the file.
     int Byte() { return std::fgetc(m_file.get()); }
+    // Puts back the byte just read, for a reader that looked one too far.
+    void Unread(int byte) { std::ungetc(byte, m_file.get()); }
     bool Seek(int64_t offset);
+    int64_t Position() const { return ftello(m_file.get()); }
     int64_t Size() const { return m_size; }
-    FILE* Handle() const { return m_file.get(); }
 
 private:
     struct Closer {

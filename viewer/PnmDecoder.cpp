@@ -59,7 +59,7 @@ int64_t CPnmDecoder::ReadNumber()
     // The character after a number is its separator (the single one before
     // a raw raster), or the start of a comment.
     if (c == '#')
-        std::ungetc(c, m_file->Handle());
+        m_file->Unread(c);
     return value;
 }
 
@@ -85,7 +85,7 @@ std::string CPnmDecoder::ParseHeader()
         return "the image declares a maximum value of " + std::to_string(values[2]) + " (1 to 65535 are allowed)";
     m_size = {static_cast<int>(values[0]), static_cast<int>(values[1])};
     m_maximum = static_cast<uint32_t>(values[2]);
-    m_rasterOffset = ftello(m_file->Handle());
+    m_rasterOffset = m_file->Position();
     return {};
 }
 
