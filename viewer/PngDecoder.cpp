@@ -92,10 +92,6 @@ std::unique_ptr<CPngDecoder> CPngDecoder::Open(const std::string& path, std::str
     if (!decoder->Begin(error))
         return nullptr;
     const PixelSize size = decoder->m_size;
-    if (!DecodeLimits::FitsStreamedPage(size.width, size.height)) {
-        error = DecodeLimits::SizeError(size.width, size.height);
-        return nullptr;
-    }
     if (decoder->m_interlaced && size.Area() > DecodeLimits::kMaxWholeDecodePixels) {
         error = "the PNG is interlaced and too large to show (" + std::to_string(size.width) + " x "
             + std::to_string(size.height) + " pixels; interlaced ones are shown up to "
@@ -130,13 +126,19 @@ bool CPngDecoder::Begin(std::string& error)
         return false;
     }
     png_set_read_fn(m_png, this, &CPngDecoder::OnRead);
-    png_set_user_limits(m_png, DecodeLimits::kMaxSide, DecodeLimits::kMaxSide);
+    // Sides are judged by our own limits below, with our own words.
+    png_set_user_limits(m_png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     // Text and colour-profile chunks are inflated whole: bounded too.
     png_set_chunk_malloc_max(m_png, kMaxChunkBytes);
     png_set_chunk_cache_max(m_png, kMaxAncillaryChunks);
     png_read_info(m_png, m_info);
     m_size = {static_cast<int>(png_get_image_width(m_png, m_info)), static_cast<int>(png_get_image_height(m_png, m_info))};
     m_interlaced = png_get_interlace_type(m_png, m_info) != PNG_INTERLACE_NONE;
+    // Before libpng sizes its row buffers from the header.
+    if (!DecodeLimits::FitsStreamedPage(png_get_image_width(m_png, m_info), png_get_image_height(m_png, m_info))) {
+        error = DecodeLimits::SizeError(png_get_image_width(m_png, m_info), png_get_image_height(m_png, m_info));
+        return false;
+    }
     // Everything to 8-bit BGRA: palettes and tRNS expand to colour and
     // alpha, 16-bit samples are scaled, grey becomes RGB, opaque images get
     // an opaque alpha byte.

@@ -222,6 +222,7 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
         const char* words;
     } const cases[] = {
         {"width-0.png", LyingPng(0, 10), "Image width is zero"},
+        {"side-bomb.png", LyingPng(10, 300000), "declares a height of 300000 pixels"},
         {"pixels-cut.png", png.left(idat + 30), "ends inside row"},
         {"pixels-garbled.png", Patched(png, idat + 8, QByteArray(8, '\x5A')), "PNG data is damaged"},
         {"header-cut.png", png.left(20), "ends inside the PNG header"},
