@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QThread>
+#include <atomic>
 
 namespace {
 
@@ -53,19 +55,25 @@ public:
     const QString& First() const { return m_first; }
 
 private:
+    // Reads happen on the interface thread; other threads may log meanwhile
+    // and go on to the handler that was there before.
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
+        CReaderComplaints* current = s_current.load();
+        if (!current)
+            return;
         const bool fromReader = context.category && qstrncmp(context.category, "qt.gui.imageio", 14) == 0;
-        if (s_current && fromReader) {
-            if (s_current->m_first.isEmpty() && type != QtDebugMsg && type != QtInfoMsg)
-                s_current->m_first = message;
+        if (fromReader && current->m_thread == QThread::currentThread()) {
+            if (current->m_first.isEmpty() && type != QtDebugMsg && type != QtInfoMsg)
+                current->m_first = message;
             return;
         }
-        if (s_current && s_current->m_previous)
-            s_current->m_previous(type, context, message);
+        if (current->m_previous)
+            current->m_previous(type, context, message);
     }
 
-    static inline CReaderComplaints* s_current = nullptr;
+    static inline std::atomic<CReaderComplaints*> s_current = nullptr;
+    QThread* m_thread = QThread::currentThread();
     QtMessageHandler m_previous;
     QString m_first;
 };
