@@ -29,9 +29,10 @@ int64_t AddressSpaceBytes()
 enum Outcome { kShown = 0, kRefused = 2, kWrong = 1 };
 
 // Opens `path` as the view does and shows it fitted to 1920 x 1080 and at
-// 100 % around the page's centre: kShown when both come out at their sizes,
-// kRefused when the open fails with a reason, kWrong otherwise.
-int ShowFittedAndFull(const QString& path)
+// 100 % a `part` around the page's centre (the view asks for three times
+// its size): kShown when both come out at their sizes, kRefused when the
+// open fails with a reason, kWrong otherwise.
+int ShowFittedAndFull(const QString& path, QSize part)
 {
     QString error;
     const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(path, error);
@@ -41,20 +42,20 @@ int ShowFittedAndFull(const QString& path)
     const QSize fitted = page.scaled(1920, 1080, Qt::KeepAspectRatio);
     if (source->Render(0, fitted, QRect(QPoint(0, 0), fitted), error).size() != fitted)
         return kWrong;
-    const QRect centre(page.width() / 2 - 960, page.height() / 2 - 540, 1920, 1080);
+    const QRect centre(QPoint(page.width() / 2, page.height() / 2) - QPoint(part.width() / 2, part.height() / 2), part);
     return source->Render(0, page, centre, error).size() == centre.size() ? kShown : kWrong;
 }
 
 // Runs ShowFittedAndFull in a child process under an address-space limit of
 // kHeadroom above this process's own; its outcome, or kWrong when it died.
-int OutcomeUnderLimit(const QString& path)
+int OutcomeUnderLimit(const QString& path, QSize part)
 {
     const int64_t limit = AddressSpaceBytes() + kHeadroom;
     const pid_t child = fork();
     if (child == 0) {
         const rlimit bound{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
         setrlimit(RLIMIT_AS, &bound);
-        _exit(ShowFittedAndFull(path));
+        _exit(ShowFittedAndFull(path, part));
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -67,16 +68,21 @@ TEST(DecodeMemory, HugePagesShowWithinTheLimitOrAreRefusedWithAReason)
     struct Case {
         const char* name;
         QByteArray bytes;
+        QSize part;
         int outcome;
     } const cases[] = {
-        {"rgba.png", HugeRgbaPng(16000), kShown},
-        {"rle8.bmp", HugeRle8Bmp(16000), kShown},
+        {"rgba.png", HugeRgbaPng(16000), {5760, 3240}, kShown},
+        {"rle8.bmp", HugeRle8Bmp(16000), {5760, 3240}, kShown},
+        {"one-strip.tif", HugeOneStripTiff(16000), {5760, 3240}, kShown},
+        // 200 inches square, a part of 150 megapixels: what a view of a 5K
+        // screen asks for, and then some.
+        {"big-page.pdf", BigPagePdf(14400), {16384, 9216}, kShown},
         // Qt's GIF reader would build the 1 GB canvas: refused up front.
-        {"canvas.gif", HugeGif(16000), kRefused},
+        {"canvas.gif", HugeGif(16000), {5760, 3240}, kRefused},
     };
     for (const Case& c : cases) {
         WriteBytes(folder.filePath(c.name), c.bytes);
-        EXPECT_EQ(OutcomeUnderLimit(folder.filePath(c.name)), c.outcome) << c.name;
+        EXPECT_EQ(OutcomeUnderLimit(folder.filePath(c.name), c.part), c.outcome) << c.name;
     }
 }
 

@@ -169,31 +169,6 @@ TEST_F(EngineDamage, TruncatedAndCorruptedFilesNeverCrash)
     }
 }
 
-// An uncompressed 8-bit grey TIFF in one strip, its fields as given: the
-// strip's byte count may claim more than the file holds.
-QByteArray TinyTiff(quint32 width, quint32 height, quint32 stripBytes, const QByteArray& strip)
-{
-    const struct {
-        quint16 tag;
-        quint32 value;
-    } fields[] = {{256, width}, {257, height}, {258, 8},  {259, 1},          {262, 1},
-                  {273, 8},     {277, 1},      {278, height}, {279, stripBytes}};
-    QByteArray tiff("II*\0", 4);
-    tiff.append(4, '\0');
-    qToLittleEndian<quint32>(static_cast<quint32>(8 + strip.size()), tiff.data() + 4);
-    tiff += strip;
-    QByteArray directory(2 + 12 * std::size(fields) + 4, '\0');
-    qToLittleEndian<quint16>(std::size(fields), directory.data());
-    for (size_t i = 0; i < std::size(fields); ++i) {
-        char* entry = directory.data() + 2 + 12 * i;
-        qToLittleEndian<quint16>(fields[i].tag, entry);
-        qToLittleEndian<quint16>(4, entry + 2);  // LONG
-        qToLittleEndian<quint32>(1, entry + 4);
-        qToLittleEndian<quint32>(fields[i].value, entry + 8);
-    }
-    return tiff + directory;
-}
-
 // A copy of `bytes` with `length` bytes at `offset` replaced by `with`.
 QByteArray Patched(QByteArray bytes, qsizetype offset, const QByteArray& with)
 {
@@ -233,9 +208,9 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
         {"cut.jpg", jpeg.left(jpeg.size() / 2), "JPEG data is damaged"},
         {"cut.gif", gif.left(40), "GIF data is damaged"},
         {"canvas-bomb.gif", HugeGif(16000), "canvas is too large"},
-        {"width-0.tif", TinyTiff(0, 10, 100, QByteArray(100, '\0')), "width"},
-        {"strip-cut.tif", TinyTiff(100, 100, 10000, QByteArray(100, '\0')), "ends inside rows 1 to"},
-        {"sides-bomb.tif", TinyTiff(200000, 10, 100, QByteArray(100, '\0')), "declares a width of 200000"},
+        {"width-0.tif", OneStripGreyTiff(0, 10, 1, QByteArray(100, '\0')), "width"},
+        {"strip-cut.tif", OneStripGreyTiff(100, 100, 1, QByteArray(100, '\0'), 10000), "ends inside rows 1 to"},
+        {"sides-bomb.tif", OneStripGreyTiff(200000, 10, 1, QByteArray(100, '\0')), "declares a width of 200000"},
     };
     for (const Case& c : cases) {
         WriteBytes(Path(c.name), c.bytes);

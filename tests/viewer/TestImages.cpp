@@ -402,4 +402,53 @@ QByteArray HugeGif(int side)
     return gif;
 }
 
+QByteArray OneStripGreyTiff(quint32 width, quint32 height, quint16 compression, const QByteArray& strip,
+                            quint32 stripBytes)
+{
+    const struct {
+        quint16 tag;
+        quint32 value;
+    } fields[] = {{256, width}, {257, height}, {258, 8}, {259, compression}, {262, 1}, {273, 8}, {277, 1},
+                  {278, height}, {279, stripBytes ? stripBytes : static_cast<quint32>(strip.size())}};
+    QByteArray tiff("II*\0", 4);
+    PutLong(tiff, static_cast<uint32_t>(8 + strip.size()));
+    tiff += strip;
+    PutWord(tiff, static_cast<int>(std::size(fields)));
+    for (const auto& field : fields) {
+        PutWord(tiff, field.tag);
+        PutWord(tiff, 4);  // LONG
+        PutLong(tiff, 1);
+        PutLong(tiff, field.value);
+    }
+    PutLong(tiff, 0);
+    return tiff;
+}
+
+QByteArray HugeOneStripTiff(int side)
+{
+    return OneStripGreyTiff(static_cast<quint32>(side), static_cast<quint32>(side), 8,
+                            ZeroStream(int64_t{side} * side));
+}
+
+QByteArray BigPagePdf(int points)
+{
+    const QByteArray content = QStringLiteral("0.2 0.4 0.8 rg 0 0 %1 %1 re f").arg(points).toLatin1();
+    const QByteArray objects[] = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        QStringLiteral("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %1 %1] /Contents 4 0 R >>").arg(points).toLatin1(),
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+    };
+    QByteArray pdf("%PDF-1.4\n");
+    QByteArray table;
+    for (size_t i = 0; i < std::size(objects); ++i) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(static_cast<int>(i + 1)) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype start = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n" + table;
+    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(start) + "\n%%EOF\n";
+    return pdf;
+}
+
 } // namespace TestImages

@@ -68,6 +68,15 @@ void WritePng(const QString& path, int width, int height, const PngLayout& layou
 QByteArray HugeRgbaPng(int side);
 QByteArray HugeRle8Bmp(int side);
 QByteArray HugeGif(int side);
+// An 8-bit grey TIFF page in one strip of the given compression (1: none,
+// 8: Deflate); the strip's byte count is `stripBytes` when given, which
+// may claim more than the file holds.
+QByteArray OneStripGreyTiff(quint32 width, quint32 height, quint16 compression, const QByteArray& strip,
+                            quint32 stripBytes = 0);
+// A 16000 x 16000 grey TIFF in a single Deflate strip of zeros (250 KB).
+QByteArray HugeOneStripTiff(int side);
+// A PDF of one page `points` x `points` in size, filled with one colour.
+QByteArray BigPagePdf(int points);
 
 void WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray ReadBytes(const QString& path);
