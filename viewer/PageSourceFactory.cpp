@@ -67,7 +67,8 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
     case ImageFormat::Png: source = OpenRows<CPngDecoder>(path, error); break;
     case ImageFormat::Bmp: source = OpenRows<CBmpDecoder>(path, error); break;
     case ImageFormat::Gif: source = CQtReaderSource::Open(path, "gif", error); break;
-    case ImageFormat::Pnm: source = OpenRows<CPnmDecoder>(path, error); break;
+    case ImageFormat::Pnm:
+    case ImageFormat::Pam: source = OpenRows<CPnmDecoder>(path, error); break;
     case ImageFormat::Tiff: source = CTiffSource::Open(path, error); break;
     case ImageFormat::Pdf: source = CPdfSource::Open(path, error); break;
     default: source = CMagickSource::Open(path, format, error); break;

@@ -6,7 +6,7 @@
 
 // Opens a file with the engine chosen for its format (detected from its
 // content where the format allows): our row decoders for PNG (libpng), BMP
-// and PNM, Qt's readers for JPEG and GIF, libtiff for TIFF, poppler for PDF,
+// and Netpbm (PNM, PAM), Qt's readers for JPEG and GIF, libtiff for TIFF, poppler for PDF,
 // ImageMagick for the rest.
 namespace PageSourceFactory {
 

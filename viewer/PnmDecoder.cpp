@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -66,11 +67,26 @@ int64_t CPnmDecoder::ReadNumber()
 std::string CPnmDecoder::ParseHeader()
 {
     uint8_t magic[2] = {};
-    if (!m_file->Read(magic, 2) || magic[0] != 'P' || magic[1] < '1' || magic[1] > '6')
+    if (!m_file->Read(magic, 2) || magic[0] != 'P' || magic[1] < '1' || magic[1] > '7')
         return "the file does not start with a Netpbm header";
     m_kind = static_cast<char>(magic[1]);
+    int64_t values[3] = {0, 0, 1};  // width, height, maximum value
+    const std::string error = m_kind == '7' ? ParseArbitraryHeader(values) : ParseClassicHeader(values);
+    if (!error.empty())
+        return error;
+    if (!DecodeLimits::FitsStreamedPage(values[0], values[1]))
+        return DecodeLimits::SizeError(values[0], values[1]);
+    if (values[2] < 1 || values[2] > 65535)
+        return "the image declares a maximum value of " + std::to_string(values[2]) + " (1 to 65535 are allowed)";
+    m_size = {static_cast<int>(values[0]), static_cast<int>(values[1])};
+    m_maximum = static_cast<uint32_t>(values[2]);
+    m_rasterOffset = m_file->Position();
+    return {};
+}
+
+std::string CPnmDecoder::ParseClassicHeader(int64_t (&values)[3])
+{
     const char* names[] = {"width", "height", "maximum value"};
-    int64_t values[3] = {0, 0, 1};
     const int count = m_kind == '1' || m_kind == '4' ? 2 : 3;
     for (int i = 0; i < count; ++i) {
         values[i] = ReadNumber();
@@ -79,13 +95,43 @@ std::string CPnmDecoder::ParseHeader()
         if (values[i] == kNoNumber)
             return std::string("the Netpbm header's ") + names[i] + " is not a number";
     }
-    if (!DecodeLimits::FitsStreamedPage(values[0], values[1]))
-        return DecodeLimits::SizeError(values[0], values[1]);
-    if (values[2] < 1 || values[2] > 65535)
-        return "the image declares a maximum value of " + std::to_string(values[2]) + " (1 to 65535 are allowed)";
-    m_size = {static_cast<int>(values[0]), static_cast<int>(values[1])};
-    m_maximum = static_cast<uint32_t>(values[2]);
-    m_rasterOffset = m_file->Position();
+    m_depth = m_kind == '3' || m_kind == '6' ? 3 : 1;
+    return {};
+}
+
+// The PAM header: lines of a keyword and its value, up to ENDHDR.
+std::string CPnmDecoder::ParseArbitraryHeader(int64_t (&values)[3])
+{
+    std::string tupleType;
+    int64_t depth = 0;
+    for (;;) {
+        std::string line;
+        int c = m_file->Byte();
+        for (; c >= 0 && c != '\n'; c = m_file->Byte())
+            line += static_cast<char>(c);
+        if (c < 0)
+            return "the file ends inside the PAM header";
+        std::istringstream fields(line);
+        std::string keyword;
+        fields >> keyword;
+        if (keyword.empty() || keyword[0] == '#')
+            continue;
+        if (keyword == "ENDHDR")
+            break;
+        if (keyword == "TUPLTYPE") {
+            fields >> tupleType;
+            continue;
+        }
+        int64_t* value = keyword == "WIDTH" ? &values[0] : keyword == "HEIGHT" ? &values[1]
+                       : keyword == "MAXVAL" ? &values[2] : keyword == "DEPTH" ? &depth : nullptr;
+        if (value && !(fields >> *value))
+            return "the PAM header's " + keyword + " is not a number";
+    }
+    if (depth < 1 || depth > 4)
+        return "the PAM declares a depth of " + std::to_string(depth) + " (1 to 4 samples a pixel are shown)";
+    m_depth = static_cast<int>(depth);
+    // Without a type, the depth says it: grey, grey and alpha, RGB, RGBA.
+    m_hasAlpha = tupleType.ends_with("_ALPHA") || (tupleType.empty() && (depth == 2 || depth == 4));
     return {};
 }
 
@@ -106,7 +152,7 @@ bool CPnmDecoder::SkipRows(int count, uint32_t* scratch, std::string& error)
         return CRowDecoder::SkipRows(count, scratch, error);
     const int rows = std::min(count, m_size.height - m_nextRow);
     const int64_t stride = m_kind == '4' ? (int64_t{m_size.width} + 7) / 8
-                                         : int64_t{m_size.width} * (m_kind == '6' ? 3 : 1) * (m_maximum > 255 ? 2 : 1);
+                                         : int64_t{m_size.width} * m_depth * (m_maximum > 255 ? 2 : 1);
     const int64_t offset = m_rasterOffset + stride * (m_nextRow + rows);
     if (offset > m_file->Size() || !m_file->Seek(offset)) {
         const int64_t complete = (m_file->Size() - m_rasterOffset) / stride;
@@ -164,8 +210,7 @@ bool CPnmDecoder::ReadRow(uint32_t* pixels, std::string& error)
         error = "the page has no more rows";
         return false;
     }
-    const bool colour = m_kind == '3' || m_kind == '6';
-    const int count = m_size.width * (colour ? 3 : 1);
+    const int count = m_size.width * m_depth;
     m_samples.resize(static_cast<size_t>(count));
     if (!ReadSamples(count, m_samples.data())) {
         const std::string row = "row " + std::to_string(m_nextRow + 1) + " of " + std::to_string(m_size.height);
@@ -173,16 +218,19 @@ bool CPnmDecoder::ReadRow(uint32_t* pixels, std::string& error)
         return false;
     }
     const bool bitmap = m_kind == '1' || m_kind == '4';
+    const bool colour = m_depth - (m_hasAlpha ? 1 : 0) >= 3;
     for (int x = 0; x < m_size.width; ++x) {
+        const uint32_t* sample = &m_samples[static_cast<size_t>(x) * m_depth];
         if (bitmap) {
-            pixels[x] = m_samples[static_cast<size_t>(x)] ? 0xFF000000 : 0xFFFFFFFF;
-        } else if (colour) {
-            const uint32_t* rgb = &m_samples[static_cast<size_t>(x) * 3];
-            pixels[x] = 0xFF000000 | Scaled(rgb[0]) << 16 | Scaled(rgb[1]) << 8 | Scaled(rgb[2]);
-        } else {
-            const uint32_t grey = Scaled(m_samples[static_cast<size_t>(x)]);
-            pixels[x] = 0xFF000000 | grey << 16 | grey << 8 | grey;
+            pixels[x] = sample[0] ? 0xFF000000 : 0xFFFFFFFF;
+            continue;
         }
+        const uint32_t alpha = m_hasAlpha ? Scaled(sample[m_depth - 1]) : 255;
+        const auto premultiplied = [alpha](uint32_t value) { return (value * alpha + 127) / 255; };
+        const uint32_t red = premultiplied(Scaled(sample[0]));
+        const uint32_t green = colour ? premultiplied(Scaled(sample[1])) : red;
+        const uint32_t blue = colour ? premultiplied(Scaled(sample[2])) : red;
+        pixels[x] = alpha << 24 | red << 16 | green << 8 | blue;
     }
     ++m_nextRow;
     return true;

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Netpbm bitmaps, greymaps and pixmaps (P1 to P6), plain (text) or raw,
-// with any maximum value up to 65535, a row at a time.
+// and PAM (P7: grey, RGB, with or without alpha), with any maximum value up
+// to 65535, a row at a time.
 class CPnmDecoder final : public CRowDecoder {
 public:
     // Nothing, with `error` set to what is wrong with the file, when it is
@@ -22,6 +23,8 @@ public:
 private:
     explicit CPnmDecoder(std::unique_ptr<CInputFile> file);
     std::string ParseHeader();
+    std::string ParseClassicHeader(int64_t (&values)[3]);
+    std::string ParseArbitraryHeader(int64_t (&values)[3]);
     // The next number of the header or of a plain raster; -1 when the file
     // ends first, -2 when something else stands there.
     int64_t ReadNumber();
@@ -30,7 +33,9 @@ private:
 
     std::unique_ptr<CInputFile> m_file;
     PixelSize m_size;
-    char m_kind = 0;       // '1' to '6'
+    char m_kind = 0;       // '1' to '7'
+    int m_depth = 1;       // samples a pixel
+    bool m_hasAlpha = false;
     uint32_t m_maximum = 1;
     int64_t m_rasterOffset = 0;
     int m_nextRow = 0;

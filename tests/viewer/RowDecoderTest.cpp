@@ -246,6 +246,25 @@ TEST(PnmDecoder, EveryVariantGivesTheSamePage)
     }
 }
 
+// Alpha comes premultiplied, whether the type says so or only the depth.
+TEST(PnmDecoder, PamAlphaIsPremultiplied)
+{
+    struct Case {
+        const char* name;
+        Bytes file;
+        Pixels page;  // 2 x 1
+    } const cases[] = {
+        {"RGB_ALPHA", Text("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n",
+                           {255, 255, 255, 128, 0, 0, 255, 255}), {0x80808080, kBlue}},
+        {"depth 2, no type", Text("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 2\nMAXVAL 65535\nENDHDR\n",
+                                  {255, 255, 0, 0, 0, 0, 255, 255}), {0, kBlack}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(Decode<CPnmDecoder>(c.file, error), c.page) << c.name << ": " << error;
+    }
+}
+
 TEST(PnmDecoder, FailuresNameWhatIsWrong)
 {
     struct Case {
@@ -260,6 +279,9 @@ TEST(PnmDecoder, FailuresNameWhatIsWrong)
         {"a word among the samples", Text("P2\n2 2\n255\n1 2\nthree 4\n"), "row 2 of 2 holds something other"},
         {"header cut short", Text("P6\n2"), "ends inside the Netpbm header"},
         {"a word for the height", Text("P6\n2 x\n255\n"), "height is not a number"},
+        {"PAM of depth 5", Text("P7\nWIDTH 2\nHEIGHT 2\nDEPTH 5\nMAXVAL 255\nENDHDR\n"), "depth of 5"},
+        {"PAM header never ends", Text("P7\nWIDTH 2\nHEIGHT 2\n"), "ends inside the PAM header"},
+        {"PAM width a word", Text("P7\nWIDTH two\nENDHDR\n"), "WIDTH is not a number"},
     };
     for (const Case& c : cases) {
         std::string error;
