@@ -68,6 +68,10 @@ def pnm_lying(kind, width, height):
     return f"P{kind}\n{width} {height}\n255\n".encode() + b"\0" * 1000
 
 
+def pam_lying(width, height):
+    return f"P7\nWIDTH {width}\nHEIGHT {height}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n".encode() + b"\0" * 1000
+
+
 def pbm(width, height):
     return f"P4\n{width} {height}\n".encode() + b"\x55" * ((width + 7) // 8 * height)
 
@@ -195,6 +199,7 @@ CASES = {
     "gif-16000.gif": lambda: gif(SIDE, SIDE),
     "pbm-16000.pbm": lambda: pbm(SIDE, SIDE),
     "ppm-lying-16000.ppm": lambda: pnm_lying(6, SIDE, SIDE),
+    "pam-lying-16000.pam": lambda: pam_lying(SIDE, SIDE),
     "tif-one-strip-16000.tif": lambda: tiff_one_strip(SIDE, SIDE),
     "jpg-baseline-lying-46000.jpg": lambda: jpeg_lying(False, 46000, 46000),
     "jpg-progressive-grey-16000.jpg": lambda: jpeg_lying(True, SIDE, SIDE),
