@@ -1,6 +1,8 @@
 #include "viewer/PageSourceFactory.h"
 
 #include "viewer/BmpDecoder.h"
+#include "viewer/DecodeLimits.h"
+#include "viewer/GifDecoder.h"
 #include "viewer/ImageFormat.h"
 #include "viewer/MagickSource.h"
 #include "viewer/PdfSource.h"
@@ -23,6 +25,26 @@ std::unique_ptr<CPageSource> OpenRows(const QString& path, QString& error)
     std::unique_ptr<Decoder> decoder = Decoder::Open(QFile::encodeName(path).toStdString(), reason);
     if (!decoder) {
         error = QString::fromStdString(reason);
+        return nullptr;
+    }
+    return std::make_unique<CRowSource>(std::move(decoder));
+}
+
+// Qt's reader composites every frame of a GIF onto its whole canvas, as an
+// animation shows them; a canvas too large to hold shows its first picture,
+// decoded row by row, unless that is interlaced.
+std::unique_ptr<CPageSource> OpenGif(const QString& path, QString& error)
+{
+    std::string reason;
+    std::unique_ptr<CGifDecoder> decoder = CGifDecoder::Open(QFile::encodeName(path).toStdString(), reason);
+    if (!decoder || decoder->Size().Area() <= DecodeLimits::kMaxWholeDecodePixels)
+        return CQtReaderSource::Open(path, "gif", error);
+    if (decoder->IsInterlaced()) {
+        error = QStringLiteral("the GIF is interlaced and too large to show (%1 x %2 pixels; interlaced ones are "
+                               "shown up to %3 megapixels)")
+                    .arg(decoder->Size().width)
+                    .arg(decoder->Size().height)
+                    .arg(DecodeLimits::kMaxWholeDecodePixels >> 20);
         return nullptr;
     }
     return std::make_unique<CRowSource>(std::move(decoder));
@@ -66,7 +88,7 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
     case ImageFormat::Jpeg: source = CQtReaderSource::Open(path, "jpeg", error); break;
     case ImageFormat::Png: source = OpenRows<CPngDecoder>(path, error); break;
     case ImageFormat::Bmp: source = OpenRows<CBmpDecoder>(path, error); break;
-    case ImageFormat::Gif: source = CQtReaderSource::Open(path, "gif", error); break;
+    case ImageFormat::Gif: source = OpenGif(path, error); break;
     case ImageFormat::Pnm:
     case ImageFormat::Pam: source = OpenRows<CPnmDecoder>(path, error); break;
     case ImageFormat::Tiff: source = CTiffSource::Open(path, error); break;

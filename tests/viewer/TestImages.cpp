@@ -387,7 +387,7 @@ QByteArray HugeRle8Bmp(int side)
     return bytes + pixels;
 }
 
-QByteArray HugeGif(int side)
+QByteArray HugeGif(int side, bool interlaced)
 {
     QByteArray gif("GIF89a", 6);
     PutWord(gif, side);
@@ -398,7 +398,8 @@ QByteArray HugeGif(int side)
     PutWord(gif, 0);
     PutWord(gif, side);
     PutWord(gif, side);
-    gif += QByteArray("\0\x02\x02\x44\x01\0\x3B", 7);  // no local palette, a few pixels, the trailer
+    gif += interlaced ? '\x40' : '\0';                  // no local palette
+    gif += QByteArray("\x02\x02\x44\x01\0\x3B", 6);    // a few pixels, the trailer
     return gif;
 }
 
