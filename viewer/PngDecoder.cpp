@@ -1,18 +1,17 @@
 #include "viewer/PngDecoder.h"
 
-#include "viewer/DecodeLimits.h"
+#include "viewer/PngStream.h"
 
-#include <csetjmp>
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
-constexpr png_alloc_size_t kMaxChunkBytes = 16 << 20;
-constexpr png_uint_32 kMaxAncillaryChunks = 1000;
+constexpr int kPasses = 7;
 
-// libpng's BGRA bytes to a premultiplied 0xAARRGGBB pixel.
-void Premultiply(const uint8_t* bgra, uint32_t* pixels, int count)
+// libpng's BGRA bytes to premultiplied 0xAARRGGBB pixels, in place.
+void Premultiply(uint32_t* pixels, int count)
 {
+    const auto* bgra = reinterpret_cast<const uint8_t*>(pixels);
     for (int x = 0; x < count; ++x, bgra += 4) {
         const uint32_t alpha = bgra[3];
         uint32_t blue = bgra[0];
@@ -27,153 +26,77 @@ void Premultiply(const uint8_t* bgra, uint32_t* pixels, int count)
     }
 }
 
+int PassColumns(PixelSize size, int pass)
+{
+    return static_cast<int>(PNG_PASS_COLS(static_cast<png_uint_32>(size.width), pass));
+}
+
+int PassRows(PixelSize size, int pass)
+{
+    // A pass without columns holds no rows either: libpng skips it.
+    return PassColumns(size, pass) == 0 ? 0 : static_cast<int>(PNG_PASS_ROWS(static_cast<png_uint_32>(size.height), pass));
+}
+
+std::string PassPlace(int pass, int row)
+{
+    return "row " + std::to_string(row + 1) + " of interlace pass " + std::to_string(pass + 1) + " of 7";
+}
+
 } // namespace
 
-CPngDecoder::CPngDecoder(std::unique_ptr<CInputFile> file)
-    : m_file(std::move(file))
+CPngDecoder::CPngDecoder(std::string path, PixelSize size, bool interlaced)
+    : m_path(std::move(path))
+    , m_size(size)
+    , m_interlaced(interlaced)
 {
 }
 
-CPngDecoder::~CPngDecoder()
-{
-    End();
-}
-
-void CPngDecoder::End()
-{
-    if (m_png)
-        png_destroy_read_struct(&m_png, m_info ? &m_info : nullptr, nullptr);
-    m_png = nullptr;
-    m_info = nullptr;
-}
-
-void CPngDecoder::OnError(png_structp png, png_const_charp message)
-{
-    auto* self = static_cast<CPngDecoder*>(png_get_error_ptr(png));
-    // libpng says why a header is invalid ("Image width is zero in IHDR")
-    // only as a warning before its error.
-    self->m_message = self->m_warning.empty() ? std::string(message) : message + (" (" + self->m_warning + ")");
-    png_longjmp(png, 1);
-}
-
-void CPngDecoder::OnWarning(png_structp png, png_const_charp message)
-{
-    auto* self = static_cast<CPngDecoder*>(png_get_error_ptr(png));
-    if (self->m_warning.empty())
-        self->m_warning = message;
-}
-
-void CPngDecoder::OnRead(png_structp png, png_bytep data, size_t size)
-{
-    auto* self = static_cast<CPngDecoder*>(png_get_io_ptr(png));
-    if (!self->m_file->Read(data, size)) {
-        self->m_endOfFile = true;
-        png_error(png, "the file ends early");
-    }
-}
-
-std::string CPngDecoder::Failure()
-{
-    if (!m_endOfFile)
-        return "the PNG data is damaged: " + m_message;
-    if (!m_inRows)
-        return "the file ends inside the PNG header";
-    if (m_interlaced)
-        return "the file ends before the last interlace pass is complete";
-    return "the file ends inside row " + std::to_string(m_nextRow + 1) + " of " + std::to_string(m_size.height);
-}
+CPngDecoder::~CPngDecoder() = default;
 
 std::unique_ptr<CPngDecoder> CPngDecoder::Open(const std::string& path, std::string& error)
 {
-    std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
-    if (!file)
+    auto stream = std::make_unique<CPngStream>();
+    if (!stream->Begin(path, error))
         return nullptr;
-    std::unique_ptr<CPngDecoder> decoder(new CPngDecoder(std::move(file)));
-    if (!decoder->Begin(error))
-        return nullptr;
-    const PixelSize size = decoder->m_size;
-    if (decoder->m_interlaced && size.Area() > DecodeLimits::kMaxWholeDecodePixels) {
-        error = "the PNG is interlaced and too large to show (" + std::to_string(size.width) + " x "
-            + std::to_string(size.height) + " pixels; interlaced ones are shown up to "
-            + std::to_string(DecodeLimits::kMaxWholeDecodePixels >> 20) + " megapixels)";
-        return nullptr;
-    }
+    std::unique_ptr<CPngDecoder> decoder(new CPngDecoder(path, stream->Size(), stream->IsInterlaced()));
+    decoder->m_streams.push_back(std::move(stream));
     return decoder;
-}
-
-bool CPngDecoder::Begin(std::string& error)
-{
-    End();
-    m_nextRow = 0;
-    m_inRows = false;
-    m_endOfFile = false;
-    m_message.clear();
-    m_warning.clear();
-    m_whole.clear();
-    m_whole.shrink_to_fit();
-    if (!m_file->Seek(0)) {
-        error = "the file cannot be read";
-        return false;
-    }
-    m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &CPngDecoder::OnError, &CPngDecoder::OnWarning);
-    m_info = m_png ? png_create_info_struct(m_png) : nullptr;
-    if (!m_info) {
-        error = "not enough memory to start reading the PNG";
-        return false;
-    }
-    if (setjmp(png_jmpbuf(m_png))) {
-        error = Failure();
-        return false;
-    }
-    png_set_read_fn(m_png, this, &CPngDecoder::OnRead);
-    // Sides are judged by our own limits below, with our own words.
-    png_set_user_limits(m_png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
-    // Text and colour-profile chunks are inflated whole: bounded too.
-    png_set_chunk_malloc_max(m_png, kMaxChunkBytes);
-    png_set_chunk_cache_max(m_png, kMaxAncillaryChunks);
-    png_read_info(m_png, m_info);
-    m_size = {static_cast<int>(png_get_image_width(m_png, m_info)), static_cast<int>(png_get_image_height(m_png, m_info))};
-    m_interlaced = png_get_interlace_type(m_png, m_info) != PNG_INTERLACE_NONE;
-    // Before libpng sizes its row buffers from the header.
-    if (!DecodeLimits::FitsStreamedPage(png_get_image_width(m_png, m_info), png_get_image_height(m_png, m_info))) {
-        error = DecodeLimits::SizeError(png_get_image_width(m_png, m_info), png_get_image_height(m_png, m_info));
-        return false;
-    }
-    // Everything to 8-bit BGRA: palettes and tRNS expand to colour and
-    // alpha, 16-bit samples are scaled, grey becomes RGB, opaque images get
-    // an opaque alpha byte.
-    png_set_expand(m_png);
-    png_set_scale_16(m_png);
-    png_set_gray_to_rgb(m_png);
-    png_set_add_alpha(m_png, 0xFF, PNG_FILLER_AFTER);
-    png_set_bgr(m_png);
-    png_set_interlace_handling(m_png);
-    png_read_update_info(m_png, m_info);
-    if (png_get_rowbytes(m_png, m_info) != static_cast<size_t>(m_size.width) * 4)
-        png_error(m_png, "unexpected pixel layout");
-    m_inRows = true;
-    return true;
 }
 
 bool CPngDecoder::Start(std::string& error)
 {
-    if (!Begin(error))
-        return false;
-    return !m_interlaced || ReadInterlaced(error);
+    m_nextRow = 0;
+    m_passRow.resize(static_cast<size_t>(m_size.width) * 4);
+    m_streams.resize(m_interlaced ? kPasses : 1);
+    for (int pass = 0; pass < static_cast<int>(m_streams.size()); ++pass) {
+        auto& stream = m_streams[static_cast<size_t>(pass)];
+        if (!stream)
+            stream = std::make_unique<CPngStream>();
+        if (!stream->Begin(m_path, error))
+            return false;
+        // Each pass's stream passes over the passes before it.
+        for (int earlier = 0; m_interlaced && earlier < pass; ++earlier) {
+            for (int row = 0; row < PassRows(m_size, earlier); ++row) {
+                if (!stream->ReadRow(m_passRow.data(), PassPlace(earlier, row), error))
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
-bool CPngDecoder::ReadInterlaced(std::string& error)
+bool CPngDecoder::ReadInterlacedRow(uint8_t* bgra, std::string& error)
 {
-    const size_t stride = static_cast<size_t>(m_size.width) * 4;
-    m_whole.assign(stride * static_cast<size_t>(m_size.height), 0);
-    if (setjmp(png_jmpbuf(m_png))) {
-        error = Failure();
-        return false;
-    }
-    const int passes = png_set_interlace_handling(m_png);
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int row = 0; row < m_size.height; ++row)
-            png_read_row(m_png, &m_whole[stride * static_cast<size_t>(row)], nullptr);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        if (PassColumns(m_size, pass) == 0 || !PNG_ROW_IN_INTERLACE_PASS(m_nextRow, pass))
+            continue;
+        const int passRow = static_cast<int>(m_nextRow >> PNG_PASS_ROW_SHIFT(pass));
+        if (!m_streams[static_cast<size_t>(pass)]->ReadRow(m_passRow.data(), PassPlace(pass, passRow), error))
+            return false;
+        for (int column = 0; column < PassColumns(m_size, pass); ++column) {
+            const auto x = static_cast<size_t>(PNG_COL_FROM_PASS_COL(static_cast<png_uint_32>(column), pass));
+            std::copy_n(&m_passRow[static_cast<size_t>(column) * 4], 4, &bgra[x * 4]);
+        }
     }
     return true;
 }
@@ -184,19 +107,14 @@ bool CPngDecoder::ReadRow(uint32_t* pixels, std::string& error)
         error = "the page has no more rows";
         return false;
     }
-    const size_t stride = static_cast<size_t>(m_size.width) * 4;
-    if (m_interlaced) {
-        Premultiply(&m_whole[stride * static_cast<size_t>(m_nextRow++)], pixels, m_size.width);
-        return true;
-    }
     // The row's bytes land in the caller's pixels, premultiplied in place.
-    auto* bytes = reinterpret_cast<uint8_t*>(pixels);
-    if (setjmp(png_jmpbuf(m_png))) {
-        error = Failure();
+    auto* bgra = reinterpret_cast<uint8_t*>(pixels);
+    const bool read = m_interlaced
+        ? ReadInterlacedRow(bgra, error)
+        : m_streams.front()->ReadRow(bgra, "row " + std::to_string(m_nextRow + 1) + " of " + std::to_string(m_size.height), error);
+    if (!read)
         return false;
-    }
-    png_read_row(m_png, bytes, nullptr);
     ++m_nextRow;
-    Premultiply(bytes, pixels, m_size.width);
+    Premultiply(pixels, m_size.width);
     return true;
 }

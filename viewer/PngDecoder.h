@@ -1,25 +1,24 @@
 #pragma once
 
-#include "viewer/InputFile.h"
 #include "viewer/RowDecoder.h"
 
 #include <memory>
-#include <png.h>
 #include <vector>
+
+class CPngStream;
 
 // PNG through libpng, a row at a time: palette, grey, 16-bit samples and
 // transparency (tRNS) all come out as 8-bit premultiplied ARGB; gamma is
-// left alone, as Qt's reader leaves it. Adam7-interlaced files spread every
-// row over seven passes, so they are decoded whole, and only up to
-// DecodeLimits::kMaxWholeDecodePixels.
+// left alone, as Qt's reader leaves it. An Adam7-interlaced file stores
+// each row in up to four of its seven passes, one after the other; it is
+// read by seven streams at once, each moved on to its own pass, so a row is
+// put together from the passes without the page ever being held.
 class CPngDecoder final : public CRowDecoder {
 public:
     // Nothing, with `error` set to what is wrong with the file, when it is
     // no PNG this decoder can show.
     static std::unique_ptr<CPngDecoder> Open(const std::string& path, std::string& error);
 
-    CPngDecoder(const CPngDecoder&) = delete;
-    CPngDecoder& operator=(const CPngDecoder&) = delete;
     ~CPngDecoder() override;
 
     PixelSize Size() const override { return m_size; }
@@ -27,25 +26,14 @@ public:
     bool ReadRow(uint32_t* pixels, std::string& error) override;
 
 private:
-    explicit CPngDecoder(std::unique_ptr<CInputFile> file);
-    bool Begin(std::string& error);
-    bool ReadInterlaced(std::string& error);
-    void End();
-    std::string Failure();
+    CPngDecoder(std::string path, PixelSize size, bool interlaced);
+    bool ReadInterlacedRow(uint8_t* bgra, std::string& error);
 
-    static void OnError(png_structp png, png_const_charp message);
-    static void OnWarning(png_structp png, png_const_charp message);
-    static void OnRead(png_structp png, png_bytep data, size_t size);
-
-    std::unique_ptr<CInputFile> m_file;
-    png_structp m_png = nullptr;
-    png_infop m_info = nullptr;
+    std::string m_path;
     PixelSize m_size;
-    bool m_interlaced = false;
-    int m_nextRow = 0;      // stored row that ReadRow decodes next
-    bool m_inRows = false;  // past the header, while rows are decoded
-    bool m_endOfFile = false;
-    std::string m_message;  // libpng's own words for the last error
-    std::string m_warning;  // and for the first warning before it
-    std::vector<uint8_t> m_whole;  // an interlaced page, decoded whole
+    bool m_interlaced;
+    // One stream, or one per interlace pass.
+    std::vector<std::unique_ptr<CPngStream>> m_streams;
+    std::vector<uint8_t> m_passRow;
+    int m_nextRow = 0;
 };

@@ -72,6 +72,7 @@ TEST(DecodeMemory, HugePagesShowWithinTheLimitOrAreRefusedWithAReason)
         int outcome;
     } const cases[] = {
         {"rgba.png", HugeRgbaPng(16000), {5760, 3240}, kShown},
+        {"interlaced.png", HugeRgbaPng(16000, true), {5760, 3240}, kShown},
         {"rle8.bmp", HugeRle8Bmp(16000), {5760, 3240}, kShown},
         {"one-strip.tif", HugeOneStripTiff(16000), {5760, 3240}, kShown},
         // 200 inches square, a part of 150 megapixels: what a view of a 5K

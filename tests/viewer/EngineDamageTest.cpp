@@ -201,7 +201,7 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
         {"pixels-cut.png", png.left(idat + 30), "ends inside row"},
         {"pixels-garbled.png", Patched(png, idat + 8, QByteArray(8, '\x5A')), "PNG data is damaged"},
         {"header-cut.png", png.left(20), "ends inside the PNG header"},
-        {"interlaced-bomb.png", LyingPng(12000, 12000, true), "interlaced and too large"},
+        {"interlaced-short.png", LyingPng(12000, 12000, true), "pixel data ends inside row 1 of interlace pass 1"},
         {"width-0.jpg", Patched(jpeg, frame + 7, QByteArray(2, '\0')), "declares a width of 0"},
         {"tables-garbled.jpg", Patched(jpeg, jpeg.indexOf(QByteArray("\xFF\xC4", 2)) + 4, QByteArray(17, '\xFF')),
          "JPEG data is damaged: Bogus Huffman table"},

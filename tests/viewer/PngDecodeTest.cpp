@@ -36,6 +36,7 @@ TEST(PngDecode, EveryLayoutMatchesQtsReader)
         const char* name;
         PngLayout layout;
         int tolerance;
+        QSize size = {37, 23};
     } const cases[] = {
         {"RGBA 8", {PNG_COLOR_TYPE_RGBA, 8}, 0},
         {"RGBA 16", {PNG_COLOR_TYPE_RGBA, 16}, 1},
@@ -51,23 +52,28 @@ TEST(PngDecode, EveryLayoutMatchesQtsReader)
         {"palette 2 with alpha", {PNG_COLOR_TYPE_PALETTE, 2}, 0},
         {"RGBA 8 interlaced", {PNG_COLOR_TYPE_RGBA, 8, false, true}, 0},
         {"palette 4 interlaced", {PNG_COLOR_TYPE_PALETTE, 4, false, true}, 0},
+        // Passes without rows or columns: libpng leaves them out of the file.
+        {"interlaced, 3 x 2", {PNG_COLOR_TYPE_RGBA, 8, false, true}, 0, {3, 2}},
+        {"interlaced, 1 x 9", {PNG_COLOR_TYPE_GRAY, 8, false, true}, 0, {1, 9}},
+        {"interlaced, 9 x 1", {PNG_COLOR_TYPE_RGB, 16, false, true}, 1, {9, 1}},
     };
     for (const Case& c : cases) {
         const QString path = folder.filePath(QStringLiteral("%1.png").arg(c.name));
-        WritePng(path, 37, 23, c.layout);
+        WritePng(path, c.size.width(), c.size.height(), c.layout);
         QString error;
         const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(path, error);
         ASSERT_TRUE(source) << c.name << ": " << error.toStdString();
-        ASSERT_EQ(source->PageSize(0), QSize(37, 23)) << c.name;
-        const QImage ours = source->Render(0, QSize(37, 23), QRect(0, 0, 37, 23), error);
-        ASSERT_EQ(ours.size(), QSize(37, 23)) << c.name << ": " << error.toStdString();
+        ASSERT_EQ(source->PageSize(0), c.size) << c.name;
+        const QImage ours = source->Render(0, c.size, QRect(QPoint(0, 0), c.size), error);
+        ASSERT_EQ(ours.size(), c.size) << c.name << ": " << error.toStdString();
         const QImage qts = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_LE(LargestDifference(ours.convertToFormat(QImage::Format_ARGB32_Premultiplied), qts), c.tolerance)
             << c.name;
         // A clip of a shrunk page is that part of the whole shrunk page.
-        const QImage half = source->Render(0, QSize(18, 11), QRect(0, 0, 18, 11), error);
-        const QImage part = source->Render(0, QSize(18, 11), QRect(5, 3, 9, 6), error);
-        EXPECT_EQ(part, half.copy(5, 3, 9, 6)) << c.name;
+        const QSize half = (c.size / 2).expandedTo(QSize(1, 1));
+        const QImage whole = source->Render(0, half, QRect(QPoint(0, 0), half), error);
+        const QRect clip(half.width() / 4, half.height() / 4, (half.width() + 1) / 2, (half.height() + 1) / 2);
+        EXPECT_EQ(source->Render(0, half, clip, error), whole.copy(clip)) << c.name;
     }
 }
 

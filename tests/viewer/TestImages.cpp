@@ -349,14 +349,22 @@ void WritePng(const QString& path, int width, int height, const PngLayout& layou
     std::fclose(file);
 }
 
-QByteArray HugeRgbaPng(int side)
+QByteArray HugeRgbaPng(int side, bool interlaced)
 {
     QByteArray header(13, '\0');
     qToBigEndian(static_cast<quint32>(side), header.data());
     qToBigEndian(static_cast<quint32>(side), header.data() + 4);
     header[8] = 8;  // bits
     header[9] = 6;  // RGBA
-    const int64_t raw = (int64_t{side} * 4 + 1) * side;
+    header[12] = interlaced ? 1 : 0;
+    // Each row of each pass: a filter byte and its pixels.
+    int64_t raw = 0;
+    for (int pass = 0; pass < (interlaced ? 7 : 1); ++pass) {
+        const auto side32 = static_cast<png_uint_32>(side);
+        const int64_t columns = interlaced ? PNG_PASS_COLS(side32, pass) : side;
+        const int64_t rows = interlaced ? PNG_PASS_ROWS(side32, pass) : side;
+        raw += columns ? (columns * 4 + 1) * rows : 0;
+    }
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", ZeroStream(raw))
         + PngChunk("IEND", {});
 }

@@ -63,10 +63,10 @@ void WritePng(const QString& path, int width, int height, const PngLayout& layou
 
 // Small files that declare huge pages and mostly hold them, as bombs and
 // careless writers make them: a PNG of `side` x `side` transparent RGBA
-// pixels (a 16000 x 16000 one is about 1 MB), an RLE8 bitmap whose rows are
+// pixels (a 16000 x 16000 one is about 1 MB), interlaced or not, an RLE8 bitmap whose rows are
 // runs of one colour each, a GIF of one frame covering its whole canvas
 // (interlaced or not), with almost no pixel data.
-QByteArray HugeRgbaPng(int side);
+QByteArray HugeRgbaPng(int side, bool interlaced = false);
 QByteArray HugeRle8Bmp(int side);
 QByteArray HugeGif(int side, bool interlaced = false);
 // An 8-bit grey TIFF page in one strip of the given compression (1: none,
