@@ -18,9 +18,9 @@ constexpr int64_t kMaxFileBytes = int64_t{1} << 30;  // files read whole into me
 // time still grows with their area: past this it is no longer a moment.
 constexpr int64_t kMaxStreamedPixels = int64_t{1} << 31;
 
-// Pages that can only be decoded whole (a GIF canvas in Qt's reader, an
-// interlaced GIF picture): the decode, the frame kept for scrolling and a
-// scaled copy of it stay well under the 1 GiB that one open may take.
+// Pages decoded whole (a GIF canvas in Qt's reader): the decode, the frame
+// kept for scrolling and a scaled copy of it stay well under the 1 GiB that
+// one open may take.
 constexpr int64_t kMaxWholeDecodePixels = int64_t{1} << 26;
 
 inline bool FitsStreamedPage(int64_t width, int64_t height)

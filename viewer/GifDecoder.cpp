@@ -19,9 +19,9 @@ int Le16(const uint8_t* bytes)
 
 } // namespace
 
-void CGifDecoder::CLzwStream::Start(CInputFile& file, int minimumCodeSize)
+void CGifDecoder::CLzwStream::Start(std::unique_ptr<CInputFile> file, int minimumCodeSize)
 {
-    m_file = &file;
+    m_file = std::move(file);
     m_blockLeft = 0;
     m_dataEnded = false;
     m_bits = 0;
@@ -133,8 +133,9 @@ int CGifDecoder::CLzwStream::Read(uint8_t* indices, int count, std::string& erro
     return produced;
 }
 
-CGifDecoder::CGifDecoder(std::unique_ptr<CInputFile> file)
-    : m_file(std::move(file))
+CGifDecoder::CGifDecoder(std::string path, std::unique_ptr<CInputFile> file)
+    : m_path(std::move(path))
+    , m_file(std::move(file))
 {
 }
 
@@ -143,7 +144,7 @@ std::unique_ptr<CGifDecoder> CGifDecoder::Open(const std::string& path, std::str
     std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
     if (!file)
         return nullptr;
-    std::unique_ptr<CGifDecoder> decoder(new CGifDecoder(std::move(file)));
+    std::unique_ptr<CGifDecoder> decoder(new CGifDecoder(path, std::move(file)));
     error = decoder->ParseHeaders();
     if (!error.empty())
         return nullptr;
@@ -216,19 +217,32 @@ std::string CGifDecoder::ParseHeaders()
     }
 }
 
+int CGifDecoder::PassOf(int row) const
+{
+    if (!m_interlaced)
+        return 0;
+    return row % 8 == 0 ? 0 : row % 8 == 4 ? 1 : row % 4 == 2 ? 2 : 3;
+}
+
 bool CGifDecoder::Start(std::string& error)
 {
-    if (m_interlaced) {
-        error = "the GIF's picture is interlaced, which is not decoded row by row";
-        return false;
-    }
     m_nextRow = 0;
-    if (!m_file->Seek(m_dataOffset)) {
-        error = "the file cannot be read";
-        return false;
-    }
-    m_lzw.Start(*m_file, m_minimumCodeSize);
     m_indices.resize(static_cast<size_t>(m_picture.width));
+    m_streams.resize(m_interlaced ? 4 : 1);
+    for (int pass = 0; pass < static_cast<int>(m_streams.size()); ++pass) {
+        std::unique_ptr<CInputFile> file = CInputFile::Open(m_path, error);
+        if (!file || !file->Seek(m_dataOffset)) {
+            error = "the file cannot be read";
+            return false;
+        }
+        CLzwStream& stream = m_streams[static_cast<size_t>(pass)];
+        stream.Start(std::move(file), m_minimumCodeSize);
+        // Each pass's stream passes over the rows of the passes before it.
+        for (int row = 0; row < m_picture.height; ++row) {
+            if (PassOf(row) < pass && stream.Read(m_indices.data(), m_picture.width, error) < 0)
+                return false;
+        }
+    }
     return true;
 }
 
@@ -243,7 +257,8 @@ bool CGifDecoder::ReadRow(uint32_t* pixels, std::string& error)
     if (row < m_picture.y || row >= m_picture.Bottom())
         return true;
     // A picture whose data ends early leaves the rest of it transparent.
-    const int decoded = m_lzw.Read(m_indices.data(), m_picture.width, error);
+    const int decoded = m_streams[static_cast<size_t>(PassOf(row - m_picture.y))].Read(m_indices.data(),
+                                                                                       m_picture.width, error);
     if (decoded < 0) {
         error += " (row " + std::to_string(row + 1) + " of " + std::to_string(m_canvas.height) + ")";
         return false;

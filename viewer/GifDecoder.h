@@ -9,9 +9,10 @@
 
 // The first picture of a GIF on its canvas, decoded a row at a time: its
 // LZW stream yields the picture's rows in order, so a canvas far too large
-// to hold (Qt's reader builds it whole) still shows. The canvas outside the
+// to hold (Qt's reader builds it whole) still shows. An interlaced picture
+// stores its rows in four passes, one after the other: it is read by four
+// streams at once, each moved on to its own pass. The canvas outside the
 // picture is transparent, as is the picture's transparent colour.
-// Interlaced pictures, whose rows come in four passes, are not decoded.
 class CGifDecoder final : public CRowDecoder {
 public:
     // Nothing, with `error` set to what is wrong with the file, when it is
@@ -19,7 +20,6 @@ public:
     static std::unique_ptr<CGifDecoder> Open(const std::string& path, std::string& error);
 
     PixelSize Size() const override { return m_canvas; }
-    bool IsInterlaced() const { return m_interlaced; }
     bool Start(std::string& error) override;
     bool ReadRow(uint32_t* pixels, std::string& error) override;
 
@@ -28,7 +28,7 @@ private:
     // out in order however the codes split them across rows.
     class CLzwStream {
     public:
-        void Start(CInputFile& file, int minimumCodeSize);
+        void Start(std::unique_ptr<CInputFile> file, int minimumCodeSize);
         // Up to `count` colour indices; fewer when the stream ends.
         int Read(uint8_t* indices, int count, std::string& error);
 
@@ -37,7 +37,7 @@ private:
         int NextCode();
         void Reset();
 
-        CInputFile* m_file = nullptr;
+        std::unique_ptr<CInputFile> m_file;
         int m_blockLeft = 0;      // bytes left in the current sub-block
         bool m_dataEnded = false;
         uint32_t m_bits = 0;
@@ -53,9 +53,12 @@ private:
         std::vector<uint8_t> m_pending;  // a string's indices, last first
     };
 
-    explicit CGifDecoder(std::unique_ptr<CInputFile> file);
+    CGifDecoder(std::string path, std::unique_ptr<CInputFile> file);
     std::string ParseHeaders();
+    // The pass (0 to 3) that stores row `row` of the picture.
+    int PassOf(int row) const;
 
+    std::string m_path;
     std::unique_ptr<CInputFile> m_file;
     PixelSize m_canvas;
     PixelRect m_picture;              // within the canvas's coordinates
@@ -64,6 +67,6 @@ private:
     int m_minimumCodeSize = 2;
     int64_t m_dataOffset = 0;
     int m_nextRow = 0;
-    CLzwStream m_lzw;
+    std::vector<CLzwStream> m_streams;  // one, or one per interlace pass
     std::vector<uint8_t> m_indices;
 };

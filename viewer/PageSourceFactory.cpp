@@ -32,22 +32,14 @@ std::unique_ptr<CPageSource> OpenRows(const QString& path, QString& error)
 
 // Qt's reader composites every frame of a GIF onto its whole canvas, as an
 // animation shows them; a canvas too large to hold shows its first picture,
-// decoded row by row, unless that is interlaced.
+// decoded row by row.
 std::unique_ptr<CPageSource> OpenGif(const QString& path, QString& error)
 {
     std::string reason;
     std::unique_ptr<CGifDecoder> decoder = CGifDecoder::Open(QFile::encodeName(path).toStdString(), reason);
-    if (!decoder || decoder->Size().Area() <= DecodeLimits::kMaxWholeDecodePixels)
-        return CQtReaderSource::Open(path, "gif", error);
-    if (decoder->IsInterlaced()) {
-        error = QStringLiteral("the GIF is interlaced and too large to show (%1 x %2 pixels; interlaced ones are "
-                               "shown up to %3 megapixels)")
-                    .arg(decoder->Size().width)
-                    .arg(decoder->Size().height)
-                    .arg(DecodeLimits::kMaxWholeDecodePixels >> 20);
-        return nullptr;
-    }
-    return std::make_unique<CRowSource>(std::move(decoder));
+    if (decoder && decoder->Size().Area() > DecodeLimits::kMaxWholeDecodePixels)
+        return std::make_unique<CRowSource>(std::move(decoder));
+    return CQtReaderSource::Open(path, "gif", error);
 }
 
 } // namespace

@@ -78,10 +78,11 @@ TEST(DecodeMemory, HugePagesShowWithinTheLimitOrAreRefusedWithAReason)
         // 200 inches square, a part of 150 megapixels: what a view of a 5K
         // screen asks for, and then some.
         {"big-page.pdf", BigPagePdf(14400), {16384, 9216}, kShown},
-        // Qt's GIF reader would build the 1 GB canvas; its rows come from
-        // the LZW stream in order, unless it is interlaced.
+        // Qt's GIF reader would build the 1 GB canvas.
         {"canvas.gif", HugeGif(16000), {5760, 3240}, kShown},
-        {"interlaced.gif", HugeGif(16000, true), {5760, 3240}, kRefused},
+        {"interlaced.gif", HugeGif(16000, true), {5760, 3240}, kShown},
+        // Past what any page may have: refused before anything is decoded.
+        {"sides.gif", HugeGif(65535), {5760, 3240}, kRefused},
     };
     for (const Case& c : cases) {
         WriteBytes(folder.filePath(c.name), c.bytes);

@@ -207,7 +207,7 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
          "JPEG data is damaged: Bogus Huffman table"},
         {"cut.jpg", jpeg.left(jpeg.size() / 2), "JPEG data is damaged"},
         {"cut.gif", gif.left(40), "GIF data is damaged"},
-        {"interlaced-bomb.gif", HugeGif(16000, true), "interlaced and too large"},
+        {"sides-bomb.gif", HugeGif(65535), "too large to show (65535 x 65535 pixels"},
         {"width-0.tif", OneStripGreyTiff(0, 10, 1, QByteArray(100, '\0')), "width"},
         {"strip-cut.tif", OneStripGreyTiff(100, 100, 1, QByteArray(100, '\0'), 10000), "ends inside rows 1 to"},
         {"sides-bomb.tif", OneStripGreyTiff(200000, 10, 1, QByteArray(100, '\0')), "declares a width of 200000"},

@@ -56,8 +56,14 @@ TEST(GifDecode, FirstPicturesMatchQtsReader)
     small.transparent(Magick::Color("white"));
     small.page(Magick::Geometry(40, 30, 5, 5));
     small.write("GIF:" + QFile::encodeName(folder.filePath("offset.gif")).toStdString());
+    // Rows stored in four passes; 21 rows leave the last pass short.
+    Magick::Image interlaced(Magick::Geometry(33, 21), Magick::Color("red"));
+    for (int y = 0; y < 21; ++y)
+        interlaced.pixelColor(static_cast<size_t>(y), static_cast<size_t>(y), Magick::Color(y % 2 ? "blue" : "green"));
+    interlaced.interlaceType(Magick::LineInterlace);
+    interlaced.write("GIF:" + QFile::encodeName(folder.filePath("interlaced.gif")).toStdString());
 
-    for (const char* name : {"quadrants.gif", "noise.gif", "animation.gif", "offset.gif"}) {
+    for (const char* name : {"quadrants.gif", "noise.gif", "animation.gif", "offset.gif", "interlaced.gif"}) {
         std::string error;
         const QImage ours = DecodeFirstPicture(folder.filePath(name), error);
         ASSERT_FALSE(ours.isNull()) << name << ": " << error;
