@@ -56,10 +56,10 @@ def rle8_rows(width, height):
     return row * height + b"\0\1"
 
 
-def gif(width, height):
+def gif(width, height, interlaced=False):
     """One frame covering a huge canvas, with almost no pixel data."""
     screen = b"GIF89a" + struct.pack("<HHBBB", width, height, 0x80, 0, 0) + b"\0\0\0\xff\xff\xff"
-    frame = b"\x2c" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+    frame = b"\x2c" + struct.pack("<HHHHB", 0, 0, width, height, 0x40 if interlaced else 0)
     # Code size 2: a clear code, a few pixels, the end code.
     return screen + frame + b"\x02\x02\x44\x01\x00" + b"\x3b"
 
@@ -205,6 +205,7 @@ CASES = {
     "jpg-progressive-grey-16000.jpg": lambda: jpeg_lying(True, SIDE, SIDE),
     "jpg-progressive-colour-16000.jpg": lambda: jpeg_lying(True, SIDE, SIDE, 3),
     "gif-8000.gif": lambda: gif(8000, 8000),
+    "gif-interlaced-16000.gif": lambda: gif(SIDE, SIDE, interlaced=True),
     "pdf-200in.pdf": lambda: pdf_big_page(14400),
     "tga-rle-16000.tga": lambda: tga_rle(SIDE, SIDE),
     "pcx-lying-16000.pcx": lambda: pcx_lying(SIDE, SIDE),
