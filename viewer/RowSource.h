@@ -5,9 +5,9 @@
 
 #include <memory>
 
-// A one-page image read by one of our row decoders (PNG, BMP, PNM): every
-// view of it, fitted or at 100 %, is decoded row by row and shrunk or
-// clipped on the way, so the page is never held whole.
+// A one-page image read by one of our row decoders (PNG, BMP, Netpbm, a
+// huge GIF): every view of it, fitted or at 100 %, is decoded row by row
+// and shrunk or clipped on the way, so the page is never held whole.
 class CRowSource final : public CPageSource {
 public:
     explicit CRowSource(std::unique_ptr<CRowDecoder> decoder);
