@@ -3,6 +3,7 @@
 //
 //   viewer-bench pages FILE
 //   viewer-bench render FILE PAGE WIDTH HEIGHT OUT.png
+//   viewer-bench view FILE PAGE WIDTH HEIGHT MODE OUT.png  (MODE: ViewMode, 5 = 100 %)
 //   viewer-bench save FILE PAGE FORMAT A B OUT
 //   viewer-bench split SRC P OUT1 OUT2
 //   viewer-bench flip FILE N
@@ -71,28 +72,46 @@ int Pages(CImageViewerControl& viewer, const QString& file)
     return 0;
 }
 
-int Render(CImageViewerControl& viewer, char** args)
+// The page shown in a WIDTH x HEIGHT view in view mode `mode`, written to
+// OUT.png, with the time and the process's peak memory.
+int ShowInView(CImageViewerControl& viewer, char** args, int16_t mode, const char* output)
 {
     int page = 0;
     int width = 0;
     int height = 0;
     if (!ParseInt(args[1], page) || !ParseInt(args[2], width) || !ParseInt(args[3], height) || width < 1 || height < 1)
-        return Fail(QStringLiteral("render: PAGE, WIDTH and HEIGHT are numbers"));
+        return Fail(QStringLiteral("PAGE, WIDTH and HEIGHT are numbers"));
     QElapsedTimer timer;
     timer.start();
     viewer.resize(width, height);
     viewer.SetViewMode(10);
     if (const int failed = ShowOrFail(viewer, QString::fromLocal8Bit(args[0]), page))
         return failed;
+    viewer.SetViewMode(mode);
+    if (!viewer.Message().isEmpty())
+        return Fail(viewer.Message());
     const QImage shown = Displayed(viewer);
     const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     // A light compression level: the frame is a measuring aid, not an archive.
     constexpr int kPngQuality = 80;
-    if (!shown.save(QString::fromLocal8Bit(args[4]), "png", kPngQuality))
-        return Fail(QStringLiteral("cannot write %1").arg(QString::fromLocal8Bit(args[4])));
+    if (!shown.save(QString::fromLocal8Bit(output), "png", kPngQuality))
+        return Fail(QStringLiteral("cannot write %1").arg(QString::fromLocal8Bit(output)));
     std::printf("size %dx%d ms %.1f peak_rss_mb %.1f\n", shown.width(), shown.height(), elapsed,
                 static_cast<double>(PeakMemoryKilobytes()) / 1024.0);
     return 0;
+}
+
+int Render(CImageViewerControl& viewer, char** args)
+{
+    return ShowInView(viewer, args, 10, args[4]);
+}
+
+int View(CImageViewerControl& viewer, char** args)
+{
+    int mode = 0;
+    if (!ParseInt(args[4], mode))
+        return Fail(QStringLiteral("view: MODE is a number"));
+    return ShowInView(viewer, args, static_cast<int16_t>(mode), args[5]);
 }
 
 int Save(CImageViewerControl& viewer, char** args)
@@ -178,7 +197,8 @@ int PagesCommand(CImageViewerControl& viewer, char** args)
 }
 
 constexpr Command kCommands[] = {
-    {"pages", 1, PagesCommand}, {"render", 5, Render}, {"save", 6, Save}, {"split", 4, Split}, {"flip", 2, Flip},
+    {"pages", 1, PagesCommand}, {"render", 5, Render}, {"view", 6, View},
+    {"save", 6, Save},          {"split", 4, Split},   {"flip", 2, Flip},
 };
 
 } // namespace
@@ -195,5 +215,5 @@ int main(int argc, char** argv)
         }
     }
     return Fail(QStringLiteral("usage: viewer-bench pages FILE | render FILE PAGE WIDTH HEIGHT OUT.png | "
-                               "save FILE PAGE FORMAT A B OUT | split SRC P OUT1 OUT2 | flip FILE N"));
+                               "view FILE PAGE WIDTH HEIGHT MODE OUT.png | save FILE PAGE FORMAT A B OUT | split SRC P OUT1 OUT2 | flip FILE N"));
 }

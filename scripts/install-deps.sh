@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-webengine-dev
   qt6-image-formats-plugins libgl-dev libx11-dev libxtst-dev
   # imaging and archives
-  zlib1g-dev libtiff-dev libmagick++-6.q16-dev libpoppler-qt6-dev libopenjp2-7-dev
+  zlib1g-dev libpng-dev libtiff-dev libmagick++-6.q16-dev libpoppler-qt6-dev libopenjp2-7-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils openbox fonts-dejavu-core

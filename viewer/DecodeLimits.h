@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 // Bounds on what one decode may claim, so that a decompression bomb or a
 // header that lies about its size fails cleanly instead of exhausting memory.
@@ -16,6 +18,11 @@ constexpr int64_t kMaxFileBytes = int64_t{1} << 30;  // files read whole into me
 // time still grows with their area: past this it is no longer a moment.
 constexpr int64_t kMaxStreamedPixels = int64_t{1} << 31;
 
+// Pages decoded whole (a GIF canvas in Qt's reader): the decode, the frame
+// kept for scrolling and a scaled copy of it stay well under the 1 GiB that
+// one open may take.
+constexpr int64_t kMaxWholeDecodePixels = int64_t{1} << 26;
+
 inline bool FitsStreamedPage(int64_t width, int64_t height)
 {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxStreamedPixels;
@@ -24,6 +31,21 @@ inline bool FitsStreamedPage(int64_t width, int64_t height)
 inline bool FitsPage(int64_t width, int64_t height)
 {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPagePixels;
+}
+
+// What is wrong with a page of `width` x `height` pixels that does not fit
+// a streamed page: a side of 0 or beyond belief, or too many pixels.
+inline std::string SizeError(int64_t width, int64_t height)
+{
+    for (const auto& [name, value] : {std::pair{"width", width}, std::pair{"height", height}}) {
+        if (value <= 0)
+            return std::string("the image declares a ") + name + " of " + std::to_string(value);
+        if (value > kMaxSide)
+            return std::string("the image declares a ") + name + " of " + std::to_string(value)
+                + " pixels, more than any real image has";
+    }
+    return "the image is too large to show (" + std::to_string(width) + " x " + std::to_string(height)
+        + " pixels; at most " + std::to_string(kMaxStreamedPixels >> 20) + " megapixels)";
 }
 
 } // namespace DecodeLimits

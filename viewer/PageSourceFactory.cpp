@@ -1,14 +1,49 @@
 #include "viewer/PageSourceFactory.h"
 
+#include "viewer/BmpDecoder.h"
+#include "viewer/DecodeLimits.h"
+#include "viewer/GifDecoder.h"
 #include "viewer/ImageFormat.h"
 #include "viewer/Jpeg2000Source.h"
 #include "viewer/MagickSource.h"
 #include "viewer/PdfSource.h"
+#include "viewer/PngDecoder.h"
+#include "viewer/PnmDecoder.h"
 #include "viewer/QtReaderSource.h"
+#include "viewer/RowSource.h"
 #include "viewer/TiffSource.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// A page of one of our row decoders, or nothing with `error` set.
+template <typename Decoder>
+std::unique_ptr<CPageSource> OpenRows(const QString& path, QString& error)
+{
+    std::string reason;
+    std::unique_ptr<Decoder> decoder = Decoder::Open(QFile::encodeName(path).toStdString(), reason);
+    if (!decoder) {
+        error = QString::fromStdString(reason);
+        return nullptr;
+    }
+    return std::make_unique<CRowSource>(std::move(decoder));
+}
+
+// Qt's reader composites every frame of a GIF onto its whole canvas, as an
+// animation shows them; a canvas too large to hold shows its first picture,
+// decoded row by row.
+std::unique_ptr<CPageSource> OpenGif(const QString& path, QString& error)
+{
+    std::string reason;
+    std::unique_ptr<CGifDecoder> decoder = CGifDecoder::Open(QFile::encodeName(path).toStdString(), reason);
+    if (decoder && decoder->Size().Area() > DecodeLimits::kMaxWholeDecodePixels)
+        return std::make_unique<CRowSource>(std::move(decoder));
+    return CQtReaderSource::Open(path, "gif", error);
+}
+
+} // namespace
 
 namespace PageSourceFactory {
 
@@ -44,10 +79,11 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
         error = QStringLiteral("it is not an image of a supported format");
         return nullptr;
     case ImageFormat::Jpeg: source = CQtReaderSource::Open(path, "jpeg", error); break;
-    case ImageFormat::Png: source = CQtReaderSource::Open(path, "png", error); break;
-    case ImageFormat::Bmp: source = CQtReaderSource::Open(path, "bmp", error); break;
-    case ImageFormat::Gif: source = CQtReaderSource::Open(path, "gif", error); break;
-    case ImageFormat::Pnm: source = CQtReaderSource::Open(path, "ppm", error); break;
+    case ImageFormat::Png: source = OpenRows<CPngDecoder>(path, error); break;
+    case ImageFormat::Bmp: source = OpenRows<CBmpDecoder>(path, error); break;
+    case ImageFormat::Gif: source = OpenGif(path, error); break;
+    case ImageFormat::Pnm:
+    case ImageFormat::Pam: source = OpenRows<CPnmDecoder>(path, error); break;
     case ImageFormat::Tiff: source = CTiffSource::Open(path, error); break;
     case ImageFormat::Pdf: source = CPdfSource::Open(path, error); break;
     case ImageFormat::Jp2:

@@ -5,8 +5,9 @@
 #include <memory>
 
 // Opens a file with the engine chosen for its format (detected from its
-// content where the format allows): Qt's readers for JPEG, PNG, BMP, GIF and
-// PNM, libtiff for TIFF, poppler for PDF, libopenjp2 for JPEG 2000,
+// content where the format allows): our row decoders for PNG (libpng), BMP
+// and Netpbm (PNM, PAM), Qt's readers for JPEG and GIF, libtiff for TIFF,
+// poppler for PDF, libopenjp2 for JPEG 2000,
 // ImageMagick for the rest.
 namespace PageSourceFactory {
 

@@ -2,13 +2,21 @@
 
 #include "viewer/DecodeLimits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <poppler-qt6.h>
 
 namespace {
 
 // Page numbers are 16-bit: further pages could never be shown.
 constexpr int kMaxPages = 32767;
+
+// The largest part of a page rendered at once (640 MB of pixels), enough
+// for three view sizes around the visible part of a 5K screen, and the band
+// poppler renders of it at a time.
+constexpr int64_t kMaxRenderPixels = int64_t{160} << 20;
+constexpr int64_t kBandPixels = int64_t{8} << 20;
 
 QSize PixelSizeOf(const Poppler::Document& document, int index)
 {
@@ -70,8 +78,12 @@ QImage CPdfSource::Render(int index, QSize size, QRect clip, QString& error)
         error = QStringLiteral("the page cannot be read");
         return {};
     }
-    if (!DecodeLimits::FitsPage(bounded.width(), bounded.height())) {
-        error = QStringLiteral("the page is too large to render");
+    if (int64_t{bounded.width()} * bounded.height() > kMaxRenderPixels) {
+        error = QStringLiteral("the part of the page asked for is too large to render (%1 x %2 pixels; at most %3 "
+                               "megapixels)")
+                    .arg(bounded.width())
+                    .arg(bounded.height())
+                    .arg(kMaxRenderPixels >> 20);
         return {};
     }
     const QSizeF points = page->pageSizeF();
@@ -81,10 +93,24 @@ QImage CPdfSource::Render(int index, QSize size, QRect clip, QString& error)
     }
     const double xResolution = 72.0 * size.width() / points.width();
     const double yResolution = 72.0 * size.height() / points.height();
-    QImage image = page->renderToImage(xResolution, yResolution, bounded.x(), bounded.y(), bounded.width(), bounded.height());
+    QImage image(bounded.size(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        error = QStringLiteral("the page cannot be rendered");
+        error = QStringLiteral("not enough memory for the page");
         return {};
     }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // poppler holds its own bitmap beside the image it returns: rendered in
+    // bands, that doubling costs one band, not the whole clip.
+    const int bandRows = static_cast<int>(std::max<int64_t>(1, kBandPixels / bounded.width()));
+    for (int top = 0; top < bounded.height(); top += bandRows) {
+        const int rows = std::min(bandRows, bounded.height() - top);
+        QImage band = page->renderToImage(xResolution, yResolution, bounded.x(), bounded.y() + top, bounded.width(), rows);
+        if (band.isNull() || band.size() != QSize(bounded.width(), rows)) {
+            error = QStringLiteral("the page cannot be rendered");
+            return {};
+        }
+        band.convertTo(QImage::Format_ARGB32_Premultiplied);
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(image.scanLine(top + row), band.constScanLine(row), static_cast<size_t>(bounded.width()) * 4);
+    }
+    return image;
 }

@@ -1,9 +1,13 @@
 #include "viewer/QtReaderSource.h"
 
 #include "viewer/DecodeLimits.h"
+#include "viewer/JpegFrame.h"
 #include "viewer/RasterScaling.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QThread>
+#include <atomic>
 
 namespace {
 
@@ -11,9 +15,91 @@ namespace {
 // cannot be paged with 16-bit page numbers anyway.
 constexpr int kMaxFrames = 32767;
 
-QString SizeError(QSize size)
+// libjpeg holds every DCT coefficient of a progressive JPEG, whatever size
+// it is shown at: 2 bytes a sample, 1.5 GB for a 16000 x 16000 colour photo.
+constexpr int64_t kMaxCoefficientBytes = int64_t{512} << 20;
+
+// What the JPEG's own frame header shows is wrong: a side of 0, which
+// libjpeg calls an empty image, or coefficients past memory.
+QString JpegFrameError(const QString& path)
 {
-    return QStringLiteral("the image is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
+    const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
+    if (frame && (frame->width == 0 || frame->height == 0))
+        return QString::fromStdString(DecodeLimits::SizeError(frame->width, frame->height));
+    if (!frame || !frame->progressive || frame->coefficientBytes <= kMaxCoefficientBytes)
+        return {};
+    return QStringLiteral("the progressive JPEG is too large to decode (%1 x %2 pixels need %3 MB; at most %4 MB)")
+        .arg(frame->width)
+        .arg(frame->height)
+        .arg(frame->coefficientBytes >> 20)
+        .arg(kMaxCoefficientBytes >> 20);
+}
+
+// Qt's readers often report no more than "Unknown error" while the
+// libraries under them (libjpeg) say what is wrong through Qt's logging.
+// While one of these lives, those words are kept instead of printed.
+class CReaderComplaints {
+public:
+    CReaderComplaints()
+        : m_previous(qInstallMessageHandler(&CReaderComplaints::Handle))
+    {
+        s_current = this;
+    }
+    CReaderComplaints(const CReaderComplaints&) = delete;
+    CReaderComplaints& operator=(const CReaderComplaints&) = delete;
+    ~CReaderComplaints()
+    {
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    const QString& First() const { return m_first; }
+
+private:
+    // Reads happen on the interface thread; other threads may log meanwhile
+    // and go on to the handler that was there before.
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        CReaderComplaints* current = s_current.load();
+        if (!current)
+            return;
+        const bool fromReader = context.category && qstrncmp(context.category, "qt.gui.imageio", 14) == 0;
+        if (fromReader && current->m_thread == QThread::currentThread()) {
+            if (current->m_first.isEmpty() && type != QtDebugMsg && type != QtInfoMsg)
+                current->m_first = message;
+            return;
+        }
+        if (current->m_previous)
+            current->m_previous(type, context, message);
+    }
+
+    static inline std::atomic<CReaderComplaints*> s_current = nullptr;
+    QThread* m_thread = QThread::currentThread();
+    QtMessageHandler m_previous;
+    QString m_first;
+};
+
+QString DecodeError(const QImageReader& reader, const QByteArray& format, const CReaderComplaints& complaints)
+{
+    const QString damaged = QStringLiteral("the %1 data is damaged").arg(QString::fromLatin1(format.toUpper()));
+    QString reason = reader.errorString();
+    if (reader.error() == QImageReader::UnknownError || reason == QLatin1String("Unknown error"))
+        reason = complaints.First();
+    return reason.isEmpty() ? damaged : damaged + QStringLiteral(": ") + reason;
+}
+
+// What keeps a page of `size` from being shown: a side of 0 or beyond
+// belief, or more pixels than the format's decoding can hold.
+QString SizeError(QSize size, const QByteArray& format)
+{
+    if (!DecodeLimits::FitsStreamedPage(size.width(), size.height()))
+        return QString::fromStdString(DecodeLimits::SizeError(size.width(), size.height()));
+    // JPEG shrinks in its decoder; Qt's GIF reader builds the whole canvas.
+    if (format == "gif" && int64_t{size.width()} * size.height() > DecodeLimits::kMaxWholeDecodePixels)
+        return QStringLiteral("the GIF's canvas is too large to show (%1 x %2 pixels; GIFs are shown up to %3 megapixels)")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(DecodeLimits::kMaxWholeDecodePixels >> 20);
+    return {};
 }
 
 void LimitReaderAllocations()
@@ -38,22 +124,23 @@ CQtReaderSource::CQtReaderSource(QString path, QByteArray format, bool upright, 
 std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, const QByteArray& format, QString& error)
 {
     LimitReaderAllocations();
+    const CReaderComplaints complaints;
     QImageReader reader(path, format);
     reader.setDecideFormatFromContent(false);
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize size = turned ? reader.size().transposed() : reader.size();
+    if (format == "jpeg") {
+        error = JpegFrameError(path);
+        if (!error.isEmpty())
+            return nullptr;
+    }
     if (!reader.canRead() || !size.isValid()) {
-        error = QStringLiteral("the image cannot be decoded (%1)").arg(reader.errorString());
+        error = DecodeError(reader, format, complaints);
         return nullptr;
     }
-    // JPEG decodes shrunk or clipped, so a photo larger than one page's
-    // worth of memory still shows; the other formats decode whole.
-    const bool fits = format == "jpeg" ? DecodeLimits::FitsStreamedPage(size.width(), size.height())
-                                       : DecodeLimits::FitsPage(size.width(), size.height());
-    if (!fits) {
-        error = SizeError(size);
+    error = SizeError(size, format);
+    if (!error.isEmpty())
         return nullptr;
-    }
     const int frames = format == "gif" ? std::clamp(reader.imageCount(), 1, kMaxFrames) : 1;
     // A photo whose camera recorded it turned (the EXIF orientation) shows
     // upright; only upright JPEGs decode just their clip.
@@ -66,13 +153,14 @@ QImage CQtReaderSource::DecodeFrame(int index, QString& error)
 {
     if (index == m_cachedIndex)
         return m_cachedFrame;
+    const CReaderComplaints complaints;
     QImageReader reader(m_path, m_format);
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
     QImage frame;
     for (int i = 0; i <= index; ++i) {
         if (!reader.read(&frame)) {
-            error = QStringLiteral("the image cannot be decoded (%1)").arg(reader.errorString());
+            error = DecodeError(reader, m_format, complaints);
             return {};
         }
     }
@@ -86,6 +174,7 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
     const QSize full = PageSize(index);
     const bool shrinking = size.width() <= full.width() && size.height() <= full.height();
     if (m_format == "jpeg" && shrinking && m_upright) {
+        const CReaderComplaints complaints;
         QImageReader reader(m_path, m_format);
         reader.setDecideFormatFromContent(false);
         const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
@@ -97,7 +186,7 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
         }
         QImage image;
         if (!reader.read(&image)) {
-            error = QStringLiteral("the image cannot be decoded (%1)").arg(reader.errorString());
+            error = DecodeError(reader, m_format, complaints);
             return {};
         }
         return image;

@@ -6,10 +6,12 @@
 #include <memory>
 #include <vector>
 
-// JPEG, PNG, BMP, GIF and PNM through Qt's image readers. JPEG shrinks in
-// its decoder (scaled DCT) and decodes only the clip; photos turned by their
-// EXIF orientation show upright; GIF frames come out composited onto the
-// full canvas, as an animation shows them.
+// JPEG and GIF through Qt's image readers. JPEG shrinks in its decoder
+// (scaled DCT) and decodes only the clip; photos turned by their EXIF
+// orientation show upright; GIF frames come out composited onto the full
+// canvas, as an animation shows them. Qt builds that canvas whole, so it
+// reads GIFs up to DecodeLimits::kMaxWholeDecodePixels; larger canvases
+// show their first picture through CGifDecoder.
 class CQtReaderSource final : public CPageSource {
 public:
     // Nothing, with `error` set, when the file is no readable image.

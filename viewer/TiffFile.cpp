@@ -55,6 +55,27 @@ int IgnoreWarning(TIFF*, void*, const char*, const char*, va_list)
     return 1;
 }
 
+// What libtiff's first complaint about a file it cannot open means, in
+// plain words where its own do not say it.
+QString PlainOpenError(const QString& libtiff)
+{
+    static const struct {
+        const char* libtiff;
+        const char* plain;
+    } kPlainer[] = {
+        {"Computed scanline size is zero", "the TIFF declares a page width (or bits a sample) of 0"},
+        {"Cannot read TIFF header", "the file ends inside the TIFF header"},
+        {"Not a TIFF", "the file does not start with a TIFF header"},
+    };
+    if (libtiff.isEmpty())
+        return QStringLiteral("the file is not a readable TIFF");
+    for (const auto& entry : kPlainer) {
+        if (libtiff.contains(QLatin1String(entry.libtiff)))
+            return QLatin1String(entry.plain);
+    }
+    return QStringLiteral("the TIFF file is damaged: %1").arg(libtiff);
+}
+
 } // namespace
 
 int CTiffFile::OnError(TIFF*, void* self, const char*, const char* format, va_list args)
@@ -90,7 +111,7 @@ std::unique_ptr<CTiffFile> CTiffFile::OpenForReading(const QString& path, QStrin
     // No memory mapping: a file truncated by another program while it is
     // shown must give a read error, not a bus error.
     if (!file->Open(QFile::encodeName(path).constData(), "rm", nullptr)) {
-        error = file->TakeError(QStringLiteral("not a readable TIFF file"));
+        error = PlainOpenError(file->TakeError({}));
         return nullptr;
     }
     return file;

@@ -4,6 +4,7 @@
 #include "viewer/DecodeLimits.h"
 #include "viewer/RasterScaling.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -11,11 +12,28 @@ namespace {
 // Page numbers are 16-bit: further directories could never be shown.
 constexpr int kMaxPages = 32767;
 
-QString SizeError(QSize size)
+// libtiff decodes a strip (or tile row) from its start up to the last row
+// asked for, so a page stored in one huge strip costs its decoded strip plus
+// our band of 32-bit pixels: both are bounded, together well under 1 GiB.
+// A strip taller than a band is decoded again for each band, which costs
+// time, never memory.
+constexpr int64_t kMaxBandBytes = int64_t{256} << 20;
+constexpr int64_t kMaxStripBytes = int64_t{256} << 20;
+
+// libtiff names the scanline where a read failed, 4294967295 (-1) when it
+// read a whole strip; the user learns which rows, and why.
+QString BandError(const QString& libtiff, int top, int rows, int height)
 {
-    if (size.isEmpty())
-        return QStringLiteral("the page has no pixels");
-    return QStringLiteral("the page is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
+    const QString where = rows == 1 ? QStringLiteral("row %1 of %2").arg(top + 1).arg(height)
+                                    : QStringLiteral("rows %1 to %2 of %3").arg(top + 1).arg(top + rows).arg(height);
+    // A short read: the strip's byte count claims more than the file holds.
+    if (libtiff.startsWith(QLatin1String("Read error")))
+        return QStringLiteral("the file ends inside %1").arg(where);
+    QString reason = libtiff;
+    reason.remove(QRegularExpression(QStringLiteral(" (at|on) (scan)?line \\d+")));
+    if (reason.isEmpty())
+        reason = QStringLiteral("the pixels cannot be decoded");
+    return QStringLiteral("the TIFF data is damaged in %1: %2").arg(where, reason);
 }
 
 // Feeds `rows` rows of a bottom-up raster (as libtiff's RGBA readers fill
@@ -59,7 +77,7 @@ QImage CTiffSource::Render(int index, QSize size, QRect clip, QString& error)
 {
     const Page& page = m_pages[static_cast<size_t>(index)];
     if (!DecodeLimits::FitsStreamedPage(page.size.width(), page.size.height())) {
-        error = SizeError(page.size);
+        error = QString::fromStdString(DecodeLimits::SizeError(page.size.width(), page.size.height()));
         return {};
     }
     if (!TIFFSetSubDirectory(m_file->Get(), page.offset)) {
@@ -70,7 +88,9 @@ QImage CTiffSource::Render(int index, QSize size, QRect clip, QString& error)
     if (shrinking)
         return Shrink(size, clip, error);
     if (!DecodeLimits::FitsPage(page.size.width(), page.size.height())) {
-        error = SizeError(page.size);
+        error = QStringLiteral("the page is too large to enlarge (%1 x %2 pixels)")
+                    .arg(page.size.width())
+                    .arg(page.size.height());
         return {};
     }
     const QImage full = Shrink(page.size, QRect(QPoint(0, 0), page.size), error);
@@ -108,12 +128,19 @@ QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
         TIFFGetField(tiff, TIFFTAG_TILELENGTH, &bandHeight);
     else
         TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &bandHeight);
-    const int band = static_cast<int>(std::clamp<uint32_t>(bandHeight, 1, decoder.height));
-    // One band of 32-bit pixels is all that is held of the source.
-    if (int64_t{width} * band * 4 > DecodeLimits::kMaxBytes) {
-        error = QStringLiteral("the page's strips are too large to decode");
+    const bool tiled = TIFFIsTiled(tiff);
+    const auto stripBytes = static_cast<int64_t>(tiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff));
+    if (stripBytes > kMaxStripBytes) {
+        error = QStringLiteral("the page is stored in %1 of %2 MB each, too large to decode (at most %3 MB)")
+                    .arg(tiled ? QStringLiteral("tiles") : QStringLiteral("strips"))
+                    .arg(stripBytes >> 20)
+                    .arg(kMaxStripBytes >> 20);
         return {};
     }
+    // One band of 32-bit pixels is all that is held of the source; a strip
+    // taller than a band's worth of memory is decoded in parts.
+    const int rowsInMemory = static_cast<int>(std::max<int64_t>(1, kMaxBandBytes / (int64_t{width} * 4)));
+    const int band = static_cast<int>(std::clamp<uint32_t>(bandHeight, 1, static_cast<uint32_t>(rowsInMemory)));
     std::vector<uint32_t>& raster = m_raster;
     raster.resize(static_cast<size_t>(width) * static_cast<size_t>(band));
     for (int top = shrink.FirstSourceRow() / band * band; top < shrink.EndSourceRow(); top += band) {
@@ -121,13 +148,13 @@ QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
         decoder.row_offset = top;
         decoder.col_offset = 0;
         if (!TIFFRGBAImageGet(&decoder, raster.data(), decoder.width, static_cast<uint32_t>(rows))) {
-            error = m_file->TakeError(QStringLiteral("the page is damaged"));
+            error = BandError(m_file->TakeError({}), top, rows, height);
             return {};
         }
         FeedBottomUp(shrink, raster, width, top, rows);
     }
     if (!shrink.IsComplete()) {
-        error = QStringLiteral("the page is damaged (rows missing)");
+        error = QStringLiteral("the page has fewer rows than it declares");
         return {};
     }
     return image;

@@ -43,13 +43,14 @@ QByteArray PngChunk(const char* type, const QByteArray& data)
 }
 
 // A valid PNG whose header claims `width` x `height` over a tiny stream.
-QByteArray LyingPng(quint32 width, quint32 height)
+QByteArray LyingPng(quint32 width, quint32 height, bool interlaced = false)
 {
     QByteArray header(13, '\0');
     qToBigEndian(width, header.data());
     qToBigEndian(height, header.data() + 4);
     header[8] = 8;  // bits
     header[9] = 2;  // RGB
+    header[12] = interlaced ? 1 : 0;
     QByteArray pixels(64, '\0');
     uLongf packedSize = compressBound(64);
     QByteArray packed(static_cast<qsizetype>(packedSize), '\0');
@@ -166,6 +167,57 @@ TEST_F(EngineDamage, TruncatedAndCorruptedFilesNeverCrash)
                 EXPECT_FALSE(error.isEmpty()) << name << " variant " << variant;
             }
         }
+    }
+}
+
+// A copy of `bytes` with `length` bytes at `offset` replaced by `with`.
+QByteArray Patched(QByteArray bytes, qsizetype offset, const QByteArray& with)
+{
+    bytes.replace(offset, with.size(), with);
+    return bytes;
+}
+
+// Each damaged file fails with a text that says what is wrong with it: the
+// table holds words that text must contain.
+TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
+{
+    ASSERT_TRUE(Quadrants(64, 48).save(Path("good.png"), "png"));
+    ASSERT_TRUE(Quadrants(64, 48).save(Path("good.jpg"), "jpeg"));
+    WriteAnimatedGif(Path("good.gif"));
+    const QByteArray png = ReadBytes(Path("good.png"));
+    const QByteArray jpeg = ReadBytes(Path("good.jpg"));
+    const QByteArray gif = ReadBytes(Path("good.gif"));
+    const qsizetype idat = png.indexOf("IDAT");
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(idat, 0);
+    ASSERT_GT(frame, 0);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* words;
+    } const cases[] = {
+        {"width-0.png", LyingPng(0, 10), "Image width is zero"},
+        {"side-bomb.png", LyingPng(10, 300000), "declares a height of 300000 pixels"},
+        {"pixels-cut.png", png.left(idat + 30), "ends inside row"},
+        {"pixels-garbled.png", Patched(png, idat + 8, QByteArray(8, '\x5A')), "PNG data is damaged"},
+        {"header-cut.png", png.left(20), "ends inside the PNG header"},
+        {"interlaced-short.png", LyingPng(12000, 12000, true), "pixel data ends inside row 1 of interlace pass 1"},
+        {"width-0.jpg", Patched(jpeg, frame + 7, QByteArray(2, '\0')), "declares a width of 0"},
+        {"tables-garbled.jpg", Patched(jpeg, jpeg.indexOf(QByteArray("\xFF\xC4", 2)) + 4, QByteArray(17, '\xFF')),
+         "JPEG data is damaged: Bogus Huffman table"},
+        {"cut.jpg", jpeg.left(jpeg.size() / 2), "JPEG data is damaged"},
+        {"cut.gif", gif.left(40), "GIF data is damaged"},
+        {"sides-bomb.gif", HugeGif(65535), "too large to show (65535 x 65535 pixels"},
+        {"width-0.tif", OneStripGreyTiff(0, 10, 1, QByteArray(100, '\0')), "width"},
+        {"strip-cut.tif", OneStripGreyTiff(100, 100, 1, QByteArray(100, '\0'), 10000), "ends inside rows 1 to"},
+        {"sides-bomb.tif", OneStripGreyTiff(200000, 10, 1, QByteArray(100, '\0')), "declares a width of 200000"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Path(c.name), c.bytes);
+        QString error;
+        EXPECT_FALSE(OpensAndRenders(c.name, error)) << c.name;
+        EXPECT_TRUE(error.contains(QLatin1String(c.words))) << c.name << ": " << error.toStdString();
     }
 }
 

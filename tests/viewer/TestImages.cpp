@@ -7,12 +7,16 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
 #include <list>
 #include <memory>
 #include <openjpeg.h>
+#include <png.h>
+#include <random>
+#include <zlib.h>
 
 namespace TestImages {
 
@@ -340,6 +344,218 @@ QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace TestImages
+
+namespace TestImages {
+
+namespace {
+
+QByteArray PngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(static_cast<quint32>(data.size()), chunk.data());
+    const QByteArray body = QByteArray(type, 4) + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(body.constData()),
+                                            static_cast<uInt>(body.size()))),
+                 crc.data());
+    return chunk + body + crc;
+}
+
+// A zlib stream of `length` zero bytes, made without deflating them all:
+// one block of zeros compressed after a full flush always comes out the
+// same, so the stream is that block repeated, and the rest.
+QByteArray ZeroStream(int64_t length)
+{
+    constexpr int64_t kBlock = 1 << 20;
+    const QByteArray zeros(kBlock, '\0');
+    const auto deflateZeros = [&](int64_t size, int flush) {
+        z_stream stream{};
+        deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+        QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(size)) + 64), '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        stream.avail_in = static_cast<uInt>(size);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, flush);
+        out.resize(static_cast<qsizetype>(stream.total_out));
+        deflateEnd(&stream);
+        return out;
+    };
+    const QByteArray block = deflateZeros(kBlock, Z_FULL_FLUSH);
+    const uLong blockAdler = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.constData()), kBlock);
+    QByteArray stream("\x78\xDA", 2);
+    uLong adler = adler32(0, nullptr, 0);
+    for (int64_t done = 0; done + kBlock <= length; done += kBlock) {
+        stream += block;
+        adler = adler32_combine64(adler, blockAdler, kBlock);
+    }
+    const int64_t rest = length % kBlock;
+    stream += deflateZeros(rest, Z_FINISH);
+    adler = adler32_combine64(adler, adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.constData()),
+                                             static_cast<uInt>(rest)),
+                              rest);
+    QByteArray trailer(4, '\0');
+    qToBigEndian(static_cast<quint32>(adler), trailer.data());
+    return stream + trailer;
+}
+
+} // namespace
+
+void WritePng(const QString& path, int width, int height, const PngLayout& layout)
+{
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), layout.bitDepth,
+                 layout.colourType, layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::mt19937 random(static_cast<unsigned>(width * 31 + layout.colourType * 7 + layout.bitDepth));
+    const auto byte = [&random] { return static_cast<png_byte>(random() & 0xFF); };
+    std::vector<png_color> palette(static_cast<size_t>(1) << std::min(layout.bitDepth, 8));
+    std::vector<png_byte> alphas(palette.size() / 2);
+    if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
+        for (png_color& colour : palette)
+            colour = {byte(), byte(), byte()};
+        for (png_byte& alpha : alphas)
+            alpha = byte();
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+    }
+    if (layout.colourKey) {
+        png_color_16 key{};
+        key.red = key.green = key.blue = key.gray = 0;  // random bytes hit it often enough at low depths
+        png_set_tRNS(png, info, nullptr, 0, &key);
+    }
+    png_write_info(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    std::vector<png_byte> pixels(rowBytes * static_cast<size_t>(height));
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        // Every fourth byte zero, so colour keys and zero alphas occur.
+        pixels[i] = i % 4 == 0 ? 0 : byte();
+    }
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int row = 0; row < height; ++row)
+        rows[static_cast<size_t>(row)] = &pixels[rowBytes * static_cast<size_t>(row)];
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+QByteArray HugeRgbaPng(int side, bool interlaced)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(static_cast<quint32>(side), header.data());
+    qToBigEndian(static_cast<quint32>(side), header.data() + 4);
+    header[8] = 8;  // bits
+    header[9] = 6;  // RGBA
+    header[12] = interlaced ? 1 : 0;
+    // Each row of each pass: a filter byte and its pixels.
+    int64_t raw = 0;
+    for (int pass = 0; pass < (interlaced ? 7 : 1); ++pass) {
+        const auto side32 = static_cast<png_uint_32>(side);
+        const int64_t columns = interlaced ? PNG_PASS_COLS(side32, pass) : side;
+        const int64_t rows = interlaced ? PNG_PASS_ROWS(side32, pass) : side;
+        raw += columns ? (columns * 4 + 1) * rows : 0;
+    }
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", ZeroStream(raw))
+        + PngChunk("IEND", {});
+}
+
+QByteArray HugeRle8Bmp(int side)
+{
+    QByteArray row;
+    for (int x = 0; x < side; x += 255) {
+        row.append(static_cast<char>(std::min(255, side - x)));
+        row.append(static_cast<char>((x / 255) % 4));
+    }
+    row.append(2, '\0');
+    QByteArray pixels = row.repeated(side);
+    pixels.append("\0\1", 2);
+    QByteArray bytes("BM", 2);
+    const int offset = 14 + 40 + 4 * 4;
+    PutLong(bytes, static_cast<uint32_t>(offset + pixels.size()));
+    PutLong(bytes, 0);
+    PutLong(bytes, offset);
+    for (const uint32_t field : {40u, static_cast<uint32_t>(side), static_cast<uint32_t>(side)})
+        PutLong(bytes, field);
+    PutWord(bytes, 1);
+    PutWord(bytes, 8);
+    for (const uint32_t field : {1u, static_cast<uint32_t>(pixels.size()), 2835u, 2835u, 4u, 0u})
+        PutLong(bytes, field);
+    for (const uint32_t colour : {0x000000u, 0xFF0000u, 0x00FF00u, 0x0000FFu})
+        PutLong(bytes, colour);
+    return bytes + pixels;
+}
+
+QByteArray HugeGif(int side, bool interlaced)
+{
+    QByteArray gif("GIF89a", 6);
+    PutWord(gif, side);
+    PutWord(gif, side);
+    gif += QByteArray("\x80\0\0\0\0\0\xFF\xFF\xFF", 9);  // a palette of two
+    gif += '\x2C';
+    PutWord(gif, 0);
+    PutWord(gif, 0);
+    PutWord(gif, side);
+    PutWord(gif, side);
+    gif += interlaced ? '\x40' : '\0';                  // no local palette
+    gif += QByteArray("\x02\x02\x44\x01\0\x3B", 6);    // a few pixels, the trailer
+    return gif;
+}
+
+QByteArray OneStripGreyTiff(quint32 width, quint32 height, quint16 compression, const QByteArray& strip,
+                            quint32 stripBytes)
+{
+    const struct {
+        quint16 tag;
+        quint32 value;
+    } fields[] = {{256, width}, {257, height}, {258, 8}, {259, compression}, {262, 1}, {273, 8}, {277, 1},
+                  {278, height}, {279, stripBytes ? stripBytes : static_cast<quint32>(strip.size())}};
+    QByteArray tiff("II*\0", 4);
+    PutLong(tiff, static_cast<uint32_t>(8 + strip.size()));
+    tiff += strip;
+    PutWord(tiff, static_cast<int>(std::size(fields)));
+    for (const auto& field : fields) {
+        PutWord(tiff, field.tag);
+        PutWord(tiff, 4);  // LONG
+        PutLong(tiff, 1);
+        PutLong(tiff, field.value);
+    }
+    PutLong(tiff, 0);
+    return tiff;
+}
+
+QByteArray HugeOneStripTiff(int side)
+{
+    return OneStripGreyTiff(static_cast<quint32>(side), static_cast<quint32>(side), 8,
+                            ZeroStream(int64_t{side} * side));
+}
+
+QByteArray BigPagePdf(int points)
+{
+    const QByteArray content = QStringLiteral("0.2 0.4 0.8 rg 0 0 %1 %1 re f").arg(points).toLatin1();
+    const QByteArray objects[] = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        QStringLiteral("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %1 %1] /Contents 4 0 R >>").arg(points).toLatin1(),
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+    };
+    QByteArray pdf("%PDF-1.4\n");
+    QByteArray table;
+    for (size_t i = 0; i < std::size(objects); ++i) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(static_cast<int>(i + 1)) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype start = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n" + table;
+    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(start) + "\n%%EOF\n";
+    return pdf;
 }
 
 } // namespace TestImages

@@ -67,6 +67,36 @@ void WriteJpeg2000(const QString& path, const QImage& image, const Jpeg2000Layou
 // nothing here writes WMF.
 void WriteWmf(const QString& path);
 
+// A PNG written by libpng from random pixel bytes, in any of its layouts:
+// `colourType` and `bitDepth` as libpng names them, a full palette (with
+// alpha for some entries) for palette images, a transparent colour (tRNS)
+// when `colourKey`, Adam7 interlacing when `interlaced`.
+struct PngLayout {
+    int colourType;
+    int bitDepth;
+    bool colourKey = false;
+    bool interlaced = false;
+};
+void WritePng(const QString& path, int width, int height, const PngLayout& layout);
+
+// Small files that declare huge pages and mostly hold them, as bombs and
+// careless writers make them: a PNG of `side` x `side` transparent RGBA
+// pixels (a 16000 x 16000 one is about 1 MB), interlaced or not, an RLE8 bitmap whose rows are
+// runs of one colour each, a GIF of one frame covering its whole canvas
+// (interlaced or not), with almost no pixel data.
+QByteArray HugeRgbaPng(int side, bool interlaced = false);
+QByteArray HugeRle8Bmp(int side);
+QByteArray HugeGif(int side, bool interlaced = false);
+// An 8-bit grey TIFF page in one strip of the given compression (1: none,
+// 8: Deflate); the strip's byte count is `stripBytes` when given, which
+// may claim more than the file holds.
+QByteArray OneStripGreyTiff(quint32 width, quint32 height, quint16 compression, const QByteArray& strip,
+                            quint32 stripBytes = 0);
+// A 16000 x 16000 grey TIFF in a single Deflate strip of zeros (250 KB).
+QByteArray HugeOneStripTiff(int side);
+// A PDF of one page `points` x `points` in size, filled with one colour.
+QByteArray BigPagePdf(int points);
+
 void WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray ReadBytes(const QString& path);
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The frame header of a JPEG file, found by walking its marker segments,
+// for what libjpeg will allocate before it decodes a single pixel.
+struct JpegFrame {
+    int width = 0;
+    int height = 0;
+    bool progressive = false;
+    // The DCT coefficients of the whole image, which libjpeg keeps for a
+    // progressive (or multi-scan) file however small the output it makes.
+    int64_t coefficientBytes = 0;
+};
+
+namespace JpegFrames {
+
+// Nothing when the file holds no frame header before its first scan.
+std::optional<JpegFrame> Read(const std::string& path);
+
+} // namespace JpegFrames

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "viewer/PixelGeometry.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+class CRowDecoder;
+
+namespace RowShrinking {
+
+// The part `clip` of the decoder's page shrunk to `target` (no larger than
+// the page on either side), into `output` (clip.width x clip.height pixels,
+// top row first), holding no more than one source row at a time. Rows below
+// the clip are not decoded. False, with `error` set, when decoding fails.
+bool Shrink(CRowDecoder& decoder, PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error);
+
+} // namespace RowShrinking

@@ -1,0 +1,50 @@
+#include "viewer/RowSource.h"
+
+#include "viewer/DecodeLimits.h"
+#include "viewer/RasterScaling.h"
+#include "viewer/RowShrinking.h"
+
+CRowSource::CRowSource(std::unique_ptr<CRowDecoder> decoder)
+    : m_decoder(std::move(decoder))
+{
+}
+
+QSize CRowSource::PageSize(int) const
+{
+    const PixelSize size = m_decoder->Size();
+    return {size.width, size.height};
+}
+
+QImage CRowSource::Render(int index, QSize size, QRect clip, QString& error)
+{
+    const QSize full = PageSize(index);
+    const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
+    if (bounded.isEmpty()) {
+        error = QStringLiteral("nothing of the page is asked for");
+        return {};
+    }
+    if (size.width() > full.width() || size.height() > full.height()) {
+        // Larger than the page (a save's output size): the page at its own
+        // size, then scaled, where that fits in memory.
+        if (!DecodeLimits::FitsPage(full.width(), full.height())) {
+            error = QStringLiteral("the page is too large to enlarge");
+            return {};
+        }
+        const QImage whole = Render(index, full, QRect(QPoint(0, 0), full), error);
+        return whole.isNull() ? QImage() : RasterScaling::ScaledClip(whole, size, clip);
+    }
+    QImage image(bounded.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        error = QStringLiteral("not enough memory for the page");
+        return {};
+    }
+    std::string reason;
+    if (!RowShrinking::Shrink(*m_decoder, {size.width(), size.height()},
+                              {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
+                              {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)},
+                              reason)) {
+        error = QString::fromStdString(reason);
+        return {};
+    }
+    return image;
+}
