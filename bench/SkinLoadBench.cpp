@@ -1,8 +1,9 @@
-// How long a skin load takes, and its largest part for big backgrounds:
-// cutting the window shape out of the background.
+// How long a skin load takes, its largest part for big backgrounds (cutting
+// the window shape out of the background), and reading big descriptions.
 //
 //   build/bin/skin-load-bench [--benchmark_filter=...]
 
+#include "skin/IniFile.h"
 #include "skin/SkinDialog.h"
 #include "skin/SkinPainting.h"
 #include "skin/WindowRegion.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,48 @@ void BM_LoadSkin(benchmark::State& state, const QString& iniPath)
         dialog.LoadSkin();
 }
 
+// A description of `sections` small sections after the background's.
+std::string ManySections(int sections)
+{
+    std::string text = "[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n";
+    for (int i = 0; i < sections; ++i)
+        text += "[SECTION" + std::to_string(i) + "]\nNAME=value\n";
+    return text;
+}
+
+// A description whose BUTTONINFO section holds entries up to `bytes` long.
+std::string ManyButtons(std::size_t bytes)
+{
+    std::string text = "[Screen]\nMain=Back.bmp\n[BUTTONINFO]\n";
+    for (int i = 1; text.size() < bytes; ++i) {
+        const std::string n = std::to_string(i);
+        text += n + "=BUTTON_" + n + ",Buttons\\Play.bmp,10,20,74,52,Button " + n + ",TRUE\n";
+    }
+    return text;
+}
+
+// A numbered section read the way every control section reader reads it:
+// its key names, then one lookup per key number.
+void BM_NumberedSectionScan(benchmark::State& state, const QString& iniPath)
+{
+    for (auto _ : state) {
+        const CIniFile ini(iniPath.toStdString());
+        std::vector<std::string> names;
+        ini.GetKeyNames("BUTTONINFO", names);
+        std::size_t found = 0;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            found += !ini.GetString("BUTTONINFO", std::to_string(i + 1), "").empty();
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+void WriteText(const QString& path, const std::string& text)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,6 +169,21 @@ int main(int argc, char** argv)
         ini.write("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n[CONTROL]\nCONTROL=20,20,1900,1060\n");
     ini.close();
     benchmark::RegisterBenchmark("BM_LoadSkin/Ragged1920x1080", BM_LoadSkin, big.filePath("Skin.ini"))
+        ->Unit(benchmark::kMillisecond);
+
+    // Big descriptions over a small background: what they cost is reading.
+    QTemporaryDir descriptions;
+    QImage small(64, 64, QImage::Format_RGB32);
+    small.fill(qRgb(60, 30, 120));
+    small.save(descriptions.filePath("Back.bmp"), "BMP");
+    WriteText(descriptions.filePath("Sections.ini"), ManySections(100000));
+    WriteText(descriptions.filePath("Buttons.ini"), ManyButtons(1 << 20));
+    benchmark::RegisterBenchmark("BM_LoadSkin/100000Sections", BM_LoadSkin, descriptions.filePath("Sections.ini"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LoadSkin/1MBButtonInfo", BM_LoadSkin, descriptions.filePath("Buttons.ini"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_NumberedSectionScan/1MBButtonInfo", BM_NumberedSectionScan,
+        descriptions.filePath("Buttons.ini"))
         ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

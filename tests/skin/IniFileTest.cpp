@@ -84,6 +84,34 @@ TEST(IniFile, KeyNamesInFileOrderEachOnce)
     EXPECT_EQ(names, (std::vector<std::string> { "3", "1", "name", "2" }));
 }
 
+// Thousands of sections, each given twice in different letter case, so that
+// the index grows far past its first slots and every section is merged and
+// every key repeated: the rules hold for each one, not only for a few.
+TEST(IniFile, RulesHoldAcrossThousandsOfSections)
+{
+    constexpr int kSections = 20000;
+    std::string text;
+    for (int i = 0; i < kSections; ++i)
+        text += "[Section" + std::to_string(i) + "]\nKey=first" + std::to_string(i) + "\n";
+    for (int i = kSections - 1; i >= 0; --i)
+        text += "[SECTION" + std::to_string(i) + "]\nkey=second\nOther" + std::to_string(i % 7) + "=" + std::to_string(i) + "\n";
+    const std::string path = testing::TempDir() + "ini-many.ini";
+    std::ofstream(path, std::ios::binary) << text;
+    const CIniFile ini(path);
+
+    EXPECT_EQ(CIniFile::Parse(text).size(), static_cast<std::size_t>(kSections));
+    std::vector<std::string> names;
+    for (int i = 0; i < kSections; ++i) {
+        const std::string section = "section" + std::to_string(i);
+        ASSERT_EQ(ini.GetString(section, "KEY", ""), "first" + std::to_string(i)) << section;
+        ASSERT_EQ(ini.GetString(section, "other" + std::to_string(i % 7), ""), std::to_string(i)) << section;
+        ASSERT_EQ(ini.GetString(section, "other" + std::to_string((i + 1) % 7), "<none>"), "<none>") << section;
+        ASSERT_TRUE(ini.GetKeyNames(section, names));
+        ASSERT_EQ(names, (std::vector<std::string> { "Key", "Other" + std::to_string(i % 7) })) << section;
+    }
+    EXPECT_EQ(ini.GetString("Section" + std::to_string(kSections), "Key", "<none>"), "<none>");
+}
+
 TEST(IniFile, LongValueIsTakenWhole)
 {
     const std::string value(5000, 'x');
