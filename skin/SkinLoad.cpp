@@ -7,6 +7,8 @@
 #include "skin/SkinPainting.h"
 #include "skin/SkinPath.h"
 
+#include <filesystem>
+
 // Replaces the current skin with the one that m_strIniPath describes. The
 // order matters: the transparent colour is read before the window shape is
 // cut and before the controls that draw with it are built, and every control
@@ -25,7 +27,10 @@ void CSkinDialog::LoadSkin()
 
     ReleaseSkin();
 
-    const CIniFile ini(m_strIniPath);
+    // The description is looked up as the files it names are: a package
+    // made on Windows may hold it as "SKIN.INI".
+    const std::string descriptionName = std::filesystem::path(m_strIniPath).filename().string();
+    const CIniFile ini(ResolveSkinFile(GetPathFolder(m_strIniPath), descriptionName));
     const std::string background = ini.GetString("Screen", "Main", "");
     LoadBitmapFile(ResolveSkinFile(GetPathFolder(m_strIniPath), background), m_bmpBackground);
     LoadTransparentColor(ini);

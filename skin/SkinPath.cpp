@@ -3,11 +3,38 @@
 #include "skin/SkinFields.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The folders and file name of a field, '/' and '\' both separating them,
+// with "." dropped and ".." taking back the part before it; nothing when the
+// field is absolute or climbs above the folder it is relative to.
+std::optional<std::vector<std::string>> FieldParts(const std::string& field)
+{
+    if (field.starts_with('/') || field.starts_with('\\'))
+        return std::nullopt;
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= field.size();) {
+        std::size_t end = field.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = field.size();
+        std::string part = field.substr(start, end - start);
+        start = end + 1;
+        if (part == "..") {
+            if (parts.empty())
+                return std::nullopt;
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+    }
+    return parts;
+}
 
 // The entry of `folder` whose name matches `name`, exactly if it exists,
 // otherwise without regard to case; empty when there is none.
@@ -21,6 +48,28 @@ fs::path FindEntry(const fs::path& folder, const std::string& name)
             return it->path();
     }
     return {};
+}
+
+// Whether `path`, with every symbolic link on it followed, lies in `folder`
+// or is the folder itself.
+bool LiesWithin(const fs::path& folder, const fs::path& path)
+{
+    std::error_code error;
+    const fs::path realFolder = fs::weakly_canonical(folder, error);
+    if (error)
+        return false;
+    const fs::path realPath = fs::weakly_canonical(path, error);
+    if (error)
+        return false;
+    auto inPath = realPath.begin();
+    for (const fs::path& part : realFolder) {
+        if (part.empty()) // the trailing separator of a folder
+            continue;
+        if (inPath == realPath.end() || *inPath != part)
+            return false;
+        ++inPath;
+    }
+    return true;
 }
 
 } // namespace
@@ -43,29 +92,18 @@ std::string GetPathFolder(const std::string& path)
 
 std::string ResolveSkinFile(const std::string& skinFolder, const std::string& field)
 {
-    std::string relative = field;
-    for (char& c : relative) {
-        if (c == '\\')
-            c = '/';
-    }
-    const std::string written = skinFolder + relative;
-    std::error_code error;
-    if (relative.empty() || fs::exists(written, error))
-        return written;
+    const std::optional<std::vector<std::string>> parts = FieldParts(field);
+    if (!parts)
+        return {};
 
     fs::path resolved = skinFolder;
-    for (const fs::path& part : fs::path(relative)) {
-        const std::string name = part.string();
-        if (name.empty() || name == "/" || name == ".")
-            continue;
-        if (name == "..") {
-            resolved /= name;
-            continue;
-        }
-        fs::path next = FindEntry(resolved, name);
-        if (next.empty())
-            return written;
-        resolved = std::move(next);
+    bool found = true;
+    for (const std::string& part : *parts) {
+        // Below a part that does not exist nothing can be found; the rest
+        // is kept as written.
+        fs::path next = found ? FindEntry(resolved, part) : fs::path();
+        found = !next.empty();
+        resolved = found ? std::move(next) : resolved / part;
     }
-    return resolved.string();
+    return LiesWithin(skinFolder, resolved) ? resolved.string() : std::string();
 }

@@ -12,4 +12,10 @@ std::string GetPathFolder(const std::string& path);
 // exist as written is looked up without regard to ASCII letter case, one
 // path component at a time. Without a match the path as written is given,
 // and loading it fails as for any missing file.
+//
+// A skin reads nothing but its own files: a field is confined to the skin
+// folder. ".." may step back, but not above the folder itself
+// ("a\..\b.bmp" is "b.bmp"); an absolute field, one that climbs out, and
+// one whose file lies outside once symbolic links are followed give "",
+// which no load accepts, so they read as missing files.
 std::string ResolveSkinFile(const std::string& skinFolder, const std::string& field);
