@@ -97,6 +97,14 @@ public:
     // dialog's client coordinates; made once per skin load.
     const QPixmap& BackgroundCopy() const { return m_bmpBackgroundCopy; }
 
+private:
+    void ApplyWindowShape(const QImage& bmp, COLORREF key, const QRegion& rgn);
+
+    // The background and colour of the window's shape on X11, where it is
+    // given to every native window the dialog gets; null elsewhere.
+    QImage m_bmpShape;
+    COLORREF m_crShape = kNoColor;
+
 protected:
     using SectionReader = void (CSkinDialog::*)(CIniFile);
 
@@ -114,6 +122,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     // Enter and Escape are dropped before any widget of the dialog sees
     // them, so neither ends the dialog, not even from an edit box.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,7 +142,4 @@ protected:
     std::unique_ptr<CUserDialogs> m_pDialogs;
     CWorkFolders m_workFolders;
     CZipReader m_zip;
-
-private:
-    void ApplyWindowShape(const QImage& bmp, const QRegion& rgn);
 };
