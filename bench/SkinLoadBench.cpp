@@ -5,6 +5,7 @@
 
 #include "skin/IniFile.h"
 #include "skin/SkinDialog.h"
+#include "skin/SkinPath.h"
 #include "skin/SkinPainting.h"
 #include "skin/WindowRegion.h"
 #include "zip/ZipReader.h"
@@ -132,6 +133,21 @@ void BM_NumberedSectionScan(benchmark::State& state, const QString& iniPath)
     }
 }
 
+// Many file fields of one skin, each in another letter case than its file,
+// as a description made on Windows may write them: with every folder listed
+// once, each field costs a lookup, not a walk through the folder.
+void BM_ResolveFileFields(benchmark::State& state, const std::string& folder, int files)
+{
+    for (auto _ : state) {
+        CSkinFolder skin(folder);
+        std::size_t found = 0;
+        for (int i = 0; i < files; ++i)
+            found += !skin.Resolve("BUTTONS\\PLAY" + std::to_string(i) + ".BMP").empty();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * files);
+}
+
 void WriteText(const QString& path, const std::string& text)
 {
     QFile file(path);
@@ -184,6 +200,15 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_NumberedSectionScan/1MBButtonInfo", BM_NumberedSectionScan,
         descriptions.filePath("Buttons.ini"))
+        ->Unit(benchmark::kMillisecond);
+
+    constexpr int kFieldFiles = 20000;
+    QTemporaryDir manyFiles;
+    QDir().mkpath(manyFiles.filePath("Buttons"));
+    for (int i = 0; i < kFieldFiles; ++i)
+        WriteText(manyFiles.filePath(QString("Buttons/Play%1.bmp").arg(i)), "");
+    benchmark::RegisterBenchmark("BM_ResolveFileFields/20000", BM_ResolveFileFields, manyFiles.path().toStdString() + "/",
+        kFieldFiles)
         ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 #include "skin/ColorRef.h"
 #include "skin/IniFile.h"
 #include "skin/SkinList.h"
+#include "skin/SkinPath.h"
 #include "skin/UserDialogs.h"
 #include "skin/WindowDrag.h"
 #include "skin/WorkFolder.h"
@@ -14,6 +15,7 @@
 #include <QRect>
 #include <QRegion>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CLabel;
@@ -105,8 +107,15 @@ private:
     QImage m_bmpShape;
     COLORREF m_crShape = kNoColor;
 
+    // The files of the skin being loaded; gone once it is loaded.
+    std::optional<CSkinFolder> m_skinFiles;
+
 protected:
     using SectionReader = void (CSkinDialog::*)(CIniFile);
+
+    // The path of the file that a file field names in the skin being
+    // loaded; "" for a field that leads outside the skin (see CSkinFolder).
+    std::string SkinFile(const std::string& field);
 
     // The readers of the sections that build no control.
     void LoadTransparentColor(CIniFile ini);

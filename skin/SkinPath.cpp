@@ -2,7 +2,6 @@
 
 #include "skin/SkinFields.h"
 
-#include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -36,18 +35,12 @@ std::optional<std::vector<std::string>> FieldParts(const std::string& field)
     return parts;
 }
 
-// The entry of `folder` whose name matches `name`, exactly if it exists,
-// otherwise without regard to case; empty when there is none.
-fs::path FindEntry(const fs::path& folder, const std::string& name)
+std::string Folded(const std::string& name)
 {
-    std::error_code error;
-    if (fs::exists(folder / name, error))
-        return folder / name;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (EqualsIgnoringCase(it->path().filename().string(), name))
-            return it->path();
-    }
-    return {};
+    std::string folded = name;
+    for (char& c : folded)
+        c = AsciiLower(c);
+    return folded;
 }
 
 // Whether `path`, with every symbolic link on it followed, lies in `folder`
@@ -90,20 +83,60 @@ std::string GetPathFolder(const std::string& path)
     return folder;
 }
 
-std::string ResolveSkinFile(const std::string& skinFolder, const std::string& field)
+CSkinFolder::CSkinFolder(std::string folder)
+    : m_folder(std::move(folder))
+{
+}
+
+const CSkinFolder::Entry* CSkinFolder::Listing::Find(const std::string& name) const
+{
+    if (const auto exactMatch = exact.find(name); exactMatch != exact.end())
+        return &exactMatch->second;
+    const auto caseMatch = folded.find(Folded(name));
+    return caseMatch == folded.end() ? nullptr : &caseMatch->second;
+}
+
+const CSkinFolder::Listing& CSkinFolder::ListingOf(const fs::path& folder)
+{
+    const auto [known, isNew] = m_listings.try_emplace(folder);
+    Listing& listing = known->second;
+    if (!isNew)
+        return listing;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        Entry entry { it->path().filename().string(), it->is_symlink(typeError) };
+        listing.folded.try_emplace(Folded(entry.name), entry);
+        listing.exact.try_emplace(entry.name, std::move(entry));
+    }
+    return listing;
+}
+
+std::string CSkinFolder::Resolve(const std::string& field)
 {
     const std::optional<std::vector<std::string>> parts = FieldParts(field);
     if (!parts)
         return {};
 
-    fs::path resolved = skinFolder;
+    fs::path resolved = m_folder;
     bool found = true;
+    bool throughLink = false;
     for (const std::string& part : *parts) {
         // Below a part that does not exist nothing can be found; the rest
         // is kept as written.
-        fs::path next = found ? FindEntry(resolved, part) : fs::path();
-        found = !next.empty();
-        resolved = found ? std::move(next) : resolved / part;
+        const Entry* entry = found ? ListingOf(resolved).Find(part) : nullptr;
+        found = entry != nullptr;
+        resolved /= found ? entry->name : part;
+        throughLink = throughLink || (found && entry->isLink);
     }
-    return LiesWithin(skinFolder, resolved) ? resolved.string() : std::string();
+    // Without a symbolic link on the way, the parts cannot have left the
+    // folder; with one, where it leads decides.
+    if (throughLink && !LiesWithin(m_folder, resolved))
+        return {};
+    return resolved.string();
+}
+
+std::string ResolveSkinFile(const std::string& skinFolder, const std::string& field)
+{
+    return CSkinFolder(skinFolder).Resolve(field);
 }

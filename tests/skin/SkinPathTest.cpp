@@ -132,6 +132,17 @@ const ConfineCase kConfineCases[] = {
 INSTANTIATE_TEST_SUITE_P(Fields, ConfinedField, testing::ValuesIn(kConfineCases),
     [](const testing::TestParamInfo<ConfineCase>& row) { return std::string(row.param.name); });
 
+// One object for a whole skin load lists each folder once: the listings it
+// keeps must answer every field as a fresh lookup does, in any order.
+TEST_F(ConfinedSkin, OneFolderObjectAnswersEveryFieldAlike)
+{
+    CSkinFolder skin(Skin());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const ConfineCase& c : kConfineCases)
+            EXPECT_EQ(skin.Resolve(c.field), *c.inside ? Skin() + c.inside : "") << c.name << ", pass " << pass;
+    }
+}
+
 TEST_F(ConfinedSkin, AbsolutePathIntoAnotherFolderLeadsOut)
 {
     EXPECT_EQ(ResolveSkinFile(Skin(), (m_root / "outside" / "x.bmp").string()), "");
