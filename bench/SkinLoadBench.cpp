@@ -50,6 +50,18 @@ QImage RaggedBackground(int width, int height)
     return image;
 }
 
+// The most ragged background there is: every other pixel cut out.
+QImage Checkerboard(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = (x + y) % 2 ? qRgb(255, 0, 255) : qRgb(60, 30, 120);
+    }
+    return image;
+}
+
 void BM_WindowShape(benchmark::State& state)
 {
     const QImage image = RaggedBackground(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -185,6 +197,12 @@ int main(int argc, char** argv)
         ini.write("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n[CONTROL]\nCONTROL=20,20,1900,1060\n");
     ini.close();
     benchmark::RegisterBenchmark("BM_LoadSkin/Ragged1920x1080", BM_LoadSkin, big.filePath("Skin.ini"))
+        ->Unit(benchmark::kMillisecond);
+
+    QTemporaryDir checkerboard;
+    Checkerboard(3840, 2160).convertToFormat(QImage::Format_RGB888).save(checkerboard.filePath("Back.bmp"), "BMP");
+    WriteText(checkerboard.filePath("Skin.ini"), "[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n");
+    benchmark::RegisterBenchmark("BM_LoadSkin/Checkerboard3840x2160", BM_LoadSkin, checkerboard.filePath("Skin.ini"))
         ->Unit(benchmark::kMillisecond);
 
     // Big descriptions over a small background: what they cost is reading.

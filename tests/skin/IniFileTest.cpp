@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,6 +72,22 @@ TEST(IniFile, MissingFileGivesDefaultAndNoKeys)
     std::vector<std::string> names { "stale" };
     EXPECT_FALSE(ini.GetKeyNames("BUTTONINFO", names));
     EXPECT_TRUE(names.empty());
+}
+
+// A folder or a pipe where the description should be reads as no file at
+// all; reading a pipe would wait for a writer that never comes.
+TEST(IniFile, WhatIsNoRegularFileReadsAsAbsent)
+{
+    const std::string folder = testing::TempDir() + "ini-folder.ini";
+    const std::string pipe = testing::TempDir() + "ini-pipe.ini";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : { folder, pipe }) {
+        const CIniFile ini(path);
+        EXPECT_EQ(ini.GetString("Screen", "Main", "<default>"), "<default>") << path;
+    }
+    std::filesystem::remove(pipe);
 }
 
 TEST(IniFile, KeyNamesInFileOrderEachOnce)
