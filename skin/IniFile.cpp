@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 namespace {
@@ -25,11 +26,22 @@ std::string ReadWholeFile(const std::string& path)
     return text;
 }
 
+// A description too large for the memory there is reads as absent, as a
+// missing one does, rather than ending the program.
+std::shared_ptr<const CIniSections> ReadDescription(const std::string& path)
+{
+    try {
+        return std::make_shared<const CIniSections>(ReadWholeFile(path));
+    } catch (const std::bad_alloc&) {
+        return std::make_shared<const CIniSections>(std::string());
+    }
+}
+
 } // namespace
 
 CIniFile::CIniFile(std::string path)
     : m_strPath(std::move(path))
-    , m_sections(std::make_shared<const CIniSections>(Parse(ReadWholeFile(m_strPath))))
+    , m_sections(ReadDescription(m_strPath))
 {
 }
 

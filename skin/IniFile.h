@@ -19,7 +19,8 @@
 // comments; CRLF line ends and a UTF-8 byte order mark are accepted. A section
 // that appears twice is one section; of a key that appears twice, the first
 // value counts. Values are taken whole, whatever their length. A file of a
-// gigabyte or more is no description and reads as absent.
+// gigabyte or more, or one too large to index in the memory there is, is no
+// description and reads as absent.
 class CIniFile {
 public:
     explicit CIniFile(std::string path);

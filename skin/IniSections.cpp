@@ -2,8 +2,6 @@
 
 #include "skin/SkinFields.h"
 
-#include <algorithm>
-
 namespace {
 
 std::string_view Unquoted(std::string_view value)
@@ -13,19 +11,10 @@ std::string_view Unquoted(std::string_view value)
     return value;
 }
 
-std::size_t Count(std::string_view text, char c)
-{
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
-}
-
 } // namespace
 
-// Every section starts with a '[' and every entry holds a '=': bounds that
-// are cheap to take and fix the indexes' sizes.
 CIniSections::CIniSections(std::string text)
     : m_text(std::move(text))
-    , m_sectionIndex(Count(m_text, '['))
-    , m_entryIndex(Count(m_text, '='))
 {
     Read();
 }

@@ -2,6 +2,7 @@
 
 #include "skin/SkinFields.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -26,15 +27,6 @@ std::uint64_t Mix(std::uint64_t h)
 
 } // namespace
 
-CNameIndex::CNameIndex(std::size_t maxCount)
-{
-    std::size_t size = 2;
-    while (size < 2 * maxCount)
-        size *= 2;
-    m_slots.resize(size);
-    m_mask = size - 1;
-}
-
 std::uint64_t CNameIndex::Hash(std::string_view name, std::uint64_t salt)
 {
     std::uint64_t h = 0xCBF29CE484222325u ^ ProcessSeed() ^ Mix(salt);
@@ -45,8 +37,23 @@ std::uint64_t CNameIndex::Hash(std::string_view name, std::uint64_t salt)
 
 void CNameIndex::Insert(std::uint64_t hash, std::size_t position)
 {
-    std::size_t slot = hash & m_mask;
-    while (m_slots[slot].position != 0)
-        slot = (slot + 1) & m_mask;
-    m_slots[slot] = { static_cast<std::uint32_t>(position + 1), Tag(hash) };
+    if (2 * (m_count + 1) > m_slots.size()) {
+        std::vector<Slot> old(std::max<std::size_t>(16, 2 * m_slots.size()));
+        old.swap(m_slots);
+        m_mask = m_slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.position != 0)
+                Place(slot);
+        }
+    }
+    Place({ hash, static_cast<std::uint32_t>(position + 1) });
+    ++m_count;
+}
+
+void CNameIndex::Place(const Slot& slot)
+{
+    std::size_t at = slot.hash & m_mask;
+    while (m_slots[at].position != 0)
+        at = (at + 1) & m_mask;
+    m_slots[at] = slot;
 }

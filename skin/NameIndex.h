@@ -6,18 +6,15 @@
 #include <vector>
 
 // An index of positions in a list of named things, found by a name compared
-// without regard to ASCII letter case. It is made for a known largest count
-// and never grows: open addressing over a table at most half full, so that
-// a lookup reads one or two slots.
+// without regard to ASCII letter case: open addressing over a table kept at
+// most half full, so that a lookup reads one or two slots, growing with what
+// it holds.
 //
 // The hash takes a seed chosen per process: a description written to make
 // its names collide cannot know it, so it cannot make lookups slow.
 class CNameIndex {
 public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-    // Room for `maxCount` names, fewer than 2^32.
-    explicit CNameIndex(std::size_t maxCount);
 
     // The hash of `name`, its letter case folded, mixed with `salt`.
     static std::uint64_t Hash(std::string_view name, std::uint64_t salt = 0);
@@ -27,25 +24,28 @@ public:
     template<class Matches>
     std::size_t Find(std::uint64_t hash, Matches matches) const
     {
+        if (m_slots.empty())
+            return kNone;
         for (std::size_t slot = hash & m_mask; m_slots[slot].position != 0; slot = (slot + 1) & m_mask) {
             const std::size_t position = m_slots[slot].position - 1;
-            if (m_slots[slot].tag == Tag(hash) && matches(position))
+            if (m_slots[slot].hash == hash && matches(position))
                 return position;
         }
         return kNone;
     }
 
-    // Stores `position` under `hash`; the caller has made sure with Find
-    // that it is new, and stores no more than the largest count.
+    // Stores `position`, below 2^32 - 1, under `hash`; the caller has made
+    // sure with Find that it is new.
     void Insert(std::uint64_t hash, std::size_t position);
 
 private:
     struct Slot {
+        std::uint64_t hash = 0;
         std::uint32_t position = 0; // position + 1; 0 is an empty slot
-        std::uint32_t tag = 0; // high bits of the hash, to skip most comparisons
     };
-    static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+    void Place(const Slot& slot);
 
     std::vector<Slot> m_slots;
     std::size_t m_mask = 0;
+    std::size_t m_count = 0;
 };

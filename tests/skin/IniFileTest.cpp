@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +131,59 @@ TEST(IniFile, RulesHoldAcrossThousandsOfSections)
         ASSERT_EQ(names, (std::vector<std::string> { "Key", "Other" + std::to_string(i % 7) })) << section;
     }
     EXPECT_EQ(ini.GetString("Section" + std::to_string(kSections), "Key", "<none>"), "<none>");
+}
+
+// The size of this process's address space, in bytes.
+std::size_t AddressSpace()
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Runs `body` in a child process whose address space may grow by at most
+// `headroom` bytes; the child's exit status: body's result, 2 when the limit
+// could not be set, 3 when body threw, -1 when a signal ended it.
+int RunWithMemoryHeadroom(std::size_t headroom, const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlim_t limit = AddressSpace() + headroom;
+        const rlimit bounds { limit, limit };
+        if (::setrlimit(RLIMIT_AS, &bounds) != 0)
+            ::_exit(2);
+        try {
+            ::_exit(body());
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Four million different keys need more index than the child has memory
+// for: the description is read or reads as absent, and the program goes on.
+TEST(IniFile, ADescriptionTooBigForMemoryNeverEndsTheProgram)
+{
+    const std::string huge = testing::TempDir() + "ini-huge.ini";
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << "[S]\n";
+        for (int i = 0; i < 4000000; ++i)
+            out << i << "=\n";
+    }
+    const std::string small = testing::TempDir() + "ini-small.ini";
+    std::ofstream(small, std::ios::binary) << "[S]\nk=v\n";
+
+    const int status = RunWithMemoryHeadroom(std::size_t(96) << 20, [&] {
+        const std::string value = CIniFile(huge).GetString("S", "1", "<absent>");
+        const bool readOrAbsent = value.empty() || value == "<absent>";
+        return readOrAbsent && CIniFile(small).GetString("S", "k", "") == "v" ? 0 : 1;
+    });
+    std::filesystem::remove(huge);
+    EXPECT_EQ(status, 0) << "1: wrong values, 3: an exception escaped, -1: ended by a signal";
 }
 
 TEST(IniFile, LongValueIsTakenWhole)
