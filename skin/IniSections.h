@@ -12,7 +12,7 @@
 // The sections of a description, their names and keys indexed. Entries
 // keep file order within their section, also when the section is
 // spread over several headers. Names and values stay in the text, which
-// the object keeps.
+// the object keeps; it is shorter than 4 GiB (CIniFile reads less than 1).
 class CIniSections {
 public:
     explicit CIniSections(std::string text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -38,10 +39,10 @@ std::uint64_t CNameIndex::Hash(std::string_view name, std::uint64_t salt)
 void CNameIndex::Insert(std::uint64_t hash, std::size_t position)
 {
     if (2 * (m_count + 1) > m_slots.size()) {
-        std::vector<Slot> old(std::max<std::size_t>(16, 2 * m_slots.size()));
-        old.swap(m_slots);
+        const std::vector<Slot> previous
+            = std::exchange(m_slots, std::vector<Slot>(std::max<std::size_t>(16, 2 * m_slots.size())));
         m_mask = m_slots.size() - 1;
-        for (const Slot& slot : old) {
+        for (const Slot& slot : previous) {
             if (slot.position != 0)
                 Place(slot);
         }

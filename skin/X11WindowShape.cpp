@@ -30,12 +30,17 @@ BitmapLayout ServerBitmapLayout(xcb_connection_t* connection)
 // that the server accepts.
 void PutMask(xcb_connection_t* connection, xcb_pixmap_t pixmap, const ShapeBitmap& mask, int width, int height)
 {
+    // The request's own fields take 24 bytes of its length. A broken
+    // connection tells a length of 0; it takes nothing anyway.
+    constexpr std::size_t kHeaderBytes = 24;
+    const std::size_t requestBytes = std::size_t(xcb_get_maximum_request_length(connection)) * 4;
+    if (requestBytes <= kHeaderBytes)
+        return;
+    const std::size_t rowsThatFit = (requestBytes - kHeaderBytes) / mask.bytesPerRow;
+    const int rowsPerRequest = static_cast<int>(std::clamp<std::size_t>(rowsThatFit, 1, std::size_t(height)));
+
     const xcb_gcontext_t gc = xcb_generate_id(connection);
     xcb_create_gc(connection, gc, pixmap, 0, nullptr);
-    // The request's own fields take 24 bytes of its length.
-    constexpr std::size_t kHeaderBytes = 24;
-    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(connection)) * 4 - kHeaderBytes;
-    const int rowsPerRequest = static_cast<int>(std::max<std::size_t>(1, maxBytes / mask.bytesPerRow));
     for (int top = 0; top < height; top += rowsPerRequest) {
         const int rows = std::min(rowsPerRequest, height - top);
         xcb_put_image(connection, XCB_IMAGE_FORMAT_XY_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
@@ -66,12 +71,16 @@ void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key)
     }
 
     const QImage pixels = bmp.format() == QImage::Format_RGB32 ? bmp : bmp.convertToFormat(QImage::Format_RGB32);
-    const ShapeBitmap mask = BuildShapeBitmap(reinterpret_cast<const std::uint32_t*>(pixels.constBits()),
-        pixels.width(), pixels.height(), pixels.bytesPerLine() / 4, key, ServerBitmapLayout(connection));
+    // An X window is at most 32767 pixels a side; what a larger background
+    // holds beyond that lies outside the window anyway.
+    constexpr int kLargestSide = 32767;
+    const int width = std::min(pixels.width(), kLargestSide);
+    const int height = std::min(pixels.height(), kLargestSide);
+    const ShapeBitmap mask = BuildShapeBitmap(reinterpret_cast<const std::uint32_t*>(pixels.constBits()), width,
+        height, pixels.bytesPerLine() / 4, key, ServerBitmapLayout(connection));
     const xcb_pixmap_t pixmap = xcb_generate_id(connection);
-    xcb_create_pixmap(connection, 1, pixmap, native, static_cast<std::uint16_t>(pixels.width()),
-        static_cast<std::uint16_t>(pixels.height()));
-    PutMask(connection, pixmap, mask, pixels.width(), pixels.height());
+    xcb_create_pixmap(connection, 1, pixmap, native, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height));
+    PutMask(connection, pixmap, mask, width, height);
     xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, native, 0, 0, pixmap);
     xcb_free_pixmap(connection, pixmap);
     xcb_flush(connection);
