@@ -1,15 +1,12 @@
 #include "skin/IniFile.h"
+#include "tests/support/MemoryHeadroom.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -131,36 +128,6 @@ TEST(IniFile, RulesHoldAcrossThousandsOfSections)
         ASSERT_EQ(names, (std::vector<std::string> { "Key", "Other" + std::to_string(i % 7) })) << section;
     }
     EXPECT_EQ(ini.GetString("Section" + std::to_string(kSections), "Key", "<none>"), "<none>");
-}
-
-// The size of this process's address space, in bytes.
-std::size_t AddressSpace()
-{
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
-
-// Runs `body` in a child process whose address space may grow by at most
-// `headroom` bytes; the child's exit status: body's result, 2 when the limit
-// could not be set, 3 when body threw, -1 when a signal ended it.
-int RunWithMemoryHeadroom(std::size_t headroom, const std::function<int()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const rlim_t limit = AddressSpace() + headroom;
-        const rlimit bounds { limit, limit };
-        if (::setrlimit(RLIMIT_AS, &bounds) != 0)
-            ::_exit(2);
-        try {
-            ::_exit(body());
-        } catch (...) {
-            ::_exit(3);
-        }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Four million different keys need more index than the child has memory
