@@ -1,5 +1,6 @@
 // How long a skin load takes, its largest part for big backgrounds (cutting
-// the window shape out of the background), and reading big descriptions.
+// the window shape out of the background), reading big descriptions and
+// finding the files that many fields name.
 //
 //   build/bin/skin-load-bench [--benchmark_filter=...]
 
@@ -152,10 +153,8 @@ void BM_ResolveFileFields(benchmark::State& state, const std::string& folder, in
 {
     for (auto _ : state) {
         CSkinFolder skin(folder);
-        std::size_t found = 0;
         for (int i = 0; i < files; ++i)
-            found += !skin.Resolve("BUTTONS\\PLAY" + std::to_string(i) + ".BMP").empty();
-        benchmark::DoNotOptimize(found);
+            benchmark::DoNotOptimize(skin.Resolve("BUTTONS\\PLAY" + std::to_string(i) + ".BMP"));
     }
     state.SetItemsProcessed(state.iterations() * files);
 }
