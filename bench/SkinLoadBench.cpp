@@ -1,9 +1,12 @@
-// How long a skin load takes, and its largest part for big backgrounds:
-// cutting the window shape out of the background.
+// How long a skin load takes, its largest part for big backgrounds (cutting
+// the window shape out of the background), reading big descriptions and
+// finding the files that many fields name.
 //
 //   build/bin/skin-load-bench [--benchmark_filter=...]
 
+#include "skin/IniFile.h"
 #include "skin/SkinDialog.h"
+#include "skin/SkinPath.h"
 #include "skin/SkinPainting.h"
 #include "skin/WindowRegion.h"
 #include "zip/ZipReader.h"
@@ -17,6 +20,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +47,18 @@ QImage RaggedBackground(int width, int height)
             for (int x = width / 3; x < width / 3 + 40; ++x)
                 row[x] = qRgb(255, 0, 255);
         }
+    }
+    return image;
+}
+
+// The most ragged background there is: every other pixel cut out.
+QImage Checkerboard(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = (x + y) % 2 ? qRgb(255, 0, 255) : qRgb(60, 30, 120);
     }
     return image;
 }
@@ -94,6 +111,61 @@ void BM_LoadSkin(benchmark::State& state, const QString& iniPath)
         dialog.LoadSkin();
 }
 
+// A description of `sections` small sections after the background's.
+std::string ManySections(int sections)
+{
+    std::string text = "[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n";
+    for (int i = 0; i < sections; ++i)
+        text += "[SECTION" + std::to_string(i) + "]\nNAME=value\n";
+    return text;
+}
+
+// A description whose BUTTONINFO section holds entries up to `bytes` long.
+std::string ManyButtons(std::size_t bytes)
+{
+    std::string text = "[Screen]\nMain=Back.bmp\n[BUTTONINFO]\n";
+    for (int i = 1; text.size() < bytes; ++i) {
+        const std::string n = std::to_string(i);
+        text += n + "=BUTTON_" + n + ",Buttons\\Play.bmp,10,20,74,52,Button " + n + ",TRUE\n";
+    }
+    return text;
+}
+
+// A numbered section read the way every control section reader reads it:
+// its key names, then one lookup per key number.
+void BM_NumberedSectionScan(benchmark::State& state, const QString& iniPath)
+{
+    for (auto _ : state) {
+        const CIniFile ini(iniPath.toStdString());
+        std::vector<std::string> names;
+        ini.GetKeyNames("BUTTONINFO", names);
+        std::size_t found = 0;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            found += !ini.GetString("BUTTONINFO", std::to_string(i + 1), "").empty();
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+// Many file fields of one skin, each in another letter case than its file,
+// as a description made on Windows may write them: with every folder listed
+// once, each field costs a lookup, not a walk through the folder.
+void BM_ResolveFileFields(benchmark::State& state, const std::string& folder, int files)
+{
+    for (auto _ : state) {
+        CSkinFolder skin(folder);
+        for (int i = 0; i < files; ++i)
+            benchmark::DoNotOptimize(skin.Resolve("BUTTONS\\PLAY" + std::to_string(i) + ".BMP"));
+    }
+    state.SetItemsProcessed(state.iterations() * files);
+}
+
+void WriteText(const QString& path, const std::string& text)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,6 +196,36 @@ int main(int argc, char** argv)
         ini.write("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n[CONTROL]\nCONTROL=20,20,1900,1060\n");
     ini.close();
     benchmark::RegisterBenchmark("BM_LoadSkin/Ragged1920x1080", BM_LoadSkin, big.filePath("Skin.ini"))
+        ->Unit(benchmark::kMillisecond);
+
+    QTemporaryDir checkerboard;
+    Checkerboard(3840, 2160).convertToFormat(QImage::Format_RGB888).save(checkerboard.filePath("Back.bmp"), "BMP");
+    WriteText(checkerboard.filePath("Skin.ini"), "[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n");
+    benchmark::RegisterBenchmark("BM_LoadSkin/Checkerboard3840x2160", BM_LoadSkin, checkerboard.filePath("Skin.ini"))
+        ->Unit(benchmark::kMillisecond);
+
+    // Big descriptions over a small background: what they cost is reading.
+    QTemporaryDir descriptions;
+    QImage small(64, 64, QImage::Format_RGB32);
+    small.fill(qRgb(60, 30, 120));
+    small.save(descriptions.filePath("Back.bmp"), "BMP");
+    WriteText(descriptions.filePath("Sections.ini"), ManySections(100000));
+    WriteText(descriptions.filePath("Buttons.ini"), ManyButtons(1 << 20));
+    benchmark::RegisterBenchmark("BM_LoadSkin/100000Sections", BM_LoadSkin, descriptions.filePath("Sections.ini"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LoadSkin/1MBButtonInfo", BM_LoadSkin, descriptions.filePath("Buttons.ini"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_NumberedSectionScan/1MBButtonInfo", BM_NumberedSectionScan,
+        descriptions.filePath("Buttons.ini"))
+        ->Unit(benchmark::kMillisecond);
+
+    constexpr int kFieldFiles = 20000;
+    QTemporaryDir manyFiles;
+    QDir().mkpath(manyFiles.filePath("Buttons"));
+    for (int i = 0; i < kFieldFiles; ++i)
+        WriteText(manyFiles.filePath(QString("Buttons/Play%1.bmp").arg(i)), "");
+    benchmark::RegisterBenchmark("BM_ResolveFileFields/20000", BM_ResolveFileFields, manyFiles.path().toStdString() + "/",
+        kFieldFiles)
         ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

@@ -10,6 +10,8 @@ packages=(
   # Qt 6: widgets, tests, the HTML panel, extra image formats
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-webengine-dev
   qt6-image-formats-plugins libgl-dev libx11-dev libxtst-dev
+  # window shapes as bitmaps through the X shape extension
+  libxcb1-dev libxcb-shape0-dev
   # imaging and archives
   zlib1g-dev libpng-dev libtiff-dev libmagick++-6.q16-dev libpoppler-qt6-dev libopenjp2-7-dev
   # tests and benchmarks

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "skin/IniSections.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // Reads a skin description, a profile file of "[section]" lines followed by
-// "key=value" lines. The file is read once, when the object is made; copies
-// share what was read.
+// "key=value" lines. The file is read and indexed once, when the object is
+// made; copies share what was read, and every lookup is a hash lookup, so
+// reading a whole description costs time in proportion to its size.
 //
 // Conventions, chosen so that descriptions written on Windows read the same:
 // section and key names compare without regard to ASCII letter case; white
@@ -15,7 +18,9 @@
 // double quotes loses them; lines whose first non-blank character is ';' are
 // comments; CRLF line ends and a UTF-8 byte order mark are accepted. A section
 // that appears twice is one section; of a key that appears twice, the first
-// value counts. Values are taken whole, whatever their length.
+// value counts. Values are taken whole, whatever their length. A file of a
+// gigabyte or more, or one too large to index in the memory there is, is no
+// description and reads as absent.
 class CIniFile {
 public:
     explicit CIniFile(std::string path);
@@ -30,21 +35,10 @@ public:
 
     const std::string& Path() const { return m_strPath; }
 
-    struct Entry {
-        std::string key;
-        std::string value;
-    };
-    struct Section {
-        std::string name;
-        std::vector<Entry> entries;
-    };
-
     // The parser on its own, for text that is already in memory.
-    static std::vector<Section> Parse(std::string_view text);
+    static CIniSections Parse(std::string text) { return CIniSections(std::move(text)); }
 
 private:
-    const Section* FindSection(std::string_view name) const;
-
     std::string m_strPath;
-    std::shared_ptr<const std::vector<Section>> m_sections;
+    std::shared_ptr<const CIniSections> m_sections;
 };

@@ -11,6 +11,7 @@
 #include "skin/QtUserDialogs.h"
 #include "skin/SkinPainting.h"
 #include "skin/SkinPath.h"
+#include "skin/X11WindowShape.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -118,12 +119,18 @@ bool CSkinDialog::BuildWindowRegion(QRegion& rgn, const QImage& bmp, COLORREF ke
 {
     std::size_t removed = 0;
     rgn = bmp.isNull() ? QRegion() : BuildShapeRegion(bmp, key, &removed);
-    ApplyWindowShape(bmp, rgn);
+    ApplyWindowShape(bmp, key, rgn);
     return removed > 0;
 }
 
-void CSkinDialog::ApplyWindowShape(const QImage& bmp, const QRegion& rgn)
+void CSkinDialog::ApplyWindowShape(const QImage& bmp, COLORREF key, const QRegion& rgn)
 {
+    // On X11 the shape goes to the server as a bitmap (see X11WindowShape.h);
+    // what it is made of is kept for every new native window.
+    const bool x11 = HasX11WindowShapes();
+    m_bmpShape = x11 ? bmp : QImage();
+    m_crShape = key;
+
     const Qt::WindowFlags flags = bmp.isNull() ? Qt::WindowFlags(Qt::Window) : Qt::Window | Qt::FramelessWindowHint;
     if (windowFlags() != flags) {
         const bool wasVisible = isVisible();
@@ -133,6 +140,7 @@ void CSkinDialog::ApplyWindowShape(const QImage& bmp, const QRegion& rgn)
     }
     if (bmp.isNull()) {
         clearMask();
+        SetX11WindowShape(*this, QImage(), key);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(kPlainWindowSize);
@@ -141,6 +149,10 @@ void CSkinDialog::ApplyWindowShape(const QImage& bmp, const QRegion& rgn)
     // What lies beyond the background is outside the shape anyway, so the
     // window takes the background's size.
     setFixedSize(bmp.size());
+    if (x11) {
+        SetX11WindowShape(*this, bmp, key);
+        return;
+    }
     // An empty mask would mean "no mask" to Qt; a background that is all
     // transparent gets a shape that lies wholly outside the window instead.
     setMask(rgn.isEmpty() ? QRegion(-1, -1, 1, 1) : rgn);
@@ -180,6 +192,14 @@ void CSkinDialog::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         m_drag.Release();
     QDialog::mouseReleaseEvent(event);
+}
+
+bool CSkinDialog::event(QEvent* event)
+{
+    // A new native window starts without a shape.
+    if (event->type() == QEvent::WinIdChange && !m_bmpShape.isNull())
+        SetX11WindowShape(*this, m_bmpShape, m_crShape);
+    return QDialog::event(event);
 }
 
 bool CSkinDialog::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include "skin/ColorRef.h"
 #include "skin/IniFile.h"
 #include "skin/SkinList.h"
+#include "skin/SkinPath.h"
 #include "skin/UserDialogs.h"
 #include "skin/WindowDrag.h"
 #include "skin/WorkFolder.h"
@@ -14,6 +15,7 @@
 #include <QRect>
 #include <QRegion>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CLabel;
@@ -97,8 +99,23 @@ public:
     // dialog's client coordinates; made once per skin load.
     const QPixmap& BackgroundCopy() const { return m_bmpBackgroundCopy; }
 
+private:
+    void ApplyWindowShape(const QImage& bmp, COLORREF key, const QRegion& rgn);
+
+    // The background and colour of the window's shape on X11, where it is
+    // given to every native window the dialog gets; null elsewhere.
+    QImage m_bmpShape;
+    COLORREF m_crShape = kNoColor;
+
+    // The files of the skin being loaded; gone once it is loaded.
+    std::optional<CSkinFolder> m_skinFiles;
+
 protected:
     using SectionReader = void (CSkinDialog::*)(CIniFile);
+
+    // The path of the file that a file field names in the skin being
+    // loaded; "" for a field that leads outside the skin (see CSkinFolder).
+    std::string SkinFile(const std::string& field);
 
     // The readers of the sections that build no control.
     void LoadTransparentColor(CIniFile ini);
@@ -114,6 +131,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     // Enter and Escape are dropped before any widget of the dialog sees
     // them, so neither ends the dialog, not even from an edit box.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,7 +151,4 @@ protected:
     std::unique_ptr<CUserDialogs> m_pDialogs;
     CWorkFolders m_workFolders;
     CZipReader m_zip;
-
-private:
-    void ApplyWindowShape(const QImage& bmp, const QRegion& rgn);
 };

@@ -7,6 +7,8 @@
 #include "skin/SkinPainting.h"
 #include "skin/SkinPath.h"
 
+#include <filesystem>
+
 // Replaces the current skin with the one that m_strIniPath describes. The
 // order matters: the transparent colour is read before the window shape is
 // cut and before the controls that draw with it are built, and every control
@@ -24,10 +26,12 @@ void CSkinDialog::LoadSkin()
     };
 
     ReleaseSkin();
+    m_skinFiles.reset();
 
-    const CIniFile ini(m_strIniPath);
-    const std::string background = ini.GetString("Screen", "Main", "");
-    LoadBitmapFile(ResolveSkinFile(GetPathFolder(m_strIniPath), background), m_bmpBackground);
+    // The description is looked up as the files it names are: a package
+    // made on Windows may hold it as "SKIN.INI".
+    const CIniFile ini(SkinFile(std::filesystem::path(m_strIniPath).filename().string()));
+    LoadBitmapFile(SkinFile(ini.GetString("Screen", "Main", "")), m_bmpBackground);
     LoadTransparentColor(ini);
     BuildWindowRegion(m_rgnWindow, m_bmpBackground, m_crTransparent);
 
@@ -36,6 +40,14 @@ void CSkinDialog::LoadSkin()
 
     BuildBackgroundCopy();
     update();
+    m_skinFiles.reset();
+}
+
+std::string CSkinDialog::SkinFile(const std::string& field)
+{
+    if (!m_skinFiles)
+        m_skinFiles.emplace(GetPathFolder(m_strIniPath));
+    return m_skinFiles->Resolve(field);
 }
 
 void CSkinDialog::LoadTransparentColor(CIniFile ini)
@@ -61,5 +73,5 @@ void CSkinDialog::LoadIconImage(CIniFile ini)
         return;
     const std::string file = ExtractToken(value);
     m_rcIcon = ToQRect(ExtractRect(value));
-    LoadBitmapFile(ResolveSkinFile(GetPathFolder(m_strIniPath), file), m_bmpIcon);
+    LoadBitmapFile(SkinFile(file), m_bmpIcon);
 }

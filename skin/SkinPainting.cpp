@@ -48,16 +48,17 @@ void DrawTransparentBitmap(QPainter& painter, const QImage& bmp, const QRect& rc
 
 QRegion BuildShapeRegion(const QImage& bmp, COLORREF key, std::size_t* removedPixels)
 {
-    const QImage pixels = bmp.format() == QImage::Format_RGB32 ? bmp : bmp.convertToFormat(QImage::Format_RGB32);
-    const WindowShape shape = BuildWindowShape(reinterpret_cast<const std::uint32_t*>(pixels.constBits()),
-        pixels.width(), pixels.height(), pixels.bytesPerLine() / 4, key);
-    if (removedPixels)
-        *removedPixels = shape.removedPixels;
-
     std::vector<QRect> rects;
-    rects.reserve(shape.rects.size());
-    for (const SkinRect& rc : shape.rects)
-        rects.push_back(ToQRect(rc));
+    {
+        const QImage pixels = bmp.format() == QImage::Format_RGB32 ? bmp : bmp.convertToFormat(QImage::Format_RGB32);
+        const WindowShape shape = BuildWindowShape(reinterpret_cast<const std::uint32_t*>(pixels.constBits()),
+            pixels.width(), pixels.height(), pixels.bytesPerLine() / 4, key);
+        if (removedPixels)
+            *removedPixels = shape.removedPixels;
+        rects.reserve(shape.rects.size());
+        for (const SkinRect& rc : shape.rects)
+            rects.push_back(ToQRect(rc));
+    } // a ragged shape has millions of rectangles: two lists at a time are enough
     QRegion region;
     // The bands are already in the form a region keeps internally, so they
     // are handed over in one piece instead of being united one by one.

@@ -2,25 +2,67 @@
 
 #include "skin/SkinFields.h"
 
-#include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The entry of `folder` whose name matches `name`, exactly if it exists,
-// otherwise without regard to case; empty when there is none.
-fs::path FindEntry(const fs::path& folder, const std::string& name)
+// The folders and file name of a field, '/' and '\' both separating them,
+// with "." dropped and ".." taking back the part before it; nothing when the
+// field is absolute or climbs above the folder it is relative to.
+std::optional<std::vector<std::string>> FieldParts(const std::string& field)
+{
+    if (field.starts_with('/') || field.starts_with('\\'))
+        return std::nullopt;
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= field.size();) {
+        std::size_t end = field.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = field.size();
+        std::string part = field.substr(start, end - start);
+        start = end + 1;
+        if (part == "..") {
+            if (parts.empty())
+                return std::nullopt;
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+    }
+    return parts;
+}
+
+std::string Folded(const std::string& name)
+{
+    std::string folded = name;
+    for (char& c : folded)
+        c = AsciiLower(c);
+    return folded;
+}
+
+// Whether `path`, with every symbolic link on it followed, lies in `folder`
+// or is the folder itself.
+bool LiesWithin(const fs::path& folder, const fs::path& path)
 {
     std::error_code error;
-    if (fs::exists(folder / name, error))
-        return folder / name;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (EqualsIgnoringCase(it->path().filename().string(), name))
-            return it->path();
+    const fs::path realFolder = fs::weakly_canonical(folder, error);
+    if (error)
+        return false;
+    const fs::path realPath = fs::weakly_canonical(path, error);
+    if (error)
+        return false;
+    auto inPath = realPath.begin();
+    for (const fs::path& part : realFolder) {
+        if (part.empty()) // the trailing separator of a folder
+            continue;
+        if (inPath == realPath.end() || *inPath != part)
+            return false;
+        ++inPath;
     }
-    return {};
+    return true;
 }
 
 } // namespace
@@ -41,31 +83,60 @@ std::string GetPathFolder(const std::string& path)
     return folder;
 }
 
+CSkinFolder::CSkinFolder(std::string folder)
+    : m_folder(std::move(folder))
+{
+}
+
+const CSkinFolder::Entry* CSkinFolder::Listing::Find(const std::string& name) const
+{
+    if (const auto exactMatch = exact.find(name); exactMatch != exact.end())
+        return &exactMatch->second;
+    const auto caseMatch = folded.find(Folded(name));
+    return caseMatch == folded.end() ? nullptr : &caseMatch->second;
+}
+
+const CSkinFolder::Listing& CSkinFolder::ListingOf(const fs::path& folder)
+{
+    const auto [known, isNew] = m_listings.try_emplace(folder);
+    Listing& listing = known->second;
+    if (!isNew)
+        return listing;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        Entry entry { it->path().filename().string(), it->is_symlink(typeError) };
+        listing.folded.try_emplace(Folded(entry.name), entry);
+        listing.exact.try_emplace(entry.name, std::move(entry));
+    }
+    return listing;
+}
+
+std::string CSkinFolder::Resolve(const std::string& field)
+{
+    const std::optional<std::vector<std::string>> parts = FieldParts(field);
+    if (!parts)
+        return {};
+
+    fs::path resolved = m_folder;
+    bool found = true;
+    bool throughLink = false;
+    for (const std::string& part : *parts) {
+        // Below a part that does not exist nothing can be found; the rest
+        // is kept as written.
+        const Entry* entry = found ? ListingOf(resolved).Find(part) : nullptr;
+        found = entry != nullptr;
+        resolved /= found ? entry->name : part;
+        throughLink = throughLink || (found && entry->isLink);
+    }
+    // Without a symbolic link on the way, the parts cannot have left the
+    // folder; with one, where it leads decides.
+    if (throughLink && !LiesWithin(m_folder, resolved))
+        return {};
+    return resolved.string();
+}
+
 std::string ResolveSkinFile(const std::string& skinFolder, const std::string& field)
 {
-    std::string relative = field;
-    for (char& c : relative) {
-        if (c == '\\')
-            c = '/';
-    }
-    const std::string written = skinFolder + relative;
-    std::error_code error;
-    if (relative.empty() || fs::exists(written, error))
-        return written;
-
-    fs::path resolved = skinFolder;
-    for (const fs::path& part : fs::path(relative)) {
-        const std::string name = part.string();
-        if (name.empty() || name == "/" || name == ".")
-            continue;
-        if (name == "..") {
-            resolved /= name;
-            continue;
-        }
-        fs::path next = FindEntry(resolved, name);
-        if (next.empty())
-            return written;
-        resolved = std::move(next);
-    }
-    return resolved.string();
+    return CSkinFolder(skinFolder).Resolve(field);
 }

@@ -123,6 +123,22 @@ TEST(ViewerDlg, ADamagedPackageLoadsWhatCouldBeUnpacked)
     EXPECT_FALSE(std::filesystem::exists(g_strSkinFolder));
 }
 
+TEST(ViewerDlg, APackageFromWindowsWithItsNamesInCapitalsLoads)
+{
+    ZipWriter package;
+    package.Add(ZipWriter::Entry::File("SKIN.INI", "[Screen]\nMain=back.bmp\n[CONTROL]\nCONTROL=10,10,60,40\n"));
+    package.Add(ZipWriter::Entry::File("BACK.BMP", BitmapBytes(SolidImage(110, 70, Qt::darkCyan))));
+    SkinFixture start;
+    ZipWriter::WriteFile(start.Folder() + "Purple.skn", package.Finish());
+    StartFolder chosen(start.Folder());
+
+    OpenViewerDlg dialog;
+    dialog.OnInitDialog();
+    EXPECT_TRUE(dialog.shown.empty());
+    EXPECT_EQ(dialog.size(), QSize(110, 70));
+    EXPECT_EQ(dialog.Recorder().Widget()->geometry(), QRect(10, 10, 50, 30));
+}
+
 TEST(ViewerDlg, APackageThatIsNoArchiveGivesAPlainWindowAfterTheQuestion)
 {
     SkinFixture start;

@@ -1,10 +1,12 @@
 #include "skin/IniFile.h"
+#include "tests/support/MemoryHeadroom.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +75,22 @@ TEST(IniFile, MissingFileGivesDefaultAndNoKeys)
     EXPECT_TRUE(names.empty());
 }
 
+// A folder or a pipe where the description should be reads as no file at
+// all; reading a pipe would wait for a writer that never comes.
+TEST(IniFile, WhatIsNoRegularFileReadsAsAbsent)
+{
+    const std::string folder = testing::TempDir() + "ini-folder.ini";
+    const std::string pipe = testing::TempDir() + "ini-pipe.ini";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : { folder, pipe }) {
+        const CIniFile ini(path);
+        EXPECT_EQ(ini.GetString("Screen", "Main", "<default>"), "<default>") << path;
+    }
+    std::filesystem::remove(pipe);
+}
+
 TEST(IniFile, KeyNamesInFileOrderEachOnce)
 {
     const std::string text = "[B]\n3=c\n1=a\nname=x\n[other]\nz=1\n[b]\n1=again\n2=b\n";
@@ -82,6 +100,57 @@ TEST(IniFile, KeyNamesInFileOrderEachOnce)
     std::vector<std::string> names;
     EXPECT_TRUE(CIniFile(path).GetKeyNames("b", names));
     EXPECT_EQ(names, (std::vector<std::string> { "3", "1", "name", "2" }));
+}
+
+// Thousands of sections, each given twice in different letter case, so that
+// the index grows far past its first slots and every section is merged and
+// every key repeated: the rules hold for each one, not only for a few.
+TEST(IniFile, RulesHoldAcrossThousandsOfSections)
+{
+    constexpr int kSections = 20000;
+    std::string text;
+    for (int i = 0; i < kSections; ++i)
+        text += "[Section" + std::to_string(i) + "]\nKey=first" + std::to_string(i) + "\n";
+    for (int i = kSections - 1; i >= 0; --i)
+        text += "[SECTION" + std::to_string(i) + "]\nkey=second\nOther" + std::to_string(i % 7) + "=" + std::to_string(i) + "\n";
+    const std::string path = testing::TempDir() + "ini-many.ini";
+    std::ofstream(path, std::ios::binary) << text;
+    const CIniFile ini(path);
+
+    EXPECT_EQ(CIniFile::Parse(text).size(), static_cast<std::size_t>(kSections));
+    std::vector<std::string> names;
+    for (int i = 0; i < kSections; ++i) {
+        const std::string section = "section" + std::to_string(i);
+        ASSERT_EQ(ini.GetString(section, "KEY", ""), "first" + std::to_string(i)) << section;
+        ASSERT_EQ(ini.GetString(section, "other" + std::to_string(i % 7), ""), std::to_string(i)) << section;
+        ASSERT_EQ(ini.GetString(section, "other" + std::to_string((i + 1) % 7), "<none>"), "<none>") << section;
+        ASSERT_TRUE(ini.GetKeyNames(section, names));
+        ASSERT_EQ(names, (std::vector<std::string> { "Key", "Other" + std::to_string(i % 7) })) << section;
+    }
+    EXPECT_EQ(ini.GetString("Section" + std::to_string(kSections), "Key", "<none>"), "<none>");
+}
+
+// Four million different keys need more index than the child has memory
+// for: the description is read or reads as absent, and the program goes on.
+TEST(IniFile, ADescriptionTooBigForMemoryNeverEndsTheProgram)
+{
+    const std::string huge = testing::TempDir() + "ini-huge.ini";
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << "[S]\n";
+        for (int i = 0; i < 4000000; ++i)
+            out << i << "=\n";
+    }
+    const std::string small = testing::TempDir() + "ini-small.ini";
+    std::ofstream(small, std::ios::binary) << "[S]\nk=v\n";
+
+    const int status = RunWithMemoryHeadroom(std::size_t(96) << 20, [&] {
+        const std::string value = CIniFile(huge).GetString("S", "1", "<absent>");
+        const bool readOrAbsent = value.empty() || value == "<absent>";
+        return readOrAbsent && CIniFile(small).GetString("S", "k", "") == "v" ? 0 : 1;
+    });
+    std::filesystem::remove(huge);
+    EXPECT_EQ(status, 0) << "1: wrong values, 3: an exception escaped, -1: ended by a signal";
 }
 
 TEST(IniFile, LongValueIsTakenWhole)

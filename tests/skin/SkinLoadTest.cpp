@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -131,6 +133,53 @@ TEST(LoadSkin, ReadsRectanglesAndWindowsFileNames)
     EXPECT_EQ(shown.pixelColor(20, 21), kBlue);
     EXPECT_EQ(shown.pixelColor(23, 24), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(30, 30), kBlue);
+}
+
+TEST(LoadSkin, TheDescriptionIsFoundInAnyLetterCase)
+{
+    for (const char* stored : { "SKIN.INI", "skin.ini", "Skin.INI" }) {
+        SkinFixture skin;
+        skin.WriteBitmap("Back.bmp", SolidImage(30, 20, kBlue, 3));
+        skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n", stored);
+        TestDialog dialog;
+        dialog.LoadFrom(skin.IniPath("Skin.ini"));
+        EXPECT_EQ(dialog.size(), QSize(30, 20)) << stored;
+        EXPECT_EQ(dialog.m_rgnWindow, QRegion(0, 0, 30, 20) - QRegion(0, 0, 3, 3)) << stored;
+    }
+}
+
+// Files that a field names outside the skin folder read as missing files:
+// the background, the icon, whatever they would have shown.
+TEST(LoadSkin, FilesOutsideTheSkinFolderReadAsMissing)
+{
+    SkinFixture outside;
+    outside.WriteBitmap("Back.bmp", SolidImage(40, 30, kGreen));
+    outside.WriteBitmap("Icon.bmp", SolidImage(8, 8, Qt::red));
+    const std::string skinFolder = outside.Folder() + "skin/";
+    std::filesystem::create_directories(skinFolder);
+    std::filesystem::create_symlink(outside.Folder() + "Icon.bmp", skinFolder + "Icon.bmp");
+
+    const struct {
+        const char* description;
+        const char* what;
+    } cases[] = {
+        { "[Screen]\nMain=..\\Back.bmp\n", "climbing out" },
+        { "[Screen]\nMain=Sub\\..\\..\\Back.bmp\n", "climbing out from a subfolder" },
+        { "[ICON]\nICON=Icon.bmp,0,0,8,8\n", "a link to a file outside" },
+        { "[ICON]\nICON=..\\ICON.BMP,0,0,8,8\n", "climbing out in another letter case" },
+    };
+    for (const auto& c : cases) {
+        std::ofstream(skinFolder + "Skin.ini") << c.description;
+        TestDialog dialog;
+        dialog.LoadFrom(skinFolder + "Skin.ini");
+        EXPECT_TRUE(dialog.m_bmpBackground.isNull()) << c.what;
+        EXPECT_TRUE(dialog.m_bmpIcon.isNull()) << c.what;
+    }
+    // An absolute field, to the very file that is there.
+    std::ofstream(skinFolder + "Skin.ini") << "[Screen]\nMain=" << outside.Folder() << "Back.bmp\n";
+    TestDialog dialog;
+    dialog.LoadFrom(skinFolder + "Skin.ini");
+    EXPECT_TRUE(dialog.m_bmpBackground.isNull());
 }
 
 TEST(LoadSkin, AnInvertedRectangleBecomesEmpty)

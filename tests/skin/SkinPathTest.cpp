@@ -68,4 +68,86 @@ TEST_F(SkinFolder, MissingFileIsGivenAsWritten)
     EXPECT_EQ(ResolveSkinFile(Folder(), ""), Folder());
 }
 
+// A skin folder beside a folder of someone else's files, with symbolic
+// links from the one into the other.
+class ConfinedSkin : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::path(testing::TempDir()) / ("skinconfine-" + std::to_string(::getpid()));
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "outside");
+        fs::create_directories(m_root / "skin" / "Sub");
+        for (const char* file : { "outside/x.bmp", "skin/Back.bmp", "skin/Sub/a.bmp" })
+            std::ofstream(m_root / file) << "x";
+        fs::create_directory_symlink("../outside", m_root / "skin" / "OutLink");
+        fs::create_symlink("../outside/x.bmp", m_root / "skin" / "out.bmp");
+        fs::create_symlink((m_root / "outside" / "x.bmp").string(), m_root / "skin" / "abs.bmp");
+        fs::create_symlink("Sub/a.bmp", m_root / "skin" / "in.bmp");
+        fs::create_directory_symlink("..", m_root / "skin" / "Up");
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    std::string Skin() const { return (m_root / "skin").string() + "/"; }
+
+    fs::path m_root;
+};
+
+struct ConfineCase {
+    const char* name;
+    const char* field;
+    const char* inside; // the file found, relative to the skin; "" when the field leads out
+};
+
+class ConfinedField : public ConfinedSkin, public testing::WithParamInterface<ConfineCase> { };
+
+TEST_P(ConfinedField, StaysInTheSkinFolder)
+{
+    const ConfineCase& c = GetParam();
+    EXPECT_EQ(ResolveSkinFile(Skin(), c.field), *c.inside ? Skin() + c.inside : "");
+}
+
+const ConfineCase kConfineCases[] = {
+    { "climbing_back_inside", "Sub\\..\\Back.bmp", "Back.bmp" },
+    { "climbing_back_in_any_case", "sub\\..\\BACK.BMP", "Back.bmp" },
+    { "dots_in_between", ".\\Sub\\.\\a.bmp", "Sub/a.bmp" },
+    { "link_that_stays_inside", "IN.bmp", "in.bmp" },
+    { "missing_inside", "Sub\\..\\none.bmp", "none.bmp" },
+    { "one_level_out", "..\\outside\\x.bmp", "" },
+    { "far_out", "..\\..\\..\\..\\..\\..\\tmp\\x.bmp", "" },
+    { "out_and_back_in", "..\\skin\\Back.bmp", "" },
+    { "out_from_a_subfolder", "Sub\\..\\..\\outside\\x.bmp", "" },
+    { "out_with_slashes", "../outside/x.bmp", "" },
+    { "missing_outside", "..\\outside\\none.bmp", "" },
+    { "rooted_windows_path", "\\outside\\x.bmp", "" },
+    { "rooted_path", "/etc/passwd", "" },
+    { "link_to_a_file_outside", "out.bmp", "" },
+    { "absolute_link_to_a_file_outside", "Abs.BMP", "" },
+    { "through_a_folder_link_outside", "OutLink\\x.bmp", "" },
+    { "through_a_folder_link_in_any_case", "outlink\\X.BMP", "" },
+    { "missing_through_a_folder_link_outside", "OutLink\\none.bmp", "" },
+    { "link_to_the_parent", "Up\\outside\\x.bmp", "" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, ConfinedField, testing::ValuesIn(kConfineCases),
+    [](const testing::TestParamInfo<ConfineCase>& row) { return std::string(row.param.name); });
+
+// One object for a whole skin load lists each folder once: the listings it
+// keeps must answer every field as a fresh lookup does, in any order.
+TEST_F(ConfinedSkin, OneFolderObjectAnswersEveryFieldAlike)
+{
+    CSkinFolder skin(Skin());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const ConfineCase& c : kConfineCases)
+            EXPECT_EQ(skin.Resolve(c.field), *c.inside ? Skin() + c.inside : "") << c.name << ", pass " << pass;
+    }
+}
+
+TEST_F(ConfinedSkin, AbsolutePathIntoAnotherFolderLeadsOut)
+{
+    EXPECT_EQ(ResolveSkinFile(Skin(), (m_root / "outside" / "x.bmp").string()), "");
+    // Even an absolute path to a file of the skin itself: fields are relative.
+    EXPECT_EQ(ResolveSkinFile(Skin(), Skin() + "Back.bmp"), "");
+}
+
 } // namespace

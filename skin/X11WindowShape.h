@@ -1,0 +1,21 @@
+#pragma once
+
+#include "skin/ColorRef.h"
+
+#include <QImage>
+#include <QWidget>
+
+// Window shapes on X11, set as a 1-bit mask through the X shape extension.
+// Qt hands a shape to the server as one list of rectangles, and a ragged
+// background (a checkerboard of cut-out pixels) makes that list larger than
+// any request the server accepts, which ends the connection and with it the
+// program. A mask costs one bit a pixel however ragged the shape, and it is
+// sent in pieces that each fit a request.
+
+// Whether the application runs on an X server with the shape extension.
+bool HasX11WindowShapes();
+
+// Gives `window`'s native window the shape of `bmp` without its pixels of
+// colour `key`; a null image removes the shape. Does nothing while the
+// window has no native window.
+void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key);
