@@ -1,3 +1,4 @@
+#include "tests/support/MemoryHeadroom.h"
 #include "tests/zip/ScratchFolder.h"
 #include "zip/CreateFolderPath.h"
 
@@ -6,10 +7,6 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,30 +19,6 @@ std::string Nested(const std::string& folder, std::size_t levels, const std::str
     for (std::size_t i = 0; i < levels; ++i)
         path += "/" + name;
     return path;
-}
-
-// Runs `work` in a child process whose address space may grow by at most
-// `headroom` bytes beyond what it inherits; true when `work` returned true
-// there (running out of memory ends the child otherwise).
-bool RunWithinMemory(std::size_t headroom, const std::function<bool()>& work)
-{
-    std::size_t pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + headroom;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Nothing may leave the child but its exit status: an exception
-        // would run the rest of the test program in it.
-        bool done = false;
-        try {
-            const rlimit bound { limit, limit };
-            done = ::setrlimit(RLIMIT_AS, &bound) == 0 && work();
-        } catch (...) {
-        }
-        ::_exit(done ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST(CreateFolderPath, MakesEveryMissingFolder)
@@ -69,13 +42,13 @@ TEST(CreateFolderPath, APathBeyondTheLimitMakesNothingAndTakesLittleMemory)
 {
     ScratchFolder scratch;
     const std::string tooDeep = Nested(scratch.Path(), 32767);
-    EXPECT_TRUE(RunWithinMemory(16 << 20, [&] { return !CreateFolderPath(tooDeep); }));
+    EXPECT_EQ(RunWithMemoryHeadroom(16 << 20, [&] { return CreateFolderPath(tooDeep) ? 1 : 0; }), 0);
     EXPECT_TRUE(fs::is_empty(scratch.Path()));
 
     const std::string name(100, 'n');
     const std::string deepest = Nested(scratch.Path(), (PATH_MAX - 1 - scratch.Path().size()) / (name.size() + 1), name);
     ASSERT_GT(deepest.size(), PATH_MAX - 1 - name.size());
-    EXPECT_TRUE(RunWithinMemory(16 << 20, [&] { return CreateFolderPath(deepest); }));
+    EXPECT_EQ(RunWithMemoryHeadroom(16 << 20, [&] { return CreateFolderPath(deepest) ? 0 : 1; }), 0);
     EXPECT_TRUE(fs::is_directory(deepest));
 }
 
