@@ -103,7 +103,7 @@ bool CZipReader::ExtractEntry(std::uint16_t index, const std::string& folder, bo
             file.Write(chunk.get(), got);
     } while (got == chunkSize);
     file.Close();
-    return CloseEntry(*destination) == 1;
+    return CloseEntry(*destination) == kEntryClosed;
 }
 
 bool CZipReader::OpenEntry(std::uint16_t index)
@@ -165,6 +165,7 @@ std::uint32_t CZipReader::ReadEntry(void* buffer, std::uint32_t n)
     while (space > 0 || (force && m_nCompressedLeft > 0)) {
         if (m_input.empty() && m_nCompressedLeft > 0)
             FillInput();
+        const std::size_t inputBefore = m_input.size();
         std::uint32_t produced = 0;
         if (!m_inflate) {
             const std::size_t m = std::min<std::size_t>(space, m_input.size());
@@ -182,6 +183,10 @@ std::uint32_t CZipReader::ReadEntry(void* buffer, std::uint32_t n)
             if (result != Z_OK && result != Z_NEED_DICT)
                 throw CZipException(CZipException::CauseFromZlib(result), ArchivePath());
         }
+        // Data that neither feeds the decoder nor yields a byte can never
+        // bring the entry to its end.
+        if (produced == 0 && m_input.size() == inputBefore)
+            m_volumes.ThrowDamaged();
         out += produced;
         space -= produced;
         delivered += produced;
@@ -192,18 +197,18 @@ std::uint32_t CZipReader::ReadEntry(void* buffer, std::uint32_t n)
 int CZipReader::CloseEntry(const std::string& path)
 {
     if (m_entryState != EntryState::Reading)
-        return 0;
+        return kNoEntryOpen;
     const CZipEntryHeader& entry = m_directory.GetOpenedEntry();
-    int result = 1;
+    int result = kEntryClosed;
     if (m_nUncompressedLeft > 0)
-        result = -1;
+        result = kDataEndedEarly;
     else if (m_nCrc != entry.m_fields.crc32)
         throw CZipException(CZipException::causeCrcMismatch, ArchivePath());
     if (!path.empty()) {
         if (!SetEntryTime(path, entry))
-            result = 0;
+            result = kTimeNotSet;
         else if (!SetEntryAttributes(path, entry))
-            result = -2;
+            result = kAttributesNotSet;
     }
     m_directory.CloseEntry();
     // Ended only now: an entry whose descriptor failed stays whole for

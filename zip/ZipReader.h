@@ -74,11 +74,17 @@ public:
     // the entry's declared size.
     bool OpenEntry(std::uint16_t index);
     std::uint32_t ReadEntry(void* buffer, std::uint32_t n);
+    // What CloseEntry reports.
+    enum : int {
+        kEntryClosed = 1,
+        kNoEntryOpen = 0,
+        kTimeNotSet = 0,
+        kDataEndedEarly = -1,
+        kAttributesNotSet = -2,
+    };
     // Checks the CRC and the data descriptor and, with a path, gives that
     // file the entry's time and permissions. A failed check raises and
-    // leaves the entry open for Close(true). 1 on success, -1 when the data
-    // ended early, 0 when the time, -2 when the permissions could not be set;
-    // 0 when no entry is open.
+    // leaves the entry open for Close(true).
     int CloseEntry(const std::string& path = {});
 
     // Forgets an entry that a failure left open, without the checks of

@@ -206,8 +206,8 @@ TEST(ZipReaderLifecycle, StreamingAnEntryStopsAtItsDeclaredSize)
         got.append(buffer, n);
     EXPECT_EQ(got, data);
     EXPECT_EQ(zip.ReadEntry(buffer, sizeof buffer), 0u);
-    EXPECT_EQ(zip.CloseEntry(), 1);
-    EXPECT_EQ(zip.CloseEntry(), 0);
+    EXPECT_EQ(zip.CloseEntry(), CZipReader::kEntryClosed);
+    EXPECT_EQ(zip.CloseEntry(), CZipReader::kNoEntryOpen);
 }
 
 TEST(ZipReaderLifecycle, ModificationTimeIsReadAsLocalTime)
