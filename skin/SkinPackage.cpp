@@ -2,7 +2,10 @@
 
 #include "skin/SkinDialog.h"
 
+#include "zip/FileException.h"
 #include "zip/ZipException.h"
+
+#include <new>
 
 namespace {
 
@@ -17,7 +20,8 @@ void CloseArchive(CZipReader& zip)
 {
     try {
         zip.Close(true);
-    } catch (...) {
+    } catch (const CFileException&) {
+    } catch (const CZipException&) {
     }
 }
 
@@ -34,7 +38,10 @@ void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
             break;
         } catch (const CZipException& e) {
             retryOffered = e.m_nCause == CZipException::causeNoEndRecord;
-        } catch (...) {
+        } catch (const CFileException&) {
+        } catch (const std::bad_alloc&) {
+            // A directory that claims more than memory holds is a broken
+            // package like any other.
         }
         if (retryOffered
             && m_pDialogs->MessageBox(kRetryQuestion, CUserDialogs::Buttons::YesNo, CUserDialogs::Icon::Stop)
@@ -53,7 +60,11 @@ void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
         const int count = extracted ? m_zip.GetEntryCount() : 0;
         for (int i = 0; i < count; ++i)
             m_zip.ExtractEntry(static_cast<std::uint16_t>(i), folder, true, kChunkSize);
-    } catch (...) {
+    } catch (const CZipException&) {
+        extracted = false;
+    } catch (const CFileException&) {
+        extracted = false;
+    } catch (const std::bad_alloc&) {
         extracted = false;
     }
     CloseArchive(m_zip);
