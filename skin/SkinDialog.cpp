@@ -12,6 +12,7 @@
 #include "skin/SkinPainting.h"
 #include "skin/SkinPath.h"
 #include "skin/X11WindowShape.h"
+#include "zip/ZipReader.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,6 +32,7 @@ constexpr QSize kPlainWindowSize(640, 480);
 CSkinDialog::CSkinDialog(QWidget* parent)
     : QDialog(parent)
     , m_pDialogs(std::make_unique<CQtUserDialogs>(this))
+    , m_zip(std::make_unique<CZipReader>())
 {
     setMouseTracking(true);
     qApp->installEventFilter(this);

@@ -7,7 +7,6 @@
 #include "skin/UserDialogs.h"
 #include "skin/WindowDrag.h"
 #include "skin/WorkFolder.h"
-#include "zip/ZipReader.h"
 
 #include <QDialog>
 #include <QImage>
@@ -26,6 +25,7 @@ class CSkinEdit;
 class CSkinListBox;
 class CSkinOptionButton;
 class CSkinSlider;
+class CZipReader;
 
 // The full path of the folder of the skin being loaded, ending in '/'.
 extern std::string g_strSkinFolder;
@@ -150,5 +150,5 @@ protected:
     CWindowDrag m_drag;
     std::unique_ptr<CUserDialogs> m_pDialogs;
     CWorkFolders m_workFolders;
-    CZipReader m_zip;
+    std::unique_ptr<CZipReader> m_zip;
 };

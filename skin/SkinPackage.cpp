@@ -3,6 +3,7 @@
 #include "skin/SkinDialog.h"
 
 #include "zip/FileException.h"
+#include "zip/ZipReader.h"
 #include "zip/ZipException.h"
 
 #include <new>
@@ -30,11 +31,11 @@ void CloseArchive(CZipReader& zip)
 void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& folder)
 {
     // Whatever an earlier failure left open goes first.
-    CloseArchive(m_zip);
+    CloseArchive(*m_zip);
     for (;;) {
         bool retryOffered = false;
         try {
-            m_zip.Open(archive, 0, 0);
+            m_zip->Open(archive, 0, 0);
             break;
         } catch (const CZipException& e) {
             retryOffered = e.m_nCause == CZipException::causeNoEndRecord;
@@ -46,7 +47,7 @@ void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
         if (retryOffered
             && m_pDialogs->MessageBox(kRetryQuestion, CUserDialogs::Buttons::YesNo, CUserDialogs::Icon::Stop)
                 == CUserDialogs::Answer::Yes) {
-            CloseArchive(m_zip);
+            CloseArchive(*m_zip);
             continue;
         }
         m_pDialogs->MessageBox("Open failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop);
@@ -57,9 +58,9 @@ void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
     // file system's root; nothing is unpacked then.
     bool extracted = !folder.empty();
     try {
-        const int count = extracted ? m_zip.GetEntryCount() : 0;
+        const int count = extracted ? m_zip->GetEntryCount() : 0;
         for (int i = 0; i < count; ++i)
-            m_zip.ExtractEntry(static_cast<std::uint16_t>(i), folder, true, kChunkSize);
+            m_zip->ExtractEntry(static_cast<std::uint16_t>(i), folder, true, kChunkSize);
     } catch (const CZipException&) {
         extracted = false;
     } catch (const CFileException&) {
@@ -67,7 +68,7 @@ void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
     } catch (const std::bad_alloc&) {
         extracted = false;
     }
-    CloseArchive(m_zip);
+    CloseArchive(*m_zip);
     if (!extracted)
         m_pDialogs->MessageBox("Extract failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop);
 }

@@ -2,6 +2,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SkinFixture.h"
 #include "tests/support/ZipWriter.h"
+#include "zip/ZipReader.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +281,7 @@ TEST_F(PackageTest, AnArchiveThatWouldFillTheDiskStopsAndItsFolderIsRemoved)
     for (const auto& [name, archive, limit] : packages) {
         SCOPED_TRACE(name);
         m_shown.clear();
-        m_dialog.m_zip.SetExtractLimit(limit);
+        m_dialog.m_zip->SetExtractLimit(limit);
         const std::string folder = m_dialog.NewWorkFolder();
         ZipWriter::WriteFile(m_files.Folder() + name, archive->Finish());
         m_dialog.ExtractPackage(m_files.Folder() + name, folder);
