@@ -25,7 +25,7 @@ public:
     using CViewerDlg::m_nCurrentPage;
     using CViewerDlg::m_strImagePath;
 
-    RecordingViewer& Recorder() { return static_cast<RecordingViewer&>(*m_viewer); }
+    RecordingViewer& Recorder() { return static_cast<RecordingViewer&>(*m_viewer.Get()); }
 
     std::vector<ScriptedDialogs::Shown> shown;
 };

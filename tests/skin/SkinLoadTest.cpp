@@ -192,15 +192,17 @@ TEST(LoadSkin, AnInvertedRectangleBecomesEmpty)
     EXPECT_TRUE(dialog.m_rcViewer.isEmpty());
 }
 
+// A control built as the section readers build theirs: created by its list,
+// its reports connected to the dialog.
 template<class Control>
 Control* AddControl(CSkinList<Control>& list, TestDialog& dialog, const std::string& name, int index)
 {
-    auto control = std::make_unique<Control>(&dialog);
+    Control* control = list.Emplace(&dialog);
     control->m_strName = name;
     control->m_nIndex = index;
-    Control* raw = control.get();
-    list.Add(std::move(control));
-    return raw;
+    if constexpr (requires { dialog.ConnectReports(*control); })
+        dialog.ConnectReports(*control);
+    return control;
 }
 
 TEST(Reports, IndexesBecomeNames)
