@@ -169,4 +169,23 @@ TEST(ViewerDlg, CarriesTheApplicationIconInAllItsSizes)
     }
 }
 
+// The dialog is the viewer's one owner; a viewer that Qt destroys first
+// (here through deleteLater) is not deleted a second time.
+TEST(ViewerDlg, TheViewerIsFreedOnceWhoeverGoesFirst)
+{
+    for (const bool viewerFirst : { false, true }) {
+        int destroyed = 0;
+        {
+            OpenViewerDlg dialog;
+            QObject::connect(dialog.Recorder().Widget(), &QObject::destroyed, [&destroyed] { ++destroyed; });
+            if (viewerFirst) {
+                dialog.Recorder().Widget()->deleteLater();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(destroyed, 1);
+            }
+        }
+        EXPECT_EQ(destroyed, 1) << viewerFirst;
+    }
+}
+
 } // namespace

@@ -35,6 +35,19 @@ TEST(LoadSkin, BackgroundOnlyGivesAShapedWindowOfItsSize)
     EXPECT_EQ(dialog.BackgroundCopy().toImage().convertToFormat(QImage::Format_RGB32), dialog.m_bmpBackground);
 }
 
+TEST(LoadSkin, ControlsAreGivenTheBackgroundBeneathThem)
+{
+    SkinFixture skin;
+    skin.WriteBitmap("Back.bmp", SolidImage(40, 30, kBlue, 10, kGreen));
+    skin.WriteIni("[Screen]\nMain=Back.bmp\n");
+    TestDialog dialog;
+    dialog.LoadFrom(skin.IniPath());
+    const QImage beneath = dialog.BackgroundUnder(QRect(5, 5, 10, 10)).toImage();
+    ASSERT_EQ(beneath.size(), QSize(10, 10));
+    EXPECT_EQ(beneath.pixelColor(4, 4), kGreen);
+    EXPECT_EQ(beneath.pixelColor(5, 5), kBlue);
+}
+
 TEST(LoadSkin, WithoutTransparentColourTheWindowIsItsRectangle)
 {
     SkinFixture skin;
