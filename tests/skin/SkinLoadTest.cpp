@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -236,6 +237,31 @@ TEST(Reports, IndexesBecomeNames)
     dialog.OnCheckClicked(7);
     EXPECT_EQ(dialog.calls,
         (std::vector<std::string> { "button BUTTON_NEXT", "button BUTTON_OPEN", "slider SLIDER_PROGRESS 3725" }));
+}
+
+TEST(Reports, TheControlsSignalsReachTheNameHooks)
+{
+    TestDialog dialog;
+    const auto place = [](QWidget* control, int left) {
+        control->setGeometry(left, 0, 20, 20);
+        return control;
+    };
+    QWidget* next = place(AddControl(dialog.m_arrButtons, dialog, "BUTTON_NEXT", 0), 0);
+    QWidget* optionA = place(AddControl(dialog.m_arrOptionButtons, dialog, "OPTION_A", 0), 20);
+    auto* optionB = AddControl(dialog.m_arrOptionButtons, dialog, "OPTION_B", 1);
+    optionB->m_bChecked = true;
+    auto* check = AddControl(dialog.m_arrCheckBoxes, dialog, "CHECK_LOOP", 0);
+    place(check, 40);
+    auto* slider = AddControl(dialog.m_arrSliders, dialog, "SLIDER_PROGRESS", 0);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(optionA, Qt::LeftButton);
+    QTest::mouseClick(check, Qt::LeftButton);
+    emit slider->moved(0, 42);
+    EXPECT_EQ(dialog.calls,
+        (std::vector<std::string> { "button BUTTON_NEXT", "option OPTION_A", "slider SLIDER_PROGRESS 42" }));
+    EXPECT_FALSE(optionB->m_bChecked);
+    EXPECT_TRUE(check->m_bChecked);
 }
 
 TEST(Reports, ASkinWithGapsStillNamesTheSender)
