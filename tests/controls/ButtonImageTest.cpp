@@ -49,7 +49,8 @@ TEST(ButtonImage, FirstMatchingRuleChoosesThePicture)
 TEST(ButtonImage, EveryCombinationOfFlagsKeepsTheCheckedRules)
 {
     for (int bits = 0; bits < 32; ++bits) {
-        const ButtonState state { (bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0, (bits & 16) != 0 };
+        const auto bit = [bits](int i) { return (bits >> i & 1) != 0; };
+        const ButtonState state { bit(0), bit(1), bit(2), bit(3), bit(4) };
         const ButtonImage image = ChooseButtonImage(state);
         if (state.twoImage)
             EXPECT_EQ(image, state.checked ? D : N) << bits;

@@ -23,7 +23,7 @@ TEST(KeyFilter, DropsEnterAndEscapeInTheDialogOnly)
     QSignalSpy nestedEnter(nested, &QLineEdit::returnPressed);
     dialog.show();
 
-    for (QWidget* target : { static_cast<QWidget*>(&dialog), static_cast<QWidget*>(edit), static_cast<QWidget*>(nested) }) {
+    for (QWidget* target : std::initializer_list<QWidget*> { &dialog, edit, nested }) {
         for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
             QTest::keyClick(target, key);
     }

@@ -124,7 +124,8 @@ TEST(DrawTransparentBitmap, WithoutTransparentColourDrawsEveryPixel)
     QImage canvas = Canvas();
     {
         QPainter painter(&canvas);
-        DrawTransparentBitmap(painter, PrepareTransparentBitmap(SolidImage(4, 4, Qt::blue, 2), kNoColor), QRect(0, 0, 4, 4));
+        const QPixmap picture = PrepareTransparentBitmap(SolidImage(4, 4, Qt::blue, 2), kNoColor);
+        DrawTransparentBitmap(painter, picture, QRect(0, 0, 4, 4));
         DrawTransparentBitmap(painter, PrepareTransparentBitmap(QImage(), kMagenta), QRect(8, 8, 4, 4));
     }
     EXPECT_EQ(canvas.pixel(0, 0), QColor(Qt::magenta).rgb());
