@@ -22,9 +22,12 @@ std::string CurrentFolder()
 
 CViewerDlg::CViewerDlg(QWidget* parent, ViewerFactory makeViewer)
     : CSkinDialog(parent)
-    , m_viewer(makeViewer(this))
     , m_hIcon(LoadAppIcon())
 {
+    std::unique_ptr<CImageViewer> viewer = makeViewer(this);
+    // The viewer object is its widget: when Qt destroys the one, the other is gone.
+    QWidget* widget = viewer->Widget();
+    m_viewer.Reset(std::move(viewer), widget);
     setWindowTitle(QCoreApplication::applicationName());
 }
 
@@ -36,14 +39,7 @@ bool CViewerDlg::OnInitDialog()
     if (package.empty())
         package = startFolder + "/" + kDefaultPackage; // and the user is told that it cannot be opened
 
-    // The package is unpacked into a folder of our own, loaded, and the
-    // folder removed again: once loaded, the skin lives in memory.
-    const std::string workFolder = NewWorkFolder();
-    ExtractPackage(package, workFolder);
-    SetIniPath(workFolder.empty() ? std::string() : workFolder + "/Skin.ini");
-    g_strSkinFolder = GetPathFolder(m_strIniPath);
-    LoadSkin();
-    RemoveFolder(workFolder);
+    LoadPackage(package);
 
     CSkinDialog::OnInitDialog();
     setWindowIcon(m_hIcon);

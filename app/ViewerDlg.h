@@ -21,7 +21,8 @@ public:
     bool OnInitDialog() override;
 
 protected:
-    std::unique_ptr<CImageViewer> m_viewer;
+    // Owned here alone, as the skin's controls are in their lists.
+    COwnedControl<CImageViewer> m_viewer;
     std::string m_strImagePath;
     int m_nCurrentPage = 1;
     QIcon m_hIcon;

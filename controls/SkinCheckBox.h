@@ -4,8 +4,10 @@
 
 // A button that a click checks or unchecks.
 class CSkinCheckBox : public CSkinButton {
+    Q_OBJECT
 public:
     using CSkinButton::CSkinButton;
 
-    bool m_bChecked = false;
+protected:
+    void OnReleasedInside() override;
 };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "skin/SkinList.h"
-
-#include <QWidget>
+#include "controls/SkinWidget.h"
 
 // A combo box: frame, drop-down button, edit part and list.
-class CSkinComboFrame : public QWidget, public CSkinIdentity {
+class CSkinComboFrame : public CSkinWidget {
 public:
-    using QWidget::QWidget;
+    using CSkinWidget::CSkinWidget;
 };

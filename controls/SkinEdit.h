@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/SkinList.h"
+#include "controls/SkinIdentity.h"
 
 #include <QLineEdit>
 

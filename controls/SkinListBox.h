@@ -1,11 +1,9 @@
 #pragma once
 
-#include "skin/SkinList.h"
-
-#include <QWidget>
+#include "controls/SkinWidget.h"
 
 // A list of numbered rows with a skinned scroll bar.
-class CSkinListBox : public QWidget, public CSkinIdentity {
+class CSkinListBox : public CSkinWidget {
 public:
-    using QWidget::QWidget;
+    using CSkinWidget::CSkinWidget;
 };

@@ -2,10 +2,13 @@
 
 #include "controls/SkinButton.h"
 
-// A button of the option group: a click checks it and unchecks the others.
+// A button of the option group: a click checks it; unchecking the others
+// is the group's business (see OptionGroup.h).
 class CSkinOptionButton : public CSkinButton {
+    Q_OBJECT
 public:
     using CSkinButton::CSkinButton;
 
-    bool m_bChecked = false;
+protected:
+    void OnReleasedInside() override;
 };

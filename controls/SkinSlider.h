@@ -1,11 +1,14 @@
 #pragma once
 
-#include "skin/SkinList.h"
+#include "controls/SkinWidget.h"
 
-#include <QWidget>
-
-// A slider drawn from its channel and thumb bitmaps.
-class CSkinSlider : public QWidget, public CSkinIdentity {
+// A slider drawn from its channel and thumb bitmaps. It reports the user's
+// moves through `moved`, with its index and the new position.
+class CSkinSlider : public CSkinWidget {
+    Q_OBJECT
 public:
-    using QWidget::QWidget;
+    using CSkinWidget::CSkinWidget;
+
+signals:
+    void moved(int index, int pos);
 };

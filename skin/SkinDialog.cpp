@@ -1,6 +1,7 @@
 #include "skin/SkinDialog.h"
 
 #include "controls/Label.h"
+#include "controls/OptionGroup.h"
 #include "controls/SkinButton.h"
 #include "controls/SkinCheckBox.h"
 #include "controls/SkinComboFrame.h"
@@ -14,7 +15,7 @@
 #include "skin/X11WindowShape.h"
 #include "zip/ZipReader.h"
 
-#include <QApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,7 +36,7 @@ CSkinDialog::CSkinDialog(QWidget* parent)
     , m_zip(std::make_unique<CZipReader>())
 {
     setMouseTracking(true);
-    qApp->installEventFilter(this);
+    FilterKeys(this);
 }
 
 CSkinDialog::~CSkinDialog()
@@ -78,8 +79,8 @@ void CSkinDialog::OnOptionClicked(int index)
     if (!clicked)
         return;
     // The clicked button has already checked itself.
-    for (const auto& option : m_arrOptionButtons) {
-        if (IsClearedByOptionClick(option->m_strName, option.get() == clicked)) {
+    for (CSkinOptionButton* option : m_arrOptionButtons) {
+        if (IsClearedByOptionClick(option->m_strName, option == clicked)) {
             option->m_bChecked = false;
             option->update();
         }
@@ -112,7 +113,7 @@ void CSkinDialog::ReleaseSkin()
     m_arrOptionButtons.RemoveAll();
     m_arrCheckBoxes.RemoveAll();
     m_arrLabels.RemoveAll();
-    m_pCaption.reset();
+    m_pCaption.Reset();
     m_arrSliders.RemoveAll();
     m_arrComboBoxes.RemoveAll();
 }
@@ -165,11 +166,31 @@ void CSkinDialog::BuildBackgroundCopy()
     m_bmpBackgroundCopy = QPixmap::fromImage(m_bmpBackground);
 }
 
+void CSkinDialog::ConnectReports(CSkinButton& button)
+{
+    connect(&button, &CSkinButton::released, this, &CSkinDialog::OnButtonClicked);
+}
+
+void CSkinDialog::ConnectReports(CSkinCheckBox& checkBox)
+{
+    connect(&checkBox, &CSkinCheckBox::released, this, &CSkinDialog::OnCheckClicked);
+}
+
+void CSkinDialog::ConnectReports(CSkinOptionButton& option)
+{
+    connect(&option, &CSkinOptionButton::released, this, &CSkinDialog::OnOptionClicked);
+}
+
+void CSkinDialog::ConnectReports(CSkinSlider& slider)
+{
+    connect(&slider, &CSkinSlider::moved, this, &CSkinDialog::OnSliderMoved);
+}
+
 void CSkinDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawBitmap(painter, m_bmpBackground, rect());
-    DrawTransparentBitmap(painter, m_bmpIcon, m_rcIcon, m_crTransparent);
+    DrawBitmap(painter, m_bmpBackgroundCopy, rect());
+    DrawTransparentBitmap(painter, m_pixIcon, m_rcIcon);
 }
 
 void CSkinDialog::mousePressEvent(QMouseEvent* event)
@@ -204,8 +225,19 @@ bool CSkinDialog::event(QEvent* event)
     return QDialog::event(event);
 }
 
+void CSkinDialog::FilterKeys(QObject* object)
+{
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        FilterKeys(child);
+}
+
 bool CSkinDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // The filter is on the dialog and every object below it; a new child
+    // gets it as it arrives, and passes it on to its own children.
+    if (event->type() == QEvent::ChildAdded)
+        FilterKeys(static_cast<QChildEvent*>(event)->child());
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const auto* widget = qobject_cast<QWidget*>(watched);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/OwnedControl.h"
 #include "skin/ColorRef.h"
 #include "skin/IniFile.h"
 #include "skin/SkinList.h"
@@ -34,7 +35,8 @@ extern std::string g_strSkinFolder;
 // transparent colour, the icon picture, and the skinned controls that the
 // description lists. The controls report by their index; the dialog turns
 // the index into the control's name and calls the name hooks, which a
-// derived dialog overrides to act on the names.
+// derived dialog overrides to act on the names. Enter and Escape never end
+// the dialog: they are dropped before any widget of it sees them.
 class CSkinDialog : public QDialog {
     Q_OBJECT
 public:
@@ -55,6 +57,11 @@ public:
     // Removes a work folder that NewWorkFolder made, with all it holds; any
     // other folder is left alone.
     void RemoveFolder(const std::string& folder);
+    // Unpacks the skin package `package` into a new work folder, loads the
+    // skin it holds and removes the folder again: once loaded, the skin
+    // lives in memory. True when the skin's background loaded; otherwise
+    // the window is the plain one of a skin without background.
+    bool LoadPackage(const std::string& package);
     // A new empty folder to unpack a package into; empty if none could be
     // made.
     std::string NewWorkFolder() { return m_workFolders.Create(); }
@@ -74,7 +81,8 @@ public:
     virtual void OnSkinSlider(std::string name, int pos);
     virtual void OnSkinMouseMove(std::string name, int x, int y);
 
-    // Reports of the skinned controls, by index.
+    // Reports of the skinned controls, by index; the controls' signals
+    // lead here (see ConnectReports).
     virtual void OnButtonClicked(int index);
     virtual void OnOptionClicked(int index);
     virtual void OnCheckClicked(int index);
@@ -84,8 +92,8 @@ public:
     virtual void ReleaseSkin();
     virtual void LoadSkin();
 
-    // The controls of the current skin, in creation order. The controls
-    // reach the lists of their kind through their parent.
+    // The controls of the current skin, in creation order; each list is
+    // the one owner of its controls.
     CSkinList<CSkinButton> m_arrButtons;
     CSkinList<CSkinSlider> m_arrSliders;
     CSkinList<CSkinEdit> m_arrEditBoxes;
@@ -96,10 +104,17 @@ public:
     CSkinList<CSkinComboFrame> m_arrComboBoxes;
 
     // The background as the controls paint it under themselves, in the
-    // dialog's client coordinates; made once per skin load.
+    // dialog's client coordinates; made once per skin load, before the
+    // controls are built.
     const QPixmap& BackgroundCopy() const { return m_bmpBackgroundCopy; }
+    // The part of the background copy that a control at `rc` lies over,
+    // which the section readers give the control as they build it.
+    QPixmap BackgroundUnder(const QRect& rc) const { return m_bmpBackgroundCopy.copy(rc); }
 
 private:
+    // Drops Enter and Escape for `object` and everything below it, children
+    // added later included (see eventFilter).
+    void FilterKeys(QObject* object);
     void ApplyWindowShape(const QImage& bmp, COLORREF key, const QRegion& rgn);
 
     // The background and colour of the window's shape on X11, where it is
@@ -127,6 +142,13 @@ protected:
     bool BuildWindowRegion(QRegion& rgn, const QImage& bmp, COLORREF key);
     void BuildBackgroundCopy();
 
+    // Leads a control's reports to the handlers above; the section readers
+    // call it for every control they build.
+    void ConnectReports(CSkinButton& button);
+    void ConnectReports(CSkinCheckBox& checkBox);
+    void ConnectReports(CSkinOptionButton& option);
+    void ConnectReports(CSkinSlider& slider);
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -138,8 +160,10 @@ protected:
 
     QRect m_rcViewer;
     QImage m_bmpIcon;
+    // The icon with the transparent colour cut out, as it is drawn.
+    QPixmap m_pixIcon;
     QRect m_rcIcon;
-    std::unique_ptr<CLabel> m_pCaption;
+    COwnedControl<CLabel> m_pCaption;
     // No skin has given a transparent colour yet: nothing is cut out.
     COLORREF m_crTransparent = kNoColor;
     QRegion m_rgnWindow;

@@ -1,26 +1,44 @@
 #pragma once
 
+#include "controls/OwnedControl.h"
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The name and position that every skinned control carries: its name from
-// the description, compared exactly, and its index, key number - 1 of its
-// entry, which is its position in its list when the section is numbered
-// without gaps.
-struct CSkinIdentity {
-    std::string m_strName;
-    int m_nIndex = 0;
-};
-
-// One kind of skinned control, in creation order. The list owns its
-// controls; clearing it destroys them.
+// One kind of skinned control, in creation order. The list is the one owner
+// of its controls: Emplace creates them, RemoveAll and the list's end
+// destroy them. A control that Qt destroys first drops out of the list.
 template<class Control>
 class CSkinList {
 public:
-    void Add(std::unique_ptr<Control> control) { m_items.push_back(std::move(control)); }
-    void RemoveAll() { m_items.clear(); }
+    CSkinList() = default;
+    ~CSkinList() { RemoveAll(); }
+    CSkinList(const CSkinList&) = delete;
+    CSkinList& operator=(const CSkinList&) = delete;
+
+    // Creates a `Kind` (a Control, or a kind derived from it) from `args`,
+    // its Qt parent first, and appends it.
+    template<class Kind = Control, class... Args>
+    Kind* Emplace(Args&&... args)
+    {
+        auto control = std::make_unique<Kind>(std::forward<Args>(args)...);
+        Kind* raw = control.get();
+        auto& owner = m_items.emplace_back(std::make_unique<COwnedControl<Control>>());
+        owner->Reset(std::move(control), raw, [this] { ForgetLost(); });
+        return raw;
+    }
+
+    void RemoveAll()
+    {
+        // Deleting one control may delete another that is its Qt child; the
+        // list is empty before any goes, so that one finds nothing to forget.
+        auto items = std::move(m_items);
+        m_items.clear();
+        items.clear();
+    }
 
     int GetSize() const { return static_cast<int>(m_items.size()); }
     bool IsEmpty() const { return m_items.empty(); }
@@ -30,7 +48,7 @@ public:
     {
         if (position < 0 || position >= GetSize())
             return nullptr;
-        return m_items[static_cast<std::size_t>(position)].get();
+        return m_items[static_cast<std::size_t>(position)]->Get();
     }
 
     // The control that reports `index`. That is the control at position
@@ -42,8 +60,8 @@ public:
         if (Control* atPosition = GetAt(index); atPosition && atPosition->m_nIndex == index)
             return atPosition;
         for (const auto& item : m_items) {
-            if (item->m_nIndex == index)
-                return item.get();
+            if ((*item)->m_nIndex == index)
+                return item->Get();
         }
         return nullptr;
     }
@@ -52,26 +70,39 @@ public:
     Control* Find(std::string_view name) const
     {
         for (const auto& item : m_items) {
-            if (item->m_strName == name)
-                return item.get();
+            if ((*item)->m_strName == name)
+                return item->Get();
         }
         return nullptr;
     }
 
-    auto begin() const { return m_items.begin(); }
-    auto end() const { return m_items.end(); }
+    // Iterates the controls themselves, in creation order.
+    class Iterator {
+    public:
+        using Base = typename std::vector<std::unique_ptr<COwnedControl<Control>>>::const_iterator;
+        explicit Iterator(Base base)
+            : m_base(base)
+        {
+        }
+        Control* operator*() const { return (*m_base)->Get(); }
+        Iterator& operator++()
+        {
+            ++m_base;
+            return *this;
+        }
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+
+    private:
+        Base m_base;
+    };
+    Iterator begin() const { return Iterator(m_items.begin()); }
+    Iterator end() const { return Iterator(m_items.end()); }
 
 private:
-    std::vector<std::unique_ptr<Control>> m_items;
+    void ForgetLost()
+    {
+        std::erase_if(m_items, [](const auto& item) { return !*item; });
+    }
+
+    std::vector<std::unique_ptr<COwnedControl<Control>>> m_items;
 };
-
-// The option button that stays out of the group: a click on another option
-// button never unchecks it.
-inline constexpr std::string_view kUngroupedOption = "OPTION_AUDIOSTREAM1";
-
-// Whether a click on an option button unchecks the one named `name`: all
-// but the clicked one and the ungrouped one.
-constexpr bool IsClearedByOptionClick(std::string_view name, bool isClicked)
-{
-    return !isClicked && name != kUngroupedOption;
-}

@@ -11,7 +11,8 @@
 
 // Replaces the current skin with the one that m_strIniPath describes. The
 // order matters: the transparent colour is read before the window shape is
-// cut and before the controls that draw with it are built, and every control
+// cut and before the controls that draw with it are built, the background
+// copy exists before the controls that paint from it, and every control
 // exists before the steps after the readers look controls up by name.
 void CSkinDialog::LoadSkin()
 {
@@ -34,11 +35,15 @@ void CSkinDialog::LoadSkin()
     LoadBitmapFile(SkinFile(ini.GetString("Screen", "Main", "")), m_bmpBackground);
     LoadTransparentColor(ini);
     BuildWindowRegion(m_rgnWindow, m_bmpBackground, m_crTransparent);
+    // The controls are given the pixels beneath them as they are built.
+    BuildBackgroundCopy();
 
     for (const SectionReader read : kSectionReaders)
         (this->*read)(ini);
 
-    BuildBackgroundCopy();
+    // An icon that an earlier skin gave is cut anew: this skin's
+    // transparent colour may differ.
+    m_pixIcon = PrepareTransparentBitmap(m_bmpIcon, m_crTransparent);
     update();
     m_skinFiles.reset();
 }

@@ -73,6 +73,17 @@ void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
         m_pDialogs->MessageBox("Extract failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop);
 }
 
+bool CSkinDialog::LoadPackage(const std::string& package)
+{
+    const std::string workFolder = NewWorkFolder();
+    ExtractPackage(package, workFolder);
+    SetIniPath(workFolder.empty() ? std::string() : workFolder + "/Skin.ini");
+    g_strSkinFolder = GetPathFolder(m_strIniPath);
+    LoadSkin();
+    RemoveFolder(workFolder);
+    return !m_bmpBackground.isNull();
+}
+
 void CSkinDialog::RemoveFolder(const std::string& folder)
 {
     m_workFolders.Remove(folder);

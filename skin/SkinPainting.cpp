@@ -21,29 +21,30 @@ bool LoadBitmapFile(const std::string& path, QImage& bmp)
     return !bmp.isNull();
 }
 
-void DrawBitmap(QPainter& painter, const QImage& bmp, const QRect& rc)
+void DrawBitmap(QPainter& painter, const QPixmap& bmp, const QRect& rc)
 {
     if (bmp.isNull())
         return;
-    painter.drawImage(rc.topLeft(), bmp, QRect(QPoint(0, 0), rc.size()));
+    painter.drawPixmap(rc.topLeft(), bmp, QRect(QPoint(0, 0), rc.size()));
 }
 
-void DrawTransparentBitmap(QPainter& painter, const QImage& bmp, const QRect& rc, COLORREF key)
+QPixmap PrepareTransparentBitmap(const QImage& bmp, COLORREF key)
 {
-    if (bmp.isNull() || rc.isEmpty())
+    if (bmp.isNull())
+        return QPixmap();
+    // Opaque pixels are the same premultiplied or not, and a cut-out one is
+    // all zero either way: the premultiplied form is the one drawn fastest.
+    QImage pixels = bmp.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    CutOutColor(reinterpret_cast<std::uint32_t*>(pixels.bits()), pixels.width(), pixels.height(),
+        pixels.bytesPerLine() / 4, key);
+    return QPixmap::fromImage(std::move(pixels));
+}
+
+void DrawTransparentBitmap(QPainter& painter, const QPixmap& prepared, const QRect& rc)
+{
+    if (prepared.isNull() || rc.isEmpty())
         return;
-    QImage part = bmp.copy(QRect(QPoint(0, 0), rc.size())).convertToFormat(QImage::Format_ARGB32);
-    if (IsPixelColor(key)) {
-        const QRgb keyRgb = ToRgbWord(key);
-        for (int y = 0; y < part.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
-            for (int x = 0; x < part.width(); ++x) {
-                if ((row[x] & 0xFFFFFFu) == keyRgb)
-                    row[x] = 0;
-            }
-        }
-    }
-    painter.drawImage(rc.topLeft(), part);
+    painter.drawPixmap(rc.topLeft(), prepared, QRect(QPoint(0, 0), rc.size()));
 }
 
 QRegion BuildShapeRegion(const QImage& bmp, COLORREF key, std::size_t* removedPixels)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QRegion>
 #include <string>
@@ -16,11 +17,17 @@ class QPainter;
 bool LoadBitmapFile(const std::string& path, QImage& bmp);
 
 // Copies `bmp` 1:1 from its top-left corner into `rc`; nothing when empty.
-void DrawBitmap(QPainter& painter, const QImage& bmp, const QRect& rc);
+void DrawBitmap(QPainter& painter, const QPixmap& bmp, const QRect& rc);
 
-// Copies the top-left `rc.size()` part of `bmp` to `rc`, leaving out the
-// pixels of colour `key`; nothing when empty.
-void DrawTransparentBitmap(QPainter& painter, const QImage& bmp, const QRect& rc, COLORREF key);
+// `bmp` with its pixels of colour `key` made fully transparent and all
+// others opaque, ready to be drawn over the background. Done once per
+// picture when a skin loads, so painting only draws; null for a null image.
+QPixmap PrepareTransparentBitmap(const QImage& bmp, COLORREF key);
+
+// Copies the top-left `rc.size()` part of a picture that
+// PrepareTransparentBitmap made to `rc`; its cut-out pixels leave what lies
+// beneath. Nothing when empty.
+void DrawTransparentBitmap(QPainter& painter, const QPixmap& prepared, const QRect& rc);
 
 // The region of the pixels of `bmp` that are not of colour `key`, and how
 // many were cut out.

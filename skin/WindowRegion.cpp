@@ -58,3 +58,22 @@ WindowShape BuildWindowShape(const std::uint32_t* pixels, int width, int height,
     }
     return shape;
 }
+
+std::size_t CutOutColor(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, COLORREF key)
+{
+    if (!pixels || width <= 0 || height <= 0)
+        return 0;
+    const bool keyIsPixel = IsPixelColor(key);
+    const std::uint32_t keyRgb = ToRgbWord(key);
+    std::size_t removed = 0;
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = pixels + y * stride;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t rgb = row[x] & 0xFFFFFFu;
+            const bool cut = keyIsPixel && rgb == keyRgb;
+            row[x] = cut ? 0u : rgb | 0xFF000000u;
+            removed += cut;
+        }
+    }
+    return removed;
+}

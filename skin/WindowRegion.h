@@ -22,3 +22,9 @@ struct WindowShape {
 // pixel is cut out when its colour equals `key` exactly; a key that is not a
 // pixel colour (kNoColor) cuts out nothing.
 WindowShape BuildWindowShape(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, COLORREF key);
+
+// Makes the pixels of colour `key` fully transparent (all bits zero) and
+// every other pixel opaque (alpha 0xFF), in the layout of BuildWindowShape;
+// the number of pixels cut out. A key that is not a pixel colour cuts out
+// nothing.
+std::size_t CutOutColor(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, COLORREF key);

@@ -62,7 +62,8 @@ public:
     virtual void SetBrowseFolder(const QString& folder) = 0;
 };
 
-// The real control, a child widget of `parent`. The returned owner deletes
-// the widget; it must be destroyed before `parent` is (a member of the
-// parent widget's class is).
+// The real control, a child widget of `parent` that is the returned object
+// itself (Widget() gives it). The returned pointer is its one owner; the main
+// dialog holds it as it holds the skin's controls, so that `parent` never
+// deletes it, and a widget that Qt destroys first is not deleted again.
 std::unique_ptr<CImageViewer> CreateImageViewer(QWidget* parent);

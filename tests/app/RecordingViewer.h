@@ -7,15 +7,16 @@
 #include <vector>
 
 // Stands in for the image viewer control: records every call as a line of
-// text and answers with the values the test sets.
-class RecordingViewer final : public CImageViewer {
+// text and answers with the values the test sets. Like the real control, it
+// is its own widget.
+class RecordingViewer final : public QWidget, public CImageViewer {
 public:
     explicit RecordingViewer(QWidget* parent)
-        : m_widget(new QWidget(parent))
+        : QWidget(parent)
     {
     }
 
-    QWidget* Widget() override { return m_widget; }
+    QWidget* Widget() override { return this; }
     void SetFileName(const QString& file) override { Record("FileName " + file); }
     void SetViewMode(int16_t mode) override { Record(QString("ViewMode %1").arg(mode)); }
     void SetOpenOption(int32_t option) override { Record(QString("OpenOption %1").arg(option)); }
@@ -50,6 +51,4 @@ public:
 
 private:
     void Record(const QString& call) { calls.push_back(call.toStdString()); }
-
-    QWidget* m_widget; // owned by its parent, the dialog
 };

@@ -25,7 +25,7 @@ public:
     using CViewerDlg::m_nCurrentPage;
     using CViewerDlg::m_strImagePath;
 
-    RecordingViewer& Recorder() { return static_cast<RecordingViewer&>(*m_viewer); }
+    RecordingViewer& Recorder() { return static_cast<RecordingViewer&>(*m_viewer.Get()); }
 
     std::vector<ScriptedDialogs::Shown> shown;
 };
@@ -166,6 +166,25 @@ TEST(ViewerDlg, CarriesTheApplicationIconInAllItsSizes)
         EXPECT_EQ(image.size(), QSize(size, size));
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "corner of the " << size << " px icon is not transparent";
         EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
+    }
+}
+
+// The dialog is the viewer's one owner; a viewer that Qt destroys first
+// (here through deleteLater) is not deleted a second time.
+TEST(ViewerDlg, TheViewerIsFreedOnceWhoeverGoesFirst)
+{
+    for (const bool viewerFirst : { false, true }) {
+        int destroyed = 0;
+        {
+            OpenViewerDlg dialog;
+            QObject::connect(dialog.Recorder().Widget(), &QObject::destroyed, [&destroyed] { ++destroyed; });
+            if (viewerFirst) {
+                dialog.Recorder().Widget()->deleteLater();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(destroyed, 1);
+            }
+        }
+        EXPECT_EQ(destroyed, 1) << viewerFirst;
     }
 }
 

@@ -1,24 +1,25 @@
+#include "controls/SkinIdentity.h"
 #include "skin/SkinList.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct FakeControl : CSkinIdentity {
+struct FakeControl : QObject, CSkinIdentity {
     FakeControl(std::string name, int index) { m_strName = std::move(name), m_nIndex = index; }
 };
 
-CSkinList<FakeControl> ListOf(std::initializer_list<std::pair<const char*, int>> entries)
+// A list owns its controls, so it stays where it was made.
+void Fill(CSkinList<FakeControl>& list, std::initializer_list<std::pair<const char*, int>> entries)
 {
-    CSkinList<FakeControl> list;
     for (const auto& [name, index] : entries)
-        list.Add(std::make_unique<FakeControl>(name, index));
-    return list;
+        list.Emplace(name, index);
 }
 
 TEST(SkinList, PositionsAndBounds)
 {
-    const auto list = ListOf({ { "A", 0 }, { "B", 1 } });
+    CSkinList<FakeControl> list;
+    Fill(list, { { "A", 0 }, { "B", 1 } });
     EXPECT_EQ(list.GetSize(), 2);
     EXPECT_EQ(list.GetAt(1)->m_strName, "B");
     EXPECT_EQ(list.GetAt(2), nullptr);
@@ -29,7 +30,8 @@ TEST(SkinList, PositionsAndBounds)
 TEST(SkinList, ReportsFindTheControlThatSentThem)
 {
     // Keys 1, 2 and 4: the entry of key 4 sits at position 2 with index 3.
-    const auto list = ListOf({ { "A", 0 }, { "B", 1 }, { "D", 3 } });
+    CSkinList<FakeControl> list;
+    Fill(list, { { "A", 0 }, { "B", 1 }, { "D", 3 } });
     EXPECT_EQ(list.FindByIndex(0)->m_strName, "A");
     EXPECT_EQ(list.FindByIndex(1)->m_strName, "B");
     EXPECT_EQ(list.FindByIndex(3)->m_strName, "D");
@@ -39,7 +41,8 @@ TEST(SkinList, ReportsFindTheControlThatSentThem)
 
 TEST(SkinList, FindTakesTheFirstExactName)
 {
-    const auto list = ListOf({ { "SLIDER_VOLUME", 0 }, { "SLIDER_PROGRESS", 1 }, { "SLIDER_PROGRESS", 2 } });
+    CSkinList<FakeControl> list;
+    Fill(list, { { "SLIDER_VOLUME", 0 }, { "SLIDER_PROGRESS", 1 }, { "SLIDER_PROGRESS", 2 } });
     EXPECT_EQ(list.Find("SLIDER_PROGRESS")->m_nIndex, 1);
     EXPECT_EQ(list.Find("slider_progress"), nullptr);
     EXPECT_EQ(list.Find("SLIDER_PROGRESS "), nullptr);
@@ -48,18 +51,10 @@ TEST(SkinList, FindTakesTheFirstExactName)
 
 TEST(SkinList, RemoveAllDestroysTheControls)
 {
-    auto list = ListOf({ { "A", 0 } });
+    CSkinList<FakeControl> list;
+    Fill(list, { { "A", 0 } });
     list.RemoveAll();
     EXPECT_TRUE(list.IsEmpty());
-}
-
-TEST(OptionRule, ClickUnchecksAllButItselfAndTheUngroupedOne)
-{
-    EXPECT_TRUE(IsClearedByOptionClick("OPTION_A", false));
-    EXPECT_FALSE(IsClearedByOptionClick("OPTION_A", true));
-    EXPECT_FALSE(IsClearedByOptionClick("OPTION_AUDIOSTREAM1", false));
-    EXPECT_FALSE(IsClearedByOptionClick("OPTION_AUDIOSTREAM1", true));
-    EXPECT_TRUE(IsClearedByOptionClick("option_audiostream1", false));
 }
 
 } // namespace

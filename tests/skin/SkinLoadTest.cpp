@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -33,6 +34,19 @@ TEST(LoadSkin, BackgroundOnlyGivesAShapedWindowOfItsSize)
     EXPECT_TRUE(dialog.m_arrButtons.IsEmpty());
     EXPECT_TRUE(dialog.m_arrLabels.IsEmpty());
     EXPECT_EQ(dialog.BackgroundCopy().toImage().convertToFormat(QImage::Format_RGB32), dialog.m_bmpBackground);
+}
+
+TEST(LoadSkin, ControlsAreGivenTheBackgroundBeneathThem)
+{
+    SkinFixture skin;
+    skin.WriteBitmap("Back.bmp", SolidImage(40, 30, kBlue, 10, kGreen));
+    skin.WriteIni("[Screen]\nMain=Back.bmp\n");
+    TestDialog dialog;
+    dialog.LoadFrom(skin.IniPath());
+    const QImage beneath = dialog.BackgroundUnder(QRect(5, 5, 10, 10)).toImage();
+    ASSERT_EQ(beneath.size(), QSize(10, 10));
+    EXPECT_EQ(beneath.pixelColor(4, 4), kGreen);
+    EXPECT_EQ(beneath.pixelColor(5, 5), kBlue);
 }
 
 TEST(LoadSkin, WithoutTransparentColourTheWindowIsItsRectangle)
@@ -192,15 +206,17 @@ TEST(LoadSkin, AnInvertedRectangleBecomesEmpty)
     EXPECT_TRUE(dialog.m_rcViewer.isEmpty());
 }
 
+// A control built as the section readers build theirs: created by its list,
+// its reports connected to the dialog.
 template<class Control>
 Control* AddControl(CSkinList<Control>& list, TestDialog& dialog, const std::string& name, int index)
 {
-    auto control = std::make_unique<Control>(&dialog);
+    Control* control = list.Emplace(&dialog);
     control->m_strName = name;
     control->m_nIndex = index;
-    Control* raw = control.get();
-    list.Add(std::move(control));
-    return raw;
+    if constexpr (requires { dialog.ConnectReports(*control); })
+        dialog.ConnectReports(*control);
+    return control;
 }
 
 TEST(Reports, IndexesBecomeNames)
@@ -221,6 +237,31 @@ TEST(Reports, IndexesBecomeNames)
     dialog.OnCheckClicked(7);
     EXPECT_EQ(dialog.calls,
         (std::vector<std::string> { "button BUTTON_NEXT", "button BUTTON_OPEN", "slider SLIDER_PROGRESS 3725" }));
+}
+
+TEST(Reports, TheControlsSignalsReachTheNameHooks)
+{
+    TestDialog dialog;
+    const auto place = [](QWidget* control, int left) {
+        control->setGeometry(left, 0, 20, 20);
+        return control;
+    };
+    QWidget* next = place(AddControl(dialog.m_arrButtons, dialog, "BUTTON_NEXT", 0), 0);
+    QWidget* optionA = place(AddControl(dialog.m_arrOptionButtons, dialog, "OPTION_A", 0), 20);
+    auto* optionB = AddControl(dialog.m_arrOptionButtons, dialog, "OPTION_B", 1);
+    optionB->m_bChecked = true;
+    auto* check = AddControl(dialog.m_arrCheckBoxes, dialog, "CHECK_LOOP", 0);
+    place(check, 40);
+    auto* slider = AddControl(dialog.m_arrSliders, dialog, "SLIDER_PROGRESS", 0);
+
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(optionA, Qt::LeftButton);
+    QTest::mouseClick(check, Qt::LeftButton);
+    emit slider->moved(0, 42);
+    EXPECT_EQ(dialog.calls,
+        (std::vector<std::string> { "button BUTTON_NEXT", "option OPTION_A", "slider SLIDER_PROGRESS 42" }));
+    EXPECT_FALSE(optionB->m_bChecked);
+    EXPECT_TRUE(check->m_bChecked);
 }
 
 TEST(Reports, ASkinWithGapsStillNamesTheSender)

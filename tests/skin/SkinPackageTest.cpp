@@ -330,4 +330,57 @@ TEST_F(PackageTest, OnlyAFileCanBeAPackage)
     }
 }
 
+// A whole package load, as start-up and a skin switch run it: the skin
+// comes from a work folder of its own, which is gone afterwards.
+TEST_F(PackageTest, LoadPackageLoadsTheSkinAndRemovesItsWorkFolder)
+{
+    SkinFixture first, second;
+    first.WriteBitmap("Back.bmp", SolidImage(90, 60, Qt::darkCyan, 5));
+    first.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n[CONTROL]\nCONTROL=10,10,60,40\n");
+    first.WritePackage("First.skn");
+    second.WriteBitmap("BACK.BMP", SolidImage(70, 50, Qt::darkRed));
+    second.WriteIni("[Screen]\nMain=back.bmp\n", "SKIN.INI");
+    second.WritePackage("Second.skn");
+
+    ASSERT_TRUE(m_dialog.LoadPackage(first.Folder() + "First.skn"));
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_EQ(m_dialog.size(), QSize(90, 60));
+    EXPECT_EQ(m_dialog.mask(), QRegion(0, 0, 90, 60) - QRegion(0, 0, 5, 5));
+    EXPECT_EQ(m_dialog.m_rcViewer, QRect(10, 10, 50, 30));
+    EXPECT_EQ(g_strSkinFolder.back(), '/');
+    EXPECT_FALSE(fs::exists(g_strSkinFolder));
+
+    // Another package replaces it the same way, from another work folder.
+    const std::string firstFolder = g_strSkinFolder;
+    ASSERT_TRUE(m_dialog.LoadPackage(second.Folder() + "Second.skn"));
+    EXPECT_EQ(m_dialog.size(), QSize(70, 50));
+    EXPECT_NE(g_strSkinFolder, firstFolder);
+    EXPECT_FALSE(fs::exists(g_strSkinFolder));
+    EXPECT_TRUE(m_shown.empty());
+}
+
+TEST_F(PackageTest, LoadPackageOfABrokenPackageGivesThePlainWindow)
+{
+    m_files.WriteFile("Empty.skn", "");
+    Answer({ Answer::No });
+    EXPECT_FALSE(m_dialog.LoadPackage(m_files.Folder() + "Empty.skn"));
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string> { kRetry, "Open failed" }));
+    EXPECT_FALSE(m_dialog.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(fs::exists(g_strSkinFolder));
+
+    // A damaged entry: what came before it is loaded.
+    ZipWriter package;
+    package.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\nMain=Back.bmp\n[ICON]\nICON=Icon.bmp,1,1,5,5\n"));
+    package.Add(ZipWriter::Entry::File("Back.bmp", BitmapBytes(SolidImage(120, 90, Qt::darkCyan))));
+    auto icon = ZipWriter::Entry::File("Icon.bmp", BitmapBytes(SolidImage(4, 4, Qt::red)));
+    icon.crc = 0;
+    package.Add(icon);
+    ZipWriter::WriteFile(m_files.Folder() + "Damaged.skn", package.Finish());
+    m_shown.clear();
+    EXPECT_TRUE(m_dialog.LoadPackage(m_files.Folder() + "Damaged.skn"));
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string> { "Extract failed" }));
+    EXPECT_EQ(m_dialog.size(), QSize(120, 90));
+    EXPECT_FALSE(fs::exists(g_strSkinFolder));
+}
+
 } // namespace

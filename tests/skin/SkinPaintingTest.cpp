@@ -111,7 +111,7 @@ TEST(DrawTransparentBitmap, LeavesOutTheKeyColourAndCopiesTheTopLeftPart)
     const QImage picture = SolidImage(10, 10, Qt::blue, 4);
     {
         QPainter painter(&canvas);
-        DrawTransparentBitmap(painter, picture, QRect(5, 5, 6, 6), kMagenta);
+        DrawTransparentBitmap(painter, PrepareTransparentBitmap(picture, kMagenta), QRect(5, 5, 6, 6));
     }
     EXPECT_EQ(canvas.pixel(5, 5), QColor(Qt::green).rgb());   // key corner left out
     EXPECT_EQ(canvas.pixel(9, 9), QColor(Qt::blue).rgb());    // picture
@@ -124,8 +124,9 @@ TEST(DrawTransparentBitmap, WithoutTransparentColourDrawsEveryPixel)
     QImage canvas = Canvas();
     {
         QPainter painter(&canvas);
-        DrawTransparentBitmap(painter, SolidImage(4, 4, Qt::blue, 2), QRect(0, 0, 4, 4), kNoColor);
-        DrawTransparentBitmap(painter, QImage(), QRect(8, 8, 4, 4), kMagenta);
+        const QPixmap picture = PrepareTransparentBitmap(SolidImage(4, 4, Qt::blue, 2), kNoColor);
+        DrawTransparentBitmap(painter, picture, QRect(0, 0, 4, 4));
+        DrawTransparentBitmap(painter, PrepareTransparentBitmap(QImage(), kMagenta), QRect(8, 8, 4, 4));
     }
     EXPECT_EQ(canvas.pixel(0, 0), QColor(Qt::magenta).rgb());
     EXPECT_EQ(canvas.pixel(9, 9), QColor(Qt::green).rgb());
@@ -136,7 +137,7 @@ TEST(DrawBitmap, CopiesOneToOneFromTheTopLeftCorner)
     QImage canvas = Canvas();
     {
         QPainter painter(&canvas);
-        DrawBitmap(painter, SolidImage(8, 8, Qt::blue, 2, Qt::red), QRect(0, 0, 20, 20));
+        DrawBitmap(painter, QPixmap::fromImage(SolidImage(8, 8, Qt::blue, 2, Qt::red)), QRect(0, 0, 20, 20));
     }
     EXPECT_EQ(canvas.pixel(1, 1), QColor(Qt::red).rgb());
     EXPECT_EQ(canvas.pixel(2, 2), QColor(Qt::blue).rgb());

@@ -10,10 +10,12 @@
 class TestDialog : public CSkinDialog {
 public:
     using CSkinDialog::BuildWindowRegion;
+    using CSkinDialog::ConnectReports;
     using CSkinDialog::m_bmpBackground;
     using CSkinDialog::m_bmpIcon;
     using CSkinDialog::m_crTransparent;
     using CSkinDialog::m_drag;
+    using CSkinDialog::m_pCaption;
     using CSkinDialog::m_rcIcon;
     using CSkinDialog::m_rcViewer;
     using CSkinDialog::m_rgnWindow;

@@ -179,4 +179,43 @@ TEST(WindowShape, MatchesEveryPixelOfRandomMasks)
     }
 }
 
+// The cut-out against a per-pixel reference: random pixels (alpha bytes
+// included, which must not matter), near-key colours, padding beyond the
+// width that must stay untouched, and a key that is no pixel colour.
+TEST(CutOutColor, MatchesThePerPixelReference)
+{
+    std::mt19937 random(11);
+    const std::uint32_t nearKeys[] = { 0x00FF00FF, 0x7FFF00FF, 0xFFFE00FF, 0xFFFF01FF, 0xFFFF00FE, 0x12345678 };
+    for (int round = 0; round < 60; ++round) {
+        const int width = 1 + static_cast<int>(random() % 19);
+        const int height = 1 + static_cast<int>(random() % 13);
+        const int stride = width + static_cast<int>(random() % 3);
+        const COLORREF key = round % 10 == 9 ? kNoColor : kMagenta;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride * height));
+        for (std::uint32_t& pixel : pixels)
+            pixel = nearKeys[random() % std::size(nearKeys)];
+        std::vector<std::uint32_t> cut = pixels;
+
+        const std::size_t removed = CutOutColor(cut.data(), width, height, stride, key);
+
+        std::size_t expectedRemoved = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < stride; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * stride + x);
+                std::uint32_t expected = pixels[i];
+                if (x < width) {
+                    const bool isKey = key == kMagenta && (pixels[i] & 0xFFFFFF) == 0xFF00FF;
+                    expected = isKey ? 0u : pixels[i] | 0xFF000000u;
+                    expectedRemoved += isKey;
+                }
+                ASSERT_EQ(cut[i], expected) << "round " << round << " at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(removed, expectedRemoved) << "round " << round;
+        // The same pixels that leave the window's shape.
+        EXPECT_EQ(removed, BuildWindowShape(pixels.data(), width, height, stride, key).removedPixels);
+    }
+    EXPECT_EQ(CutOutColor(nullptr, 4, 4, 4, kMagenta), 0u);
+}
+
 } // namespace

@@ -1,0 +1,7 @@
+#include "controls/SkinCheckBox.h"
+
+void CSkinCheckBox::OnReleasedInside()
+{
+    m_bChecked = !m_bChecked;
+    update();
+}

@@ -1,0 +1,7 @@
+#include "controls/SkinOptionButton.h"
+
+void CSkinOptionButton::OnReleasedInside()
+{
+    m_bChecked = true;
+    update();
+}

@@ -1,0 +1,99 @@
+#include "controls/ButtonImage.h"
+#include "controls/OptionGroup.h"
+#include "controls/StripFrames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr ButtonImage N = ButtonImage::Normal;
+constexpr ButtonImage H = ButtonImage::Hover;
+constexpr ButtonImage D = ButtonImage::Down;
+constexpr ButtonImage X = ButtonImage::Disabled;
+
+struct ImageCase {
+    const char* what;
+    ButtonState state; // twoImage, checked, mouseOver, pressed, disabled
+    ButtonImage expected;
+};
+
+const ImageCase kImageCases[] = {
+    { "idle", { false, false, false, false, false }, N },
+    { "pointer over", { false, false, true, false, false }, H },
+    { "being pressed", { false, false, false, true, false }, D },
+    { "pressed with the pointer over it", { false, false, true, true, false }, D },
+    { "disabled", { false, false, false, false, true }, X },
+    { "disabled under the pointer", { false, false, true, false, true }, H },
+    { "checked", { false, true, false, false, false }, D },
+    { "checked and disabled", { false, true, false, false, true }, D },
+    { "checked under the pointer shows hover", { false, true, true, false, false }, H },
+    { "checked, pressed under the pointer", { false, true, true, true, false }, D },
+    { "two images, idle", { true, false, false, false, false }, N },
+    { "two images, pointer over", { true, false, true, false, false }, N },
+    { "two images, being pressed", { true, false, false, true, false }, N },
+    { "two images, disabled", { true, false, false, false, true }, N },
+    { "two images, checked", { true, true, false, false, false }, D },
+    { "two images, checked under the pointer", { true, true, true, true, true }, D },
+};
+
+TEST(ButtonImage, FirstMatchingRuleChoosesThePicture)
+{
+    for (const ImageCase& c : kImageCases)
+        EXPECT_EQ(ChooseButtonImage(c.state), c.expected) << c.what;
+}
+
+// Every combination of the five flags: in two-image mode the checked flag
+// alone decides; otherwise a checked button shows its pressed picture
+// unless the pointer is over it, and the disabled picture needs a button
+// that is neither checked, pressed nor under the pointer.
+TEST(ButtonImage, EveryCombinationOfFlagsKeepsTheCheckedRules)
+{
+    for (int bits = 0; bits < 32; ++bits) {
+        const auto bit = [bits](int i) { return (bits >> i & 1) != 0; };
+        const ButtonState state { bit(0), bit(1), bit(2), bit(3), bit(4) };
+        const ButtonImage image = ChooseButtonImage(state);
+        if (state.twoImage)
+            EXPECT_EQ(image, state.checked ? D : N) << bits;
+        else if (state.checked && !state.mouseOver)
+            EXPECT_EQ(image, D) << bits;
+        else
+            EXPECT_EQ(image == X, state.disabled && !state.pressed && !state.mouseOver) << bits;
+    }
+}
+
+struct FrameCase {
+    const char* what;
+    int width;
+    int height;
+    ButtonImage image;
+    SkinRect expected;
+};
+
+const FrameCase kFrameCases[] = {
+    { "first frame", 400, 30, N, { 0, 0, 100, 30 } },
+    { "hover frame", 400, 30, H, { 100, 0, 200, 30 } },
+    { "pressed frame", 400, 30, D, { 200, 0, 300, 30 } },
+    { "disabled frame", 400, 30, X, { 300, 0, 400, 30 } },
+    { "leftover columns are never shown", 403, 30, X, { 300, 0, 400, 30 } },
+    { "odd width", 7, 5, H, { 1, 0, 2, 5 } },
+    { "narrower than four columns", 3, 5, D, { 0, 0, 0, 5 } },
+    { "empty strip", 0, 0, X, { 0, 0, 0, 0 } },
+    { "negative size", -8, -2, H, { 0, 0, 0, 0 } },
+};
+
+TEST(StripFrame, QuarterWidthFramesLeftToRight)
+{
+    for (const FrameCase& c : kFrameCases)
+        EXPECT_EQ(StripFrame(c.width, c.height, c.image), c.expected) << c.what;
+}
+
+TEST(OptionRule, ClickUnchecksAllButItselfAndTheUngroupedOne)
+{
+    EXPECT_TRUE(IsClearedByOptionClick("OPTION_A", false));
+    EXPECT_FALSE(IsClearedByOptionClick("OPTION_A", true));
+    EXPECT_FALSE(IsClearedByOptionClick("OPTION_AUDIOSTREAM1", false));
+    EXPECT_FALSE(IsClearedByOptionClick("OPTION_AUDIOSTREAM1", true));
+    EXPECT_TRUE(IsClearedByOptionClick("option_audiostream1", false));
+}
+
+} // namespace
