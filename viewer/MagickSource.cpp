@@ -1,49 +1,73 @@
 #include "viewer/MagickSource.h"
 
 #include "viewer/DecodeLimits.h"
-#include "viewer/MagickHandles.h"
+#include "viewer/MagickCoder.h"
 #include "viewer/MagickPixels.h"
 #include "viewer/MagickRuntime.h"
+#include "viewer/MagickStreamPage.h"
 #include "viewer/RasterScaling.h"
+#include "viewer/RowSource.h"
 
 #include <QFile>
+#include <cmath>
+#include <span>
 
 namespace {
 
-// The coder each format is read with, named outright so that ImageMagick
-// never guesses another (possibly dangerous) coder from the file's bytes.
-const char* CoderOf(ImageFormat format)
+// The file's bytes, mapped rather than copied: a stream page reads them
+// again on every view.
+std::unique_ptr<QFile> MapFile(const QString& path, std::span<const uchar>& bytes, QString& error)
 {
-    switch (format) {
-    case ImageFormat::Psd: return "PSD";
-    case ImageFormat::Pcx: return "PCX";
-    case ImageFormat::Wmf: return "WMF";
-    case ImageFormat::Wbmp: return "WBMP";
-    case ImageFormat::Tga: return "TGA";
-    case ImageFormat::Pgx: return "PGX";
-    case ImageFormat::SunRaster: return "SUN";
-    case ImageFormat::Pam: return "PAM";
-    case ImageFormat::Ico: return "ICO";
-    default: return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("the file cannot be read (%1)").arg(file->errorString());
+        return nullptr;
     }
+    if (file->size() > DecodeLimits::kMaxFileBytes) {
+        error = QStringLiteral("the file is too large");
+        return nullptr;
+    }
+    const uchar* data = file->map(0, file->size());
+    if (!data) {
+        error = QStringLiteral("the file cannot be read (%1)").arg(file->errorString());
+        return nullptr;
+    }
+    bytes = {data, static_cast<size_t>(file->size())};
+    return file;
 }
 
-QString ReadBytes(const QString& path, QByteArray& bytes)
+// A size message that names the format: "the TGA image is too large...".
+QString SizeError(const MagickCoder& coder, const MagickCore::Image& image, int64_t maxPixels)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
-    if (file.size() > DecodeLimits::kMaxFileBytes)
-        return QStringLiteral("the file is too large");
-    bytes = file.readAll();
-    return {};
+    const QString text = QString::fromStdString(DecodeLimits::SizeError(
+        static_cast<int64_t>(image.columns), static_cast<int64_t>(image.rows), maxPixels));
+    return QString(text).replace(QLatin1String("the image "), QStringLiteral("the %1 image ").arg(coder.title));
 }
 
-QString MagickReason(const MagickCore::ExceptionInfo& exception)
+bool IsBottomUp(const MagickCore::Image& image)
 {
-    if (!exception.reason)
-        return QStringLiteral("no image found");
-    return QString::fromLocal8Bit(exception.reason);
+    return image.orientation == MagickCore::BottomLeftOrientation
+        || image.orientation == MagickCore::BottomRightOrientation;
+}
+
+// Only the icon's images are pages; a Photoshop file's first image is its
+// flattened composite, and the first is all that the others have.
+void ReadFirstImageOnly(MagickCore::ImageInfo& info)
+{
+    info.scene = 0;
+    info.number_scenes = 1;
+}
+
+// A metafile is drawn at the density that keeps its raster within the
+// bound: a poster-sized one comes out smaller instead of not at all.
+void FitMetafile(MagickCore::ImageInfo& info, const MagickCore::Image& pinged, int64_t maxPixels)
+{
+    const double area = static_cast<double>(pinged.columns) * static_cast<double>(pinged.rows);
+    if (area <= static_cast<double>(maxPixels))
+        return;
+    const double resolution = pinged.x_resolution > 0 ? pinged.x_resolution : 72.0;
+    const double density = std::floor(resolution * std::sqrt(static_cast<double>(maxPixels) / area) * 100) / 100;
+    MagickCore::CloneString(&info.density, QByteArray::number(density, 'f', 2).constData());
 }
 
 } // namespace
@@ -53,42 +77,68 @@ CMagickSource::CMagickSource(std::vector<QImage> pages)
 {
 }
 
-std::unique_ptr<CMagickSource> CMagickSource::Open(const QString& path, ImageFormat format, QString& error)
+std::unique_ptr<CPageSource> CMagickSource::Open(const QString& path, ImageFormat format, QString& error)
 {
-    const char* coder = CoderOf(format);
+    const MagickCoder* coder = MagickCoders::Of(format);
     if (!coder) {
         error = QStringLiteral("the format is not supported");
         return nullptr;
     }
-    QByteArray bytes;
-    error = ReadBytes(path, bytes);
-    if (!error.isEmpty())
+    std::span<const uchar> bytes;
+    std::unique_ptr<QFile> file = MapFile(path, bytes, error);
+    if (!file)
         return nullptr;
     MagickRuntime::Ensure();
-    const MagickHandles::ImageInfo info(MagickCore::AcquireImageInfo());
-    MagickCore::CopyMagickString(info->magick, coder, MaxTextExtent);
-    MagickCore::FormatLocaleString(info->filename, MaxTextExtent, "%s:", coder);
-    info->affirm = MagickCore::MagickTrue;
-    if (format != ImageFormat::Ico) {
-        // One image: a Photoshop file's first is its flattened composite.
-        info->scene = 0;
-        info->number_scenes = 1;
-    }
+    const MagickHandles::ImageInfo info = MagickCoders::ReadInfo(*coder, bytes.data(), bytes.size());
+    const bool everyImage = format == ImageFormat::Ico;
+    if (!everyImage)
+        ReadFirstImageOnly(*info);
+    // The declared size first: nothing is decoded that cannot be held.
     const MagickHandles::Exception exception = MagickHandles::MakeException();
+    const MagickHandles::ImageList pinged(MagickCore::PingBlob(info.get(), bytes.data(), bytes.size(), exception.get()));
+    if (!pinged || exception->severity >= MagickCore::ErrorException) {
+        error = QString::fromStdString(MagickCoders::Failure(*coder, *exception));
+        return nullptr;
+    }
+    const int64_t maxPixels = MagickCoders::MaxPixels(*coder);
+    if (coder->rowByRow) {
+        const auto width = static_cast<int64_t>(pinged->columns);
+        const auto height = static_cast<int64_t>(pinged->rows);
+        if (!DecodeLimits::FitsStreamedPage(width, height) || width * height > maxPixels) {
+            error = SizeError(*coder, *pinged, maxPixels);
+            return nullptr;
+        }
+        const PixelSize size{static_cast<int>(pinged->columns), static_cast<int>(pinged->rows)};
+        return std::make_unique<CRowSource>(
+            std::make_unique<CMagickStreamPage>(std::move(file), bytes, *coder, size, IsBottomUp(*pinged)));
+    }
+    if (format == ImageFormat::Wmf)
+        FitMetafile(*info, *pinged, maxPixels);
+    else {
+        int64_t pixels = 0;
+        for (const MagickCore::Image* image = pinged.get(); image;
+             image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr) {
+            pixels += static_cast<int64_t>(image->columns) * static_cast<int64_t>(image->rows);
+            if (!DecodeLimits::FitsPage(static_cast<int64_t>(image->columns), static_cast<int64_t>(image->rows))
+                || pixels > maxPixels) {
+                error = SizeError(*coder, *image, maxPixels);
+                return nullptr;
+            }
+        }
+    }
     const MagickHandles::ImageList images(
-        MagickCore::BlobToImage(info.get(), bytes.constData(), static_cast<size_t>(bytes.size()), exception.get()));
+        MagickCore::BlobToImage(info.get(), bytes.data(), bytes.size(), exception.get()));
     if (!images || exception->severity >= MagickCore::ErrorException) {
-        error = QStringLiteral("the image cannot be decoded (%1)").arg(MagickReason(*exception));
+        error = QString::fromStdString(MagickCoders::Failure(*coder, *exception));
         return nullptr;
     }
     std::vector<QImage> pages;
-    for (const MagickCore::Image* image = images.get(); image; image = MagickCore::GetNextImageInList(image)) {
+    for (const MagickCore::Image* image = images.get(); image;
+         image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr) {
         QImage page = MagickPixels::ToQImage(image, error);
         if (page.isNull())
             return nullptr;
         pages.push_back(std::move(page));
-        if (format != ImageFormat::Ico)
-            break;
     }
     return std::unique_ptr<CMagickSource>(new CMagickSource(std::move(pages)));
 }
