@@ -7,14 +7,15 @@
 
 namespace {
 
-// TGA, PCX, Sun raster, WBMP and PGX pass each row on as they decode it
-// (only TGA's coder then holds nothing more); a Photoshop file is read a
-// channel at a time, an icon's images may be PNGs decoded whole, and a
-// metafile is drawn.
+// Only the TGA and Sun raster coders hand their rows over one at a time
+// without holding the image and fail cleanly when told to, so only they are
+// read row by row: the others fill a pixel cache anyway, and ImageMagick 6
+// crashes when their stream read fails. Their costs were measured at the
+// bound, with some to spare.
 const MagickCoder kCoders[] = {
-    {"PSD", "Photoshop", false, 20}, {"PCX", "PCX", true, 16}, {"WMF", "WMF", false, 20},
-    {"WBMP", "WBMP", true, 16},      {"TGA", "TGA", true, 4},  {"PGX", "PGX", true, 16},
-    {"SUN", "Sun raster", true, 10}, {"ICO", "icon", false, 24},
+    {"PSD", "Photoshop", false, 24}, {"PCX", "PCX", false, 24}, {"WMF", "WMF", false, 20},
+    {"WBMP", "WBMP", false, 20},     {"TGA", "TGA", true, 4},   {"PGX", "PGX", false, 20},
+    {"SUN", "Sun raster", true, 12}, {"ICO", "icon", false, 20},
 };
 
 const MagickCoder* CoderNamed(const char* name)

@@ -100,6 +100,10 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const QString& path, ImageForma
         error = QString::fromStdString(MagickCoders::Failure(*coder, *exception));
         return nullptr;
     }
+    if (pinged->columns == 0 && pinged->rows == 0) {
+        error = QStringLiteral("the file holds no %1 image").arg(coder->title);
+        return nullptr;
+    }
     const int64_t maxPixels = MagickCoders::MaxPixels(*coder);
     if (coder->rowByRow) {
         const auto width = static_cast<int64_t>(pinged->columns);

@@ -86,7 +86,15 @@ bool CMagickStreamPage::Shrink(PixelSize target, PixelRect clip, std::span<uint3
     const MagickHandles::ImageInfo info = MagickCoders::ReadInfo(m_coder, m_bytes.data(), m_bytes.size());
     info->client_data = &sink;
     const MagickHandles::Exception exception = MagickHandles::MakeException();
-    const MagickHandles::ImageList image(MagickCore::ReadStream(info.get(), &TakeRow, exception.get()));
+    const MagickCore::MagickSizeType counted = MagickCore::GetMagickResource(MagickCore::MemoryResource);
+    MagickHandles::ImageList(MagickCore::ReadStream(info.get(), &TakeRow, exception.get())).reset();
+    // ImageMagick 6 counts a stream read's pixels (8 bytes each) against its
+    // memory resource and never gives them back: without this, each view of
+    // the page would bring the next one closer to "cache resources
+    // exhausted".
+    const MagickCore::MagickSizeType kept = MagickCore::GetMagickResource(MagickCore::MemoryResource);
+    if (kept > counted)
+        MagickCore::RelinquishMagickResource(MagickCore::MemoryResource, kept - counted);
     if (!shrink.IsComplete()) {
         if (sink.wrongWidth)
             error = "the " + std::string(m_coder.title) + " data is damaged: its rows are not as wide as the image";

@@ -8,7 +8,7 @@
 #include <span>
 
 // A page of a format whose ImageMagick coder passes on each row as it
-// decodes it (TGA, PCX, Sun raster, WBMP, PGX): every view decodes the file
+// decodes it (TGA, Sun raster): every view decodes the file
 // again and shrinks the rows as they come, so neither ImageMagick's pixel
 // cache nor the page is ever held whole.
 class CMagickStreamPage final : public CShrinkablePage {
