@@ -70,6 +70,22 @@ void FitMetafile(MagickCore::ImageInfo& info, const MagickCore::Image& pinged, i
     MagickCore::CloneString(&info.density, QByteArray::number(density, 'f', 2).constData());
 }
 
+// What is too large among the pinged images that would be decoded whole
+// (every image of an icon, the first of the others), or nothing.
+QString WholeSizeError(const MagickCoder& coder, const MagickCore::Image& pinged, bool everyImage, int64_t maxPixels)
+{
+    int64_t pixels = 0;
+    for (const MagickCore::Image* image = &pinged; image;
+         image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr) {
+        const auto width = static_cast<int64_t>(image->columns);
+        const auto height = static_cast<int64_t>(image->rows);
+        pixels += width * height;
+        if (!DecodeLimits::FitsPage(width, height) || pixels > maxPixels)
+            return SizeError(coder, *image, maxPixels);
+    }
+    return {};
+}
+
 } // namespace
 
 CMagickSource::CMagickSource(std::vector<QImage> pages)
@@ -116,19 +132,12 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const QString& path, ImageForma
         return std::make_unique<CRowSource>(
             std::make_unique<CMagickStreamPage>(std::move(file), bytes, *coder, size, IsBottomUp(*pinged)));
     }
-    if (format == ImageFormat::Wmf)
+    if (format == ImageFormat::Wmf) {
         FitMetafile(*info, *pinged, maxPixels);
-    else {
-        int64_t pixels = 0;
-        for (const MagickCore::Image* image = pinged.get(); image;
-             image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr) {
-            pixels += static_cast<int64_t>(image->columns) * static_cast<int64_t>(image->rows);
-            if (!DecodeLimits::FitsPage(static_cast<int64_t>(image->columns), static_cast<int64_t>(image->rows))
-                || pixels > maxPixels) {
-                error = SizeError(*coder, *image, maxPixels);
-                return nullptr;
-            }
-        }
+    } else {
+        error = WholeSizeError(*coder, *pinged, everyImage, maxPixels);
+        if (!error.isEmpty())
+            return nullptr;
     }
     const MagickHandles::ImageList images(
         MagickCore::BlobToImage(info.get(), bytes.data(), bytes.size(), exception.get()));
