@@ -62,6 +62,26 @@ const MagickCoder* Of(ImageFormat format)
     }
 }
 
+std::unique_ptr<QFile> MapFile(const QString& path, std::span<const uchar>& bytes, QString& error)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("the file cannot be read (%1)").arg(file->errorString());
+        return nullptr;
+    }
+    if (file->size() > DecodeLimits::kMaxFileBytes) {
+        error = QStringLiteral("the file is too large");
+        return nullptr;
+    }
+    const uchar* data = file->map(0, file->size());
+    if (!data) {
+        error = QStringLiteral("the file cannot be read (%1)").arg(file->errorString());
+        return nullptr;
+    }
+    bytes = {data, static_cast<size_t>(file->size())};
+    return file;
+}
+
 int64_t MaxPixels(const MagickCoder& coder)
 {
     return std::min(DecodeLimits::kMaxMagickBytes / coder.bytesPerPixel, DecodeLimits::kMaxMagickPixels);

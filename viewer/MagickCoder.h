@@ -3,8 +3,11 @@
 #include "viewer/ImageFormat.h"
 #include "viewer/MagickHandles.h"
 
+#include <QFile>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 
 // How each format that only ImageMagick reads here is read: the coder named
@@ -25,6 +28,11 @@ namespace MagickCoders {
 
 // Nothing for a format that ImageMagick does not read here.
 const MagickCoder* Of(ImageFormat format);
+
+// The file's bytes into `bytes`, mapped rather than copied (a streamed page
+// reads them again on every view) as long as the file lives; nothing, with
+// `error` set, when the file cannot be read.
+std::unique_ptr<QFile> MapFile(const QString& path, std::span<const uchar>& bytes, QString& error);
 
 // The most pixels an image read with `coder` may have.
 int64_t MaxPixels(const MagickCoder& coder);

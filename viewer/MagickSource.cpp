@@ -2,6 +2,7 @@
 
 #include "viewer/DecodeLimits.h"
 #include "viewer/MagickCoder.h"
+#include "viewer/MagickMetafile.h"
 #include "viewer/MagickPixels.h"
 #include "viewer/MagickRuntime.h"
 #include "viewer/MagickStreamPage.h"
@@ -9,32 +10,9 @@
 #include "viewer/RowSource.h"
 
 #include <QFile>
-#include <cmath>
 #include <span>
 
 namespace {
-
-// The file's bytes, mapped rather than copied: a stream page reads them
-// again on every view.
-std::unique_ptr<QFile> MapFile(const QString& path, std::span<const uchar>& bytes, QString& error)
-{
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("the file cannot be read (%1)").arg(file->errorString());
-        return nullptr;
-    }
-    if (file->size() > DecodeLimits::kMaxFileBytes) {
-        error = QStringLiteral("the file is too large");
-        return nullptr;
-    }
-    const uchar* data = file->map(0, file->size());
-    if (!data) {
-        error = QStringLiteral("the file cannot be read (%1)").arg(file->errorString());
-        return nullptr;
-    }
-    bytes = {data, static_cast<size_t>(file->size())};
-    return file;
-}
 
 // A size message that names the format: "the TGA image is too large...".
 QString SizeError(const MagickCoder& coder, const MagickCore::Image& image, int64_t maxPixels)
@@ -56,18 +34,6 @@ void ReadFirstImageOnly(MagickCore::ImageInfo& info)
 {
     info.scene = 0;
     info.number_scenes = 1;
-}
-
-// A metafile is drawn at the density that keeps its raster within the
-// bound: a poster-sized one comes out smaller instead of not at all.
-void FitMetafile(MagickCore::ImageInfo& info, const MagickCore::Image& pinged, int64_t maxPixels)
-{
-    const double area = static_cast<double>(pinged.columns) * static_cast<double>(pinged.rows);
-    if (area <= static_cast<double>(maxPixels))
-        return;
-    const double resolution = pinged.x_resolution > 0 ? pinged.x_resolution : 72.0;
-    const double density = std::floor(resolution * std::sqrt(static_cast<double>(maxPixels) / area) * 100) / 100;
-    MagickCore::CloneString(&info.density, QByteArray::number(density, 'f', 2).constData());
 }
 
 // What is too large among the pinged images that would be decoded whole
@@ -101,7 +67,7 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const QString& path, ImageForma
         return nullptr;
     }
     std::span<const uchar> bytes;
-    std::unique_ptr<QFile> file = MapFile(path, bytes, error);
+    std::unique_ptr<QFile> file = MagickCoders::MapFile(path, bytes, error);
     if (!file)
         return nullptr;
     MagickRuntime::Ensure();
@@ -133,12 +99,16 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const QString& path, ImageForma
             std::make_unique<CMagickStreamPage>(std::move(file), bytes, *coder, size, IsBottomUp(*pinged)));
     }
     if (format == ImageFormat::Wmf) {
-        FitMetafile(*info, *pinged, maxPixels);
-    } else {
-        error = WholeSizeError(*coder, *pinged, everyImage, maxPixels);
-        if (!error.isEmpty())
+        if (!DecodeLimits::FitsStreamedPage(static_cast<int64_t>(pinged->columns), static_cast<int64_t>(pinged->rows))) {
+            error = SizeError(*coder, *pinged, DecodeLimits::kMaxStreamedPixels);
             return nullptr;
+        }
+        const QSize size(static_cast<int>(pinged->columns), static_cast<int>(pinged->rows));
+        return std::make_unique<CMagickMetafile>(std::move(file), bytes, size, pinged->x_resolution);
     }
+    error = WholeSizeError(*coder, *pinged, everyImage, maxPixels);
+    if (!error.isEmpty())
+        return nullptr;
     const MagickHandles::ImageList images(
         MagickCore::BlobToImage(info.get(), bytes.data(), bytes.size(), exception.get()));
     if (!images || exception->severity >= MagickCore::ErrorException) {

@@ -9,8 +9,9 @@
 // The formats that only ImageMagick reads here: Photoshop (its composite),
 // PCX, WMF, WBMP, TGA, PGX, Sun raster and icons (each image of an icon
 // file a page). TGA and Sun raster pages are shrunk while read
-// (CMagickStreamPage); the others are decoded whole when the file opens,
-// after their declared size was checked to fit in memory.
+// (CMagickStreamPage) and metafiles drawn for each view (CMagickMetafile);
+// the others are decoded whole when the file opens, after their declared
+// size was checked to fit in memory.
 class CMagickSource final : public CPageSource {
 public:
     static std::unique_ptr<CPageSource> Open(const QString& path, ImageFormat format, QString& error);

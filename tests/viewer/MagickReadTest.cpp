@@ -62,6 +62,24 @@ TEST_F(MagickRead, WorstCasesShowWithinOneGibibyteOrAreRefusedWithTheirSize)
     }
 }
 
+// A metafile is drawn for each view at the density it needs: a poster
+// fitted to the screen takes little memory (drawn at its bound, it took
+// over 500 MB), and a part at 100 % is the poster's red.
+TEST_F(MagickRead, AMetafileIsDrawnAtTheDensityOfTheView)
+{
+    WriteBytes(Path("poster.wmf"), RedRectangleWmf(32000, 32000, 210));
+    const BoundedOutcome fitted = RunBounded(200, {"open", Path("poster.wmf"), "1920", "1080"});
+    EXPECT_TRUE(fitted.cleanExit) << fitted.output.toStdString();
+    EXPECT_EQ(fitted.output, QStringLiteral("shown: 1920 x 1080"));
+
+    QString error;
+    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path("poster.wmf"), error);
+    ASSERT_TRUE(source) << error.toStdString();
+    const QImage part = source->Render(0, source->PageSize(0), {5000, 5000, 64, 48}, error);
+    ASSERT_EQ(part.size(), QSize(64, 48)) << error.toStdString();
+    EXPECT_EQ(part.pixelColor(32, 24), QColor(255, 0, 0));
+}
+
 // A TGA says where its first stored row goes; most writers store the
 // bottom row first. Both show upright, fitted and in parts at 100 %.
 TEST_F(MagickRead, TgaRowsStoredFromEitherEndShowUpright)
