@@ -29,8 +29,8 @@ uint32_t Premultiplied(const MagickCore::PixelPacket& pixel, bool alpha)
     return a << 24 | channel(pixel.red) << 16 | channel(pixel.green) << 8 | channel(pixel.blue);
 }
 
-// One decoded row into 0xAARRGGBB: palette images (PCX, WBMP) carry only
-// their indexes in the row, the others their colours.
+// One decoded row into 0xAARRGGBB: palette images (colour-mapped TGA and
+// Sun raster) carry only their indexes in the row, the others their colours.
 void ConvertRow(const MagickCore::Image* image, const MagickCore::PixelPacket* pixels, std::vector<uint32_t>& row)
 {
     const bool alpha = image->matte != MagickCore::MagickFalse;
