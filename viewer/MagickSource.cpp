@@ -22,10 +22,13 @@ QString SizeError(const MagickCoder& coder, const MagickCore::Image& image, int6
     return QString(text).replace(QLatin1String("the image "), QStringLiteral("the %1 image ").arg(coder.title));
 }
 
-bool IsBottomUp(const MagickCore::Image& image)
+// ImageMagick hands rows over in the order the file stores them and only
+// tells where the first one goes.
+CMagickStreamPage::RowOrder RowOrderOf(const MagickCore::Image& image)
 {
-    return image.orientation == MagickCore::BottomLeftOrientation
+    const bool bottomUp = image.orientation == MagickCore::BottomLeftOrientation
         || image.orientation == MagickCore::BottomRightOrientation;
+    return bottomUp ? CMagickStreamPage::RowOrder::BottomUp : CMagickStreamPage::RowOrder::TopDown;
 }
 
 // Only the icon's images are pages; a Photoshop file's first image is its
@@ -96,7 +99,7 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const QString& path, ImageForma
         }
         const PixelSize size{static_cast<int>(pinged->columns), static_cast<int>(pinged->rows)};
         return std::make_unique<CRowSource>(
-            std::make_unique<CMagickStreamPage>(std::move(file), bytes, *coder, size, IsBottomUp(*pinged)));
+            std::make_unique<CMagickStreamPage>(std::move(file), bytes, *coder, size, RowOrderOf(*pinged)));
     }
     if (format == ImageFormat::Wmf) {
         if (!DecodeLimits::FitsStreamedPage(static_cast<int64_t>(pinged->columns), static_cast<int64_t>(pinged->rows))) {

@@ -64,12 +64,12 @@ size_t TakeRow(const MagickCore::Image* image, const void* pixels, const size_t 
 } // namespace
 
 CMagickStreamPage::CMagickStreamPage(std::unique_ptr<QFile> file, std::span<const uchar> bytes,
-                                     const MagickCoder& coder, PixelSize size, bool bottomUp)
+                                     const MagickCoder& coder, PixelSize size, RowOrder order)
     : m_file(std::move(file))
     , m_bytes(bytes)
     , m_coder(coder)
     , m_size(size)
-    , m_bottomUp(bottomUp)
+    , m_bottomUp(order == RowOrder::BottomUp)
 {
 }
 

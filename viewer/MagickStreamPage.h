@@ -13,9 +13,12 @@
 // cache nor the page is ever held whole.
 class CMagickStreamPage final : public CShrinkablePage {
 public:
+    // The order in which the file stores its rows.
+    enum class RowOrder { TopDown, BottomUp };
+
     // `bytes` lie in `file`'s mapping; the page keeps both.
     CMagickStreamPage(std::unique_ptr<QFile> file, std::span<const uchar> bytes, const MagickCoder& coder,
-                      PixelSize size, bool bottomUp);
+                      PixelSize size, RowOrder order);
 
     PixelSize Size() const override { return m_size; }
     bool Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error) override;
