@@ -144,6 +144,18 @@ def pcx_lying(width, height):
     return header + b"\xc1\x00" * 1000
 
 
+def pcx_rle(width, height):
+    """A PCX of three RLE planes of one colour, every row held."""
+    header = struct.pack("<BBBBHHHHHH", 10, 5, 1, 8, 0, 0, width - 1, height - 1, 72, 72)
+    header += b"\0" * 48 + b"\0" + b"\3" + struct.pack("<HH", width, 1) + b"\0" * 58
+    plane = b"".join(bytes([0xC0 | min(63, width - x), 0x40]) for x in range(0, width, 63))
+    return header + plane * 3 * height
+
+
+def pgx_lying(width, height):
+    return f"PG ML +8 {width} {height}\n".encode() + b"\0" * 1000
+
+
 def psd_lying(width, height):
     header = b"8BPS" + struct.pack(">H", 1) + b"\0" * 6 + struct.pack(">HIIHH", 3, height, width, 8, 3)
     return header + struct.pack(">I", 0) * 3 + struct.pack(">H", 0) + b"\0" * 1000
@@ -218,6 +230,11 @@ CASES = {
     "tga-rle-11008.tga": lambda: tga_rle(MAGICK_SIDE, MAGICK_SIDE),
     "wbmp-11008.wbmp": lambda: wbmp(MAGICK_SIDE, MAGICK_SIDE),
     "ico-png-11008.ico": lambda: ico_png(MAGICK_SIDE, MAGICK_SIDE),
+    "pgx-lying-16000.pgx": lambda: pgx_lying(SIDE, SIDE),
+    # Near the most pixels that each whole-decoded ImageMagick format may have.
+    "pcx-rle-5000.pcx": lambda: pcx_rle(5000, 5000),
+    "wbmp-5600.wbmp": lambda: wbmp(5600, 5600),
+    "ico-png-5000.ico": lambda: ico_png(5000, 5000),
 }
 
 if __name__ == "__main__":

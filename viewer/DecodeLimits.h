@@ -23,6 +23,14 @@ constexpr int64_t kMaxStreamedPixels = int64_t{1} << 31;
 // one open may take.
 constexpr int64_t kMaxWholeDecodePixels = int64_t{1} << 26;
 
+// What ImageMagick's read of one page may hold, with our copy of it: the
+// coder's buffers, its pixel cache and the file's bytes stay well under the
+// 1 GiB that one open may take.
+constexpr int64_t kMaxMagickBytes = int64_t{640} << 20;
+// ImageMagick refuses images larger than its area resource, which is this,
+// even where its coder hands over one row at a time.
+constexpr int64_t kMaxMagickPixels = kMaxBytes / 8;
+
 inline bool FitsStreamedPage(int64_t width, int64_t height)
 {
     return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxStreamedPixels;
@@ -34,8 +42,9 @@ inline bool FitsPage(int64_t width, int64_t height)
 }
 
 // What is wrong with a page of `width` x `height` pixels that does not fit
-// a streamed page: a side of 0 or beyond belief, or too many pixels.
-inline std::string SizeError(int64_t width, int64_t height)
+// a streamed page (or the given number of pixels): a side of 0 or beyond
+// belief, or too many pixels.
+inline std::string SizeError(int64_t width, int64_t height, int64_t maxPixels = kMaxStreamedPixels)
 {
     for (const auto& [name, value] : {std::pair{"width", width}, std::pair{"height", height}}) {
         if (value <= 0)
@@ -45,7 +54,7 @@ inline std::string SizeError(int64_t width, int64_t height)
                 + " pixels, more than any real image has";
     }
     return "the image is too large to show (" + std::to_string(width) + " x " + std::to_string(height)
-        + " pixels; at most " + std::to_string(kMaxStreamedPixels >> 20) + " megapixels)";
+        + " pixels; at most " + std::to_string(maxPixels >> 20) + " megapixels)";
 }
 
 } // namespace DecodeLimits

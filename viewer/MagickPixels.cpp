@@ -37,6 +37,9 @@ Magick::Image FromQImage(const QImage& image)
     Magick::Image result(static_cast<size_t>(straight.width()), static_cast<size_t>(straight.height()), "BGRA",
                          Magick::CharPixel, straight.constBits());
     result.depth(8);
+    // Said outright: without it ImageMagick writes a TGA's top row first yet
+    // marks its rows as stored bottom-up, so other readers turn it over.
+    result.orientation(Magick::TopLeftOrientation);
     return result;
 }
 

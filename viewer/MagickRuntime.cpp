@@ -45,7 +45,7 @@ void Ensure()
         MagickCore::SetMagickResourceLimit(MagickCore::MemoryResource, bytes);
         MagickCore::SetMagickResourceLimit(MagickCore::MapResource, 0);
         MagickCore::SetMagickResourceLimit(MagickCore::DiskResource, 0);
-        MagickCore::SetMagickResourceLimit(MagickCore::AreaResource, bytes / 8);
+        MagickCore::SetMagickResourceLimit(MagickCore::AreaResource, DecodeLimits::kMaxMagickPixels);
         MagickCore::SetMagickResourceLimit(MagickCore::WidthResource, DecodeLimits::kMaxSide);
         MagickCore::SetMagickResourceLimit(MagickCore::HeightResource, DecodeLimits::kMaxSide);
         MagickCore::SetMagickResourceLimit(MagickCore::ListLengthResource, 4096);

@@ -1,49 +1,58 @@
 #include "viewer/MagickSource.h"
 
 #include "viewer/DecodeLimits.h"
-#include "viewer/MagickHandles.h"
+#include "viewer/MagickCoder.h"
+#include "viewer/MagickMetafile.h"
 #include "viewer/MagickPixels.h"
 #include "viewer/MagickRuntime.h"
+#include "viewer/MagickStreamPage.h"
 #include "viewer/RasterScaling.h"
+#include "viewer/RowSource.h"
 
 #include <QFile>
+#include <span>
 
 namespace {
 
-// The coder each format is read with, named outright so that ImageMagick
-// never guesses another (possibly dangerous) coder from the file's bytes.
-const char* CoderOf(ImageFormat format)
+// A size message that names the format: "the TGA image is too large...".
+QString SizeError(const MagickCoder& coder, const MagickCore::Image& image, int64_t maxPixels)
 {
-    switch (format) {
-    case ImageFormat::Psd: return "PSD";
-    case ImageFormat::Pcx: return "PCX";
-    case ImageFormat::Wmf: return "WMF";
-    case ImageFormat::Wbmp: return "WBMP";
-    case ImageFormat::Tga: return "TGA";
-    case ImageFormat::Pgx: return "PGX";
-    case ImageFormat::SunRaster: return "SUN";
-    case ImageFormat::Pam: return "PAM";
-    case ImageFormat::Ico: return "ICO";
-    default: return nullptr;
+    const QString text = QString::fromStdString(DecodeLimits::SizeError(
+        static_cast<int64_t>(image.columns), static_cast<int64_t>(image.rows), maxPixels));
+    return QString(text).replace(QLatin1String("the image "), QStringLiteral("the %1 image ").arg(coder.title));
+}
+
+// ImageMagick hands rows over in the order the file stores them and only
+// tells where the first one goes.
+CMagickStreamPage::RowOrder RowOrderOf(const MagickCore::Image& image)
+{
+    const bool bottomUp = image.orientation == MagickCore::BottomLeftOrientation
+        || image.orientation == MagickCore::BottomRightOrientation;
+    return bottomUp ? CMagickStreamPage::RowOrder::BottomUp : CMagickStreamPage::RowOrder::TopDown;
+}
+
+// Only the icon's images are pages; a Photoshop file's first image is its
+// flattened composite, and the first is all that the others have.
+void ReadFirstImageOnly(MagickCore::ImageInfo& info)
+{
+    info.scene = 0;
+    info.number_scenes = 1;
+}
+
+// What is too large among the pinged images that would be decoded whole
+// (every image of an icon, the first of the others), or nothing.
+QString WholeSizeError(const MagickCoder& coder, const MagickCore::Image& pinged, bool everyImage, int64_t maxPixels)
+{
+    int64_t pixels = 0;
+    for (const MagickCore::Image* image = &pinged; image;
+         image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr) {
+        const auto width = static_cast<int64_t>(image->columns);
+        const auto height = static_cast<int64_t>(image->rows);
+        pixels += width * height;
+        if (!DecodeLimits::FitsPage(width, height) || pixels > maxPixels)
+            return SizeError(coder, *image, maxPixels);
     }
-}
-
-QString ReadBytes(const QString& path, QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
-    if (file.size() > DecodeLimits::kMaxFileBytes)
-        return QStringLiteral("the file is too large");
-    bytes = file.readAll();
     return {};
-}
-
-QString MagickReason(const MagickCore::ExceptionInfo& exception)
-{
-    if (!exception.reason)
-        return QStringLiteral("no image found");
-    return QString::fromLocal8Bit(exception.reason);
 }
 
 } // namespace
@@ -53,42 +62,69 @@ CMagickSource::CMagickSource(std::vector<QImage> pages)
 {
 }
 
-std::unique_ptr<CMagickSource> CMagickSource::Open(const QString& path, ImageFormat format, QString& error)
+std::unique_ptr<CPageSource> CMagickSource::Open(const QString& path, ImageFormat format, QString& error)
 {
-    const char* coder = CoderOf(format);
+    const MagickCoder* coder = MagickCoders::Of(format);
     if (!coder) {
         error = QStringLiteral("the format is not supported");
         return nullptr;
     }
-    QByteArray bytes;
-    error = ReadBytes(path, bytes);
-    if (!error.isEmpty())
+    std::span<const uchar> bytes;
+    std::unique_ptr<QFile> file = MagickCoders::MapFile(path, bytes, error);
+    if (!file)
         return nullptr;
     MagickRuntime::Ensure();
-    const MagickHandles::ImageInfo info(MagickCore::AcquireImageInfo());
-    MagickCore::CopyMagickString(info->magick, coder, MaxTextExtent);
-    MagickCore::FormatLocaleString(info->filename, MaxTextExtent, "%s:", coder);
-    info->affirm = MagickCore::MagickTrue;
-    if (format != ImageFormat::Ico) {
-        // One image: a Photoshop file's first is its flattened composite.
-        info->scene = 0;
-        info->number_scenes = 1;
-    }
+    const MagickHandles::ImageInfo info = MagickCoders::ReadInfo(*coder, bytes.data(), bytes.size());
+    const bool everyImage = format == ImageFormat::Ico;
+    if (!everyImage)
+        ReadFirstImageOnly(*info);
+    // The declared size first: nothing is decoded that cannot be held.
     const MagickHandles::Exception exception = MagickHandles::MakeException();
+    const MagickHandles::ImageList pinged(MagickCore::PingBlob(info.get(), bytes.data(), bytes.size(), exception.get()));
+    if (!pinged || exception->severity >= MagickCore::ErrorException) {
+        error = QString::fromStdString(MagickCoders::Failure(*coder, *exception));
+        return nullptr;
+    }
+    if (pinged->columns == 0 && pinged->rows == 0) {
+        error = QStringLiteral("the file holds no %1 image").arg(coder->title);
+        return nullptr;
+    }
+    const int64_t maxPixels = MagickCoders::MaxPixels(*coder);
+    if (coder->rowByRow) {
+        const auto width = static_cast<int64_t>(pinged->columns);
+        const auto height = static_cast<int64_t>(pinged->rows);
+        if (!DecodeLimits::FitsStreamedPage(width, height) || width * height > maxPixels) {
+            error = SizeError(*coder, *pinged, maxPixels);
+            return nullptr;
+        }
+        const PixelSize size{static_cast<int>(pinged->columns), static_cast<int>(pinged->rows)};
+        return std::make_unique<CRowSource>(
+            std::make_unique<CMagickStreamPage>(std::move(file), bytes, *coder, size, RowOrderOf(*pinged)));
+    }
+    if (format == ImageFormat::Wmf) {
+        if (!DecodeLimits::FitsStreamedPage(static_cast<int64_t>(pinged->columns), static_cast<int64_t>(pinged->rows))) {
+            error = SizeError(*coder, *pinged, DecodeLimits::kMaxStreamedPixels);
+            return nullptr;
+        }
+        const QSize size(static_cast<int>(pinged->columns), static_cast<int>(pinged->rows));
+        return std::make_unique<CMagickMetafile>(std::move(file), bytes, size, pinged->x_resolution);
+    }
+    error = WholeSizeError(*coder, *pinged, everyImage, maxPixels);
+    if (!error.isEmpty())
+        return nullptr;
     const MagickHandles::ImageList images(
-        MagickCore::BlobToImage(info.get(), bytes.constData(), static_cast<size_t>(bytes.size()), exception.get()));
+        MagickCore::BlobToImage(info.get(), bytes.data(), bytes.size(), exception.get()));
     if (!images || exception->severity >= MagickCore::ErrorException) {
-        error = QStringLiteral("the image cannot be decoded (%1)").arg(MagickReason(*exception));
+        error = QString::fromStdString(MagickCoders::Failure(*coder, *exception));
         return nullptr;
     }
     std::vector<QImage> pages;
-    for (const MagickCore::Image* image = images.get(); image; image = MagickCore::GetNextImageInList(image)) {
+    for (const MagickCore::Image* image = images.get(); image;
+         image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr) {
         QImage page = MagickPixels::ToQImage(image, error);
         if (page.isNull())
             return nullptr;
         pages.push_back(std::move(page));
-        if (format != ImageFormat::Ico)
-            break;
     }
     return std::unique_ptr<CMagickSource>(new CMagickSource(std::move(pages)));
 }

@@ -7,12 +7,14 @@
 #include <vector>
 
 // The formats that only ImageMagick reads here: Photoshop (its composite),
-// PCX, WMF, WBMP, TGA, PGX, Sun raster, PAM and icons (each
-// image of an icon file a page). These files are small or read whole
-// anyway, so every page is decoded when the file opens.
+// PCX, WMF, WBMP, TGA, PGX, Sun raster and icons (each image of an icon
+// file a page). TGA and Sun raster pages are shrunk while read
+// (CMagickStreamPage) and metafiles drawn for each view (CMagickMetafile);
+// the others are decoded whole when the file opens, after their declared
+// size was checked to fit in memory.
 class CMagickSource final : public CPageSource {
 public:
-    static std::unique_ptr<CMagickSource> Open(const QString& path, ImageFormat format, QString& error);
+    static std::unique_ptr<CPageSource> Open(const QString& path, ImageFormat format, QString& error);
 
     int PageCount() const override { return static_cast<int>(m_pages.size()); }
     QSize PageSize(int index) const override { return m_pages[static_cast<size_t>(index)].size(); }

@@ -16,13 +16,8 @@ bool Shrink(CRowDecoder& decoder, PixelSize target, PixelRect clip, std::span<ui
         error = "nothing of the page is asked for";
         return false;
     }
-    // A page stored bottom-up is shrunk upside down, its clip mirrored, and
-    // turned upright at the end: its rows are decoded once, in file order.
     const bool bottomUp = decoder.IsBottomUp();
-    PixelRect stored = bounded;
-    if (bottomUp)
-        stored.y = target.height - bounded.Bottom();
-    CBoxDownsampler shrink(source, target, stored, output);
+    CBoxDownsampler shrink(source, target, StoredClip(target, bounded, bottomUp), output);
     if (!decoder.Start(error))
         return false;
     std::vector<uint32_t> row(static_cast<size_t>(source.width));
@@ -37,14 +32,24 @@ bool Shrink(CRowDecoder& decoder, PixelSize target, PixelRect clip, std::span<ui
         error = "the page has fewer rows than it declares";
         return false;
     }
-    if (bottomUp) {
-        const auto width = static_cast<size_t>(bounded.width);
-        for (int top = 0, bottom = bounded.height - 1; top < bottom; ++top, --bottom)
-            std::swap_ranges(output.begin() + static_cast<ptrdiff_t>(top * width),
-                             output.begin() + static_cast<ptrdiff_t>((top + 1) * width),
-                             output.begin() + static_cast<ptrdiff_t>(bottom * width));
-    }
+    if (bottomUp)
+        TurnUpright(output, bounded.width, bounded.height);
     return true;
+}
+
+PixelRect StoredClip(PixelSize target, PixelRect clip, bool bottomUp)
+{
+    PixelRect stored = clip.Intersected({0, 0, target.width, target.height});
+    if (bottomUp)
+        stored.y = target.height - stored.Bottom();
+    return stored;
+}
+
+void TurnUpright(std::span<uint32_t> output, int width, int height)
+{
+    const auto row = static_cast<ptrdiff_t>(width);
+    for (ptrdiff_t top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(output.begin() + top * row, output.begin() + (top + 1) * row, output.begin() + bottom * row);
 }
 
 } // namespace RowShrinking

@@ -16,4 +16,11 @@ namespace RowShrinking {
 // the clip are not decoded. False, with `error` set, when decoding fails.
 bool Shrink(CRowDecoder& decoder, PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error);
 
+// A page stored bottom-up is shrunk upside down, its clip mirrored, and
+// turned upright at the end, so its rows are decoded once, in file order:
+// the clip (within `target`) as the stored rows see it...
+PixelRect StoredClip(PixelSize target, PixelRect clip, bool bottomUp);
+// ...and the shrunk rows (`width` pixels each) turned upright.
+void TurnUpright(std::span<uint32_t> output, int width, int height);
+
 } // namespace RowShrinking

@@ -4,14 +4,41 @@
 #include "viewer/RasterScaling.h"
 #include "viewer/RowShrinking.h"
 
+namespace {
+
+// A page of one of our row decoders, decoded row by row on every view.
+class CDecodedPage final : public CShrinkablePage {
+public:
+    explicit CDecodedPage(std::unique_ptr<CRowDecoder> decoder)
+        : m_decoder(std::move(decoder))
+    {
+    }
+
+    PixelSize Size() const override { return m_decoder->Size(); }
+    bool Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error) override
+    {
+        return RowShrinking::Shrink(*m_decoder, target, clip, output, error);
+    }
+
+private:
+    std::unique_ptr<CRowDecoder> m_decoder;
+};
+
+} // namespace
+
 CRowSource::CRowSource(std::unique_ptr<CRowDecoder> decoder)
-    : m_decoder(std::move(decoder))
+    : m_page(std::make_unique<CDecodedPage>(std::move(decoder)))
+{
+}
+
+CRowSource::CRowSource(std::unique_ptr<CShrinkablePage> page)
+    : m_page(std::move(page))
 {
 }
 
 QSize CRowSource::PageSize(int) const
 {
-    const PixelSize size = m_decoder->Size();
+    const PixelSize size = m_page->Size();
     return {size.width, size.height};
 }
 
@@ -39,10 +66,9 @@ QImage CRowSource::Render(int index, QSize size, QRect clip, QString& error)
         return {};
     }
     std::string reason;
-    if (!RowShrinking::Shrink(*m_decoder, {size.width(), size.height()},
-                              {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
-                              {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)},
-                              reason)) {
+    if (!m_page->Shrink({size.width(), size.height()}, {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
+                        {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)},
+                        reason)) {
         error = QString::fromStdString(reason);
         return {};
     }

@@ -1,13 +1,10 @@
 #include "TestImages.h"
 
+#include "tests/support/MemoryHeadroom.h"
 #include "viewer/PageSourceFactory.h"
 
 #include <QTemporaryDir>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -16,17 +13,10 @@ using namespace TestImages;
 // Opening any one file may take 1 GiB above what the process already holds:
 // a whole 16000 x 16000 page (1 GB) and anything beside it cannot fit, while
 // a decode that never holds the page fits easily.
-constexpr int64_t kHeadroom = int64_t{1} << 30;
+constexpr std::size_t kHeadroom = std::size_t{1} << 30;
 
-int64_t AddressSpaceBytes()
-{
-    std::ifstream status("/proc/self/statm");
-    int64_t pages = 0;
-    status >> pages;
-    return pages * sysconf(_SC_PAGESIZE);
-}
-
-enum Outcome { kShown = 0, kRefused = 2, kWrong = 1 };
+// Exit codes of the child; RunWithMemoryHeadroom keeps 2 and 3 for itself.
+enum Outcome { kShown = 0, kWrong = 1, kRefused = 10 };
 
 // Opens `path` as the view does and shows it fitted to 1920 x 1080 and at
 // 100 % a `part` around the page's centre (the view asks for three times
@@ -50,16 +40,8 @@ int ShowFittedAndFull(const QString& path, QSize part)
 // kHeadroom above this process's own; its outcome, or kWrong when it died.
 int OutcomeUnderLimit(const QString& path, QSize part)
 {
-    const int64_t limit = AddressSpaceBytes() + kHeadroom;
-    const pid_t child = fork();
-    if (child == 0) {
-        const rlimit bound{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-        setrlimit(RLIMIT_AS, &bound);
-        _exit(ShowFittedAndFull(path, part));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : kWrong;
+    const int status = RunWithMemoryHeadroom(kHeadroom, [&] { return ShowFittedAndFull(path, part); });
+    return status == kShown || status == kRefused ? status : kWrong;
 }
 
 TEST(DecodeMemory, HugePagesShowWithinTheLimitOrAreRefusedWithAReason)

@@ -147,11 +147,17 @@ TEST_F(EngineDamage, TruncatedAndCorruptedFilesNeverCrash)
     WriteWithMagick(Path("good.pcx"), "PCX", {image});
     WriteWithMagick(Path("good.tga"), "TGA", {image});
     WriteWithMagick(Path("good.ico"), "ICO", {image});
+    WriteWithMagick(Path("good.ras"), "SUN", {image});
+    WriteWithMagick(Path("good.wbmp"), "WBMP", {image});
+    WriteWithMagick(Path("good.pgx"), "PGX", {image});
+    WriteBytes(Path("good-rle.tga"), HugeRleTga(300, 200, true));
+    WriteWmf(Path("good.wmf"));
     WriteTiff(Path("good.tif"), FivePages());
     WritePdf(Path("good.pdf"), 3);
     WriteAnimatedGif(Path("good.gif"));
     for (const char* name : {"good.png", "good.jpg", "good.bmp", "good.psd", "good.jp2", "good.j2k", "good.pcx",
-                             "good.tga", "good.ico", "good.tif", "good.pdf", "good.gif"}) {
+                             "good.tga", "good.ico", "good.ras", "good.wbmp", "good.pgx", "good-rle.tga", "good.wmf",
+                             "good.tif", "good.pdf", "good.gif"}) {
         const QByteArray bytes = ReadBytes(Path(name));
         ASSERT_FALSE(bytes.isEmpty()) << name;
         const QString suffix = QFileInfo(name).suffix();
@@ -184,6 +190,9 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
     ASSERT_TRUE(Quadrants(64, 48).save(Path("good.png"), "png"));
     ASSERT_TRUE(Quadrants(64, 48).save(Path("good.jpg"), "jpeg"));
     WriteAnimatedGif(Path("good.gif"));
+    for (const char* coder : {"TGA", "SUN", "PCX", "PSD", "WBMP", "PGX", "ICO"})
+        WriteWithMagick(Path(QStringLiteral("good.%1").arg(coder)), coder, {Quadrants(64, 48)});
+    const auto magick = [this](const char* coder) { return ReadBytes(Path(QStringLiteral("good.%1").arg(coder))); };
     const QByteArray png = ReadBytes(Path("good.png"));
     const QByteArray jpeg = ReadBytes(Path("good.jpg"));
     const QByteArray gif = ReadBytes(Path("good.gif"));
@@ -212,12 +221,30 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
         {"width-0.tif", OneStripGreyTiff(0, 10, 1, QByteArray(100, '\0')), "width"},
         {"strip-cut.tif", OneStripGreyTiff(100, 100, 1, QByteArray(100, '\0'), 10000), "ends inside rows 1 to"},
         {"sides-bomb.tif", OneStripGreyTiff(200000, 10, 1, QByteArray(100, '\0')), "declares a width of 200000"},
+        {"cut.tga", magick("TGA").left(2000), "the file ends before its pixels"},
+        {"width-0.tga", Patched(magick("TGA"), 12, QByteArray(2, '\0')), "the TGA image declares a width of 0"},
+        {"cut.ras", magick("SUN").left(2000), "the file ends before its pixels"},
+        {"type.ras", Patched(magick("SUN"), 20, QByteArray("\0\0\0\x09", 4)),
+         "the Sun raster data is damaged: improper image header"},
+        {"cut.pcx", magick("PCX").left(300), "the PCX data is damaged: "},
+        {"cut.psd", magick("PSD").left(magick("PSD").size() / 2), "the Photoshop data is damaged: "},
+        {"version.psd", Patched(magick("PSD"), 4, QByteArray("\0\7", 2)),
+         "the Photoshop data is damaged: improper image header"},
+        {"cut.wbmp", magick("WBMP").left(100), "the WBMP data is damaged: "},
+        {"cut.pgx", magick("PGX").left(1000), "the file ends before its pixels"},
+        {"empty.ico", QByteArray("\0\0\1\0\0\0", 6), "the file holds no icon image"},
+        {"cut.ico", magick("ICO").left(3000), "the file ends before its pixels"},
+        {"cut.wmf", RedRectangleWmf(100, 50, 96).left(30), "the WMF data is damaged: "},
     };
     for (const Case& c : cases) {
         WriteBytes(Path(c.name), c.bytes);
         QString error;
         EXPECT_FALSE(OpensAndRenders(c.name, error)) << c.name;
         EXPECT_TRUE(error.contains(QLatin1String(c.words))) << c.name << ": " << error.toStdString();
+        // ImageMagick's reasons end with the file it read and the place in
+        // its own sources, which say nothing to the user.
+        EXPECT_FALSE(error.contains(QLatin1String("@ ")) || error.contains(QLatin1Char('`')))
+            << c.name << ": " << error.toStdString();
     }
 }
 

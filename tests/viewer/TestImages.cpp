@@ -1,5 +1,6 @@
 #include "TestImages.h"
 
+#include "viewer/MagickPixels.h"
 #include "viewer/MagickRuntime.h"
 
 #include <Magick++.h>
@@ -9,6 +10,7 @@
 #include <QPdfWriter>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <list>
@@ -136,25 +138,12 @@ void WritePdf(const QString& path, int pages)
     }
 }
 
-namespace {
-
-Magick::Image ToMagick(const QImage& image)
-{
-    const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
-    Magick::Image result(static_cast<size_t>(straight.width()), static_cast<size_t>(straight.height()), "BGRA",
-                         Magick::CharPixel, straight.constBits());
-    result.depth(8);
-    return result;
-}
-
-} // namespace
-
 void WriteWithMagick(const QString& path, const char* coder, const std::vector<QImage>& images)
 {
     MagickRuntime::Ensure();
     std::list<Magick::Image> frames;
     for (const QImage& image : images) {
-        frames.push_back(ToMagick(image));
+        frames.push_back(MagickPixels::FromQImage(image));
         frames.back().magick(coder);
     }
     Magick::writeImages(frames.begin(), frames.end(), std::string(coder) + ":" + QFile::encodeName(path).toStdString(), true);
@@ -166,7 +155,7 @@ void WriteAnimatedGif(const QString& path)
     std::list<Magick::Image> frames;
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(Qt::red);
-    frames.push_back(ToMagick(red));
+    frames.push_back(MagickPixels::FromQImage(red));
     const struct {
         QColor colour;
         int x;
@@ -175,7 +164,7 @@ void WriteAnimatedGif(const QString& path)
     for (const auto& part : parts) {
         QImage square(10, 10, QImage::Format_RGB32);
         square.fill(part.colour);
-        frames.push_back(ToMagick(square));
+        frames.push_back(MagickPixels::FromQImage(square));
         frames.back().page(Magick::Geometry(40, 30, static_cast<ssize_t>(part.x), static_cast<ssize_t>(part.y)));
     }
     for (Magick::Image& frame : frames) {
@@ -202,13 +191,13 @@ void PutLong(QByteArray& bytes, uint32_t value)
 
 } // namespace
 
-void WriteWmf(const QString& path)
+QByteArray RedRectangleWmf(int width, int height, int unitsPerInch)
 {
     QByteArray bytes;
-    // Placeable header: key, handle, bounding box 100 x 50, 96 units per
-    // inch, reserved, then the checksum of the ten words before it.
+    // Placeable header: key, handle, bounding box, units per inch,
+    // reserved, then the checksum of the ten words before it.
     PutLong(bytes, 0x9AC6CDD7);
-    for (int word : {0, 0, 0, 100, 50, 96})
+    for (int word : {0, 0, 0, width, height, unitsPerInch})
         PutWord(bytes, word);
     PutLong(bytes, 0);
     int checksum = 0;
@@ -224,10 +213,10 @@ void WriteWmf(const QString& path)
     PutLong(bytes, 7);
     PutWord(bytes, 0);
     const std::vector<std::vector<int>> records = {
-        {0x020C, 50, 100},                   // window extent
+        {0x020C, height, width},             // window extent
         {0x02FC, 0, 0x00FF, 0x0000, 0},      // solid red brush
         {0x012D, 0},                         // select it
-        {0x041B, 50, 100, 0, 0},             // rectangle over the window
+        {0x041B, height, width, 0, 0},       // rectangle over the window
         {0x0000},                            // end of file
     };
     for (const std::vector<int>& record : records) {
@@ -235,7 +224,12 @@ void WriteWmf(const QString& path)
         for (int word : record)
             PutWord(bytes, word);
     }
-    WriteBytes(path, bytes);
+    return bytes;
+}
+
+void WriteWmf(const QString& path)
+{
+    WriteBytes(path, RedRectangleWmf(100, 50, 96));
 }
 
 namespace {
@@ -556,6 +550,80 @@ QByteArray BigPagePdf(int points)
     pdf += "xref\n0 5\n0000000000 65535 f \n" + table;
     pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(start) + "\n%%EOF\n";
     return pdf;
+}
+
+QByteArray HugeRleTga(int width, int height, bool bottomUp)
+{
+    QByteArray header(18, '\0');
+    header[2] = 10;  // true colour, RLE
+    qToLittleEndian(static_cast<quint16>(width), header.data() + 12);
+    qToLittleEndian(static_cast<quint16>(height), header.data() + 14);
+    header[16] = 24;
+    header[17] = bottomUp ? 0 : 0x20;
+    // Runs of at most 128 pixels that never cross a row: the first stored
+    // half of the rows blue, the rest red.
+    QByteArray blueRow, redRow;
+    for (int x = 0; x < width; x += 128) {
+        const char run = static_cast<char>(0x80 | (std::min(128, width - x) - 1));
+        blueRow += QByteArray(1, run) + QByteArray("\xFF\0\0", 3);
+        redRow += QByteArray(1, run) + QByteArray("\0\0\xFF", 3);
+    }
+    return header + blueRow.repeated(height / 2) + redRow.repeated(height - height / 2);
+}
+
+QByteArray BlankWbmp(int side)
+{
+    QByteArray bytes(2, '\0');
+    for (int i = 0; i < 2; ++i) {
+        QByteArray number(1, static_cast<char>(side & 0x7F));
+        for (int rest = side >> 7; rest; rest >>= 7)
+            number.prepend(static_cast<char>(0x80 | (rest & 0x7F)));
+        bytes += number;
+    }
+    return bytes + QByteArray(static_cast<qsizetype>((side + 7) / 8) * side, '\0');
+}
+
+QByteArray RlePcx(int width, int height, int rowsHeld)
+{
+    QByteArray header(128, '\0');
+    header[0] = 10;
+    header[1] = 5;
+    header[2] = 1;  // RLE
+    header[3] = 8;
+    qToLittleEndian(static_cast<quint16>(width - 1), header.data() + 8);
+    qToLittleEndian(static_cast<quint16>(height - 1), header.data() + 10);
+    header[65] = 3;  // planes: red, green, blue
+    qToLittleEndian(static_cast<quint16>(width), header.data() + 66);
+    header[68] = 1;
+    QByteArray plane;
+    for (int x = 0; x < width; x += 63)
+        plane += QByteArray(1, static_cast<char>(0xC0 | std::min(63, width - x))) + QByteArray(1, '\x40');
+    return header + plane.repeated(3 * rowsHeld);
+}
+
+QByteArray LyingPsd(int side)
+{
+    QByteArray header("8BPS\0\1", 6);
+    header += QByteArray(6, '\0');
+    QByteArray fields(14, '\0');
+    qToBigEndian(static_cast<quint16>(3), fields.data());      // channels
+    qToBigEndian(static_cast<quint32>(side), fields.data() + 2);
+    qToBigEndian(static_cast<quint32>(side), fields.data() + 6);
+    qToBigEndian(static_cast<quint16>(8), fields.data() + 10);  // bits
+    qToBigEndian(static_cast<quint16>(3), fields.data() + 12);  // RGB
+    // Empty colour mode, resources and layers; raw pixels, almost none.
+    return header + fields + QByteArray(12, '\0') + QByteArray(2, '\0') + QByteArray(1000, '\0');
+}
+
+QByteArray IconHolding(const QByteArray& png)
+{
+    QByteArray icon("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, '\0');  // 0 x 0 stands for 256 x 256
+    qToLittleEndian(static_cast<quint16>(1), entry.data() + 4);
+    qToLittleEndian(static_cast<quint16>(32), entry.data() + 6);
+    qToLittleEndian(static_cast<quint32>(png.size()), entry.data() + 8);
+    qToLittleEndian(static_cast<quint32>(22), entry.data() + 12);
+    return icon + entry + png;
 }
 
 } // namespace TestImages

@@ -64,7 +64,8 @@ struct Jpeg2000Layout {
 void WriteJpeg2000(const QString& path, const QImage& image, const Jpeg2000Layout& layout);
 
 // A placeable Windows metafile drawing a red rectangle, built by hand:
-// nothing here writes WMF.
+// nothing here writes WMF. WriteWmf's is 100 x 50 units at 96 an inch.
+QByteArray RedRectangleWmf(int width, int height, int unitsPerInch);
 void WriteWmf(const QString& path);
 
 // A PNG written by libpng from random pixel bytes, in any of its layouts:
@@ -96,6 +97,18 @@ QByteArray OneStripGreyTiff(quint32 width, quint32 height, quint16 compression, 
 QByteArray HugeOneStripTiff(int side);
 // A PDF of one page `points` x `points` in size, filled with one colour.
 QByteArray BigPagePdf(int points);
+
+// Formats that ImageMagick reads, built by hand at sizes its writers would
+// need the memory for: a true-colour RLE TGA whose first stored half of
+// the rows is blue and the rest red, stored from the top or the bottom; a
+// black WBMP; a PCX of three RLE planes that holds only its first
+// `rowsHeld` rows; a Photoshop header with almost no pixels; an icon whose
+// one image is the given PNG.
+QByteArray HugeRleTga(int width, int height, bool bottomUp = false);
+QByteArray BlankWbmp(int side);
+QByteArray RlePcx(int width, int height, int rowsHeld);
+QByteArray LyingPsd(int side);
+QByteArray IconHolding(const QByteArray& png);
 
 void WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray ReadBytes(const QString& path);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "viewer/PixelGeometry.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// A one-page image that is produced shrunk and clipped while it is decoded,
+// so a view of any size holds no more than the part it shows.
+class CShrinkablePage {
+public:
+    virtual ~CShrinkablePage() = default;
+
+    virtual PixelSize Size() const = 0;
+    // The part `clip` of the page shrunk to `target` (no larger than the
+    // page on either side), into `output` (clip.width x clip.height pixels,
+    // 0xAARRGGBB premultiplied, top row first); false, with `error` set to
+    // what is wrong with the file, when decoding fails.
+    virtual bool Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error) = 0;
+};
