@@ -1,6 +1,6 @@
-#include "zip/EntryAttributes.h"
+#include "zip/extract/EntryAttributes.h"
 
-#include "zip/DosTime.h"
+#include "zip/extract/DosTime.h"
 
 #include <fcntl.h>
 #include <optional>
