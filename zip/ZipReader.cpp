@@ -1,5 +1,6 @@
 #include "zip/ZipReader.h"
 
+#include "zip/EntryAttributes.h"
 #include "zip/ZipException.h"
 
 #include <algorithm>
@@ -32,8 +33,7 @@ void CZipReader::Close(bool afterException)
         AbandonEntry();
     else if (m_entryState == EntryState::Reading)
         CloseEntry();
-    if (m_pfnGiveFoldersTheirAttributes != nullptr)
-        m_pfnGiveFoldersTheirAttributes(m_pendingFolders);
+    GiveFoldersTheirAttributes();
     m_directory.Clear();
     m_volumes.Close();
 }
@@ -149,26 +149,25 @@ std::uint32_t CZipReader::ReadEntry(void* buffer, std::uint32_t n)
     return delivered;
 }
 
-int CZipReader::CloseEntry()
+int CZipReader::CloseEntry(const std::string& path)
 {
     if (m_entryState != EntryState::Reading)
         return kNoEntryOpen;
-    const int result = CheckEntryData();
-    ReleaseCheckedEntry();
-    return result;
-}
-
-int CZipReader::CheckEntryData() const
-{
+    const CZipEntryHeader& entry = m_directory.GetOpenedEntry();
+    int result = kEntryClosed;
     if (m_nUncompressedLeft > 0)
-        return kDataEndedEarly;
-    if (m_nCrc != m_directory.GetOpenedEntry().m_fields.crc32)
+        result = kDataEndedEarly;
+    else if (m_nCrc != entry.m_fields.crc32)
         throw CZipException(CZipException::causeCrcMismatch, ArchivePath());
-    return kEntryClosed;
-}
-
-void CZipReader::ReleaseCheckedEntry()
-{
+    // Before the data descriptor is checked: a file whose descriptor
+    // disagrees still carries the entry's time and permissions. No
+    // permissions without the time.
+    if (!path.empty()) {
+        if (!SetEntryTime(path, entry))
+            result = kTimeNotSet;
+        else if (!SetEntryAttributes(path, entry))
+            result = kAttributesNotSet;
+    }
     m_directory.CloseEntry();
     // Ended only now: an entry whose descriptor failed stays whole for
     // Close(true) to abandon.
@@ -177,6 +176,7 @@ void CZipReader::ReleaseCheckedEntry()
     m_inputBuffer.reset();
     m_input = {};
     m_allocations.FreeAll();
+    return result;
 }
 
 void CZipReader::AbandonEntry()

@@ -14,12 +14,8 @@
 
 // Reads ZIP archives (stored and deflated entries, single files or numbered
 // volume files) and extracts their entries into folders. Archives are only
-// ever read.
-//
-// This library (zip_reader) parses archives and streams entries; writing
-// entries to disk is the extraction library's (zip_extract, zip/extract/),
-// which builds on this one and defines ExtractEntry. Link zip_extract to
-// extract.
+// ever read. The disk work of extraction (destinations, folders, output
+// files, times and permissions) comes from zip_extract (zip/extract/).
 //
 // Failures of the archive raise CZipException with a cause; failures of the
 // file system raise CFileException with the path and the system error; and
@@ -63,13 +59,13 @@ public:
     bool IsEntryFolder(std::uint16_t index) const;
 
     // Writes entry `index` below `folder`, through a buffer of `chunkSize`
-    // bytes (defined in zip_extract). True for a folder, and for a file
-    // written whole, checked, and given its time and permissions. False,
-    // with nothing written, for an encrypted entry, a bad index, a name that
-    // would leave `folder`, a name longer than the file system allows, or a
-    // file entry that names `folder` itself; false with the file on disk
-    // when its data ended early or its time or permissions could not be set.
-    // A folder entry that names `folder` itself changes nothing of it.
+    // bytes. True for a folder, and for a file written whole, checked, and
+    // given its time and permissions. False, with nothing written, for an
+    // encrypted entry, a bad index, a name that would leave `folder`, a name
+    // longer than the file system allows, or a file entry that names
+    // `folder` itself; false with the file on disk when its data ended early
+    // or its time or permissions could not be set. A folder entry that names
+    // `folder` itself changes nothing of it.
     bool ExtractEntry(std::uint16_t index, const std::string& folder, bool keepPath = true,
                       std::uint32_t chunkSize = 65535);
 
@@ -83,11 +79,14 @@ public:
     enum : int {
         kEntryClosed = 1,
         kNoEntryOpen = 0,
+        kTimeNotSet = 0,
         kDataEndedEarly = -1,
+        kAttributesNotSet = -2,
     };
-    // Checks the CRC and the data descriptor. A failed check raises and
+    // Checks the CRC and the data descriptor and, with a path, gives that
+    // file the entry's time and permissions. A failed check raises and
     // leaves the entry open for Close(true).
-    int CloseEntry();
+    int CloseEntry(const std::string& path = {});
 
     // Forgets an entry that a failure left open, without the checks of
     // CloseEntry, so that the next entries can be read without opening the
@@ -106,14 +105,7 @@ private:
 
     void FillInput();
     std::uint32_t Deliver(std::span<const std::uint8_t> bytes);
-    // CloseEntry in two steps, between which ExtractEntry gives the file its
-    // time and permissions: the data's size and CRC (kEntryClosed or
-    // kDataEndedEarly; a wrong CRC raises), then the data descriptor and the
-    // release of the entry.
-    int CheckEntryData() const;
-    void ReleaseCheckedEntry();
-    // Defined with ExtractEntry in zip_extract.
-    static void GiveFoldersTheirAttributes(std::vector<PendingFolder>& folders);
+    void GiveFoldersTheirAttributes();
     const std::string& ArchivePath() const;
 
     CZipVolumes m_volumes;
@@ -128,11 +120,8 @@ private:
     CZipAllocationRecord m_allocations;
     std::unique_ptr<CInflateStream> m_inflate;
     // Folders that ExtractEntry made; they get their time and permissions at
-    // Close, once their content is in. ExtractEntry sets the function that
-    // gives them: called through this pointer, the disk work stays in
-    // zip_extract and this library never depends on it.
+    // Close, once their content is in.
     std::vector<PendingFolder> m_pendingFolders;
-    void (*m_pfnGiveFoldersTheirAttributes)(std::vector<PendingFolder>&) = nullptr;
     std::uint64_t m_nExtractLimit = kMaxExtractedBytes;
     std::uint64_t m_nExtracted = 0; // by ExtractEntry since Open
 };

@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,6 +165,63 @@ TEST(ZipReaderLifecycle, StreamingAnEntryStopsAtItsDeclaredSize)
     EXPECT_EQ(zip.ReadEntry(buffer, sizeof buffer), 0u);
     EXPECT_EQ(zip.CloseEntry(), CZipReader::kEntryClosed);
     EXPECT_EQ(zip.CloseEntry(), CZipReader::kNoEntryOpen);
+}
+
+// Streaming an entry into a file of one's own: CloseEntry gives that file
+// the entry's time, then its permissions, and says which of them failed.
+TEST(ZipReaderLifecycle, ClosingAnEntryWithAPathStampsThatFile)
+{
+    enum class AtPath { File, Nothing, LinkToNowhere };
+    struct Row {
+        const char* name;
+        AtPath atPath;
+        bool readWhole;
+        int result;
+    };
+    const Row rows[] = {
+        { "a file", AtPath::File, true, CZipReader::kEntryClosed },
+        { "a file, the data read in part", AtPath::File, false, CZipReader::kDataEndedEarly },
+        { "nothing there", AtPath::Nothing, true, CZipReader::kTimeNotSet },
+        { "a link to nowhere, stamped itself but not to be given permissions", AtPath::LinkToNowhere, true,
+          CZipReader::kAttributesNotSet },
+    };
+    ScratchFolder scratch;
+    Entry e = Entry::File("a", Prose(5000));
+    e.versionMadeBy = (3 << 8) | 20;
+    e.externalAttributes = 0100640u << 16;
+    e.dosDate = ZipWriter::DosDate(2024, 5, 17);
+    e.dosTime = ZipWriter::DosTime(13, 45, 30);
+    const std::string path = WriteArchive(scratch, "stamp.zip", { std::move(e) });
+    std::tm local {};
+    local.tm_year = 2024 - 1900;
+    local.tm_mon = 5 - 1;
+    local.tm_mday = 17;
+    local.tm_hour = 13;
+    local.tm_min = 45;
+    local.tm_sec = 30;
+    local.tm_isdst = -1;
+    const std::time_t entryTime = std::mktime(&local);
+    CZipReader zip;
+    zip.Open(path);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string target = scratch / row.name;
+        if (row.atPath == AtPath::File) {
+            ASSERT_EQ(::close(::open(target.c_str(), O_WRONLY | O_CREAT, 0600)), 0);
+        } else if (row.atPath == AtPath::LinkToNowhere) {
+            ASSERT_EQ(::symlink((scratch / "nowhere").c_str(), target.c_str()), 0);
+        }
+        ASSERT_TRUE(zip.OpenEntry(0));
+        char buffer[6000];
+        EXPECT_EQ(zip.ReadEntry(buffer, row.readWhole ? sizeof buffer : 100), row.readWhole ? 5000u : 100u);
+        EXPECT_EQ(zip.CloseEntry(target), row.result);
+        if (row.atPath == AtPath::File) {
+            struct stat status {};
+            ASSERT_EQ(::stat(target.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0640u);
+            EXPECT_EQ(status.st_mtime, entryTime);
+        }
+    }
 }
 
 // The last volume is the file that was opened, whatever its extension; the

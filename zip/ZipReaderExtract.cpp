@@ -1,12 +1,10 @@
-// CZipReader's extraction of entries to disk. The member is declared with
-// the reader, but its work (destinations, folders, output files, times and
-// permissions) is this library's, so that the reader never links against it.
+// CZipReader's writing of entries to disk, through the extraction library.
 
 #include "zip/ZipReader.h"
 
+#include "zip/EntryAttributes.h"
 #include "zip/ZipException.h"
 #include "zip/extract/CreateFolderPath.h"
-#include "zip/extract/EntryAttributes.h"
 #include "zip/extract/ExtractDestination.h"
 #include "zip/extract/OutputFile.h"
 
@@ -31,10 +29,8 @@ bool CZipReader::ExtractEntry(std::uint16_t index, const std::string& folder, bo
     // archive's to set, and no file takes its place.
     const bool namesFolder = *destination == DestinationFolder(folder);
     if (entry.IsFolder()) {
-        if (CreateFolderPath(*destination) && !namesFolder) {
+        if (CreateFolderPath(*destination) && !namesFolder)
             m_pendingFolders.push_back({ *destination, std::move(entry) });
-            m_pfnGiveFoldersTheirAttributes = &CZipReader::GiveFoldersTheirAttributes;
-        }
         return true;
     }
     if (namesFolder)
@@ -56,27 +52,19 @@ bool CZipReader::ExtractEntry(std::uint16_t index, const std::string& folder, bo
             file.Write(chunk.get(), got);
     } while (got == chunkSize);
     file.Close();
-
-    const bool whole = CheckEntryData() == kEntryClosed;
-    // Before the data descriptor is checked: a file whose descriptor
-    // disagrees still carries the entry's time and permissions. No
-    // permissions without the time.
-    const CZipEntryHeader& opened = m_directory.GetOpenedEntry();
-    const bool stamped = SetEntryTime(*destination, opened) && SetEntryAttributes(*destination, opened);
-    ReleaseCheckedEntry();
-    return whole && stamped;
+    return CloseEntry(*destination) == kEntryClosed;
 }
 
-void CZipReader::GiveFoldersTheirAttributes(std::vector<PendingFolder>& folders)
+void CZipReader::GiveFoldersTheirAttributes()
 {
     // Only now is every folder filled (which also changed its time). Deepest
     // first, so that a folder closed to writing is never needed afterwards.
-    std::stable_sort(folders.begin(), folders.end(), [](const PendingFolder& a, const PendingFolder& b) {
+    std::stable_sort(m_pendingFolders.begin(), m_pendingFolders.end(), [](const PendingFolder& a, const PendingFolder& b) {
         return std::count(a.path.begin(), a.path.end(), '/') > std::count(b.path.begin(), b.path.end(), '/');
     });
-    for (const PendingFolder& folder : folders) {
+    for (const PendingFolder& folder : m_pendingFolders) {
         SetEntryTime(folder.path, folder.entry);
         SetEntryAttributes(folder.path, folder.entry);
     }
-    folders.clear();
+    m_pendingFolders.clear();
 }

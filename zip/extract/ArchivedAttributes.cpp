@@ -1,4 +1,4 @@
-#include "zip/extract/EntryAttributes.h"
+#include "zip/extract/ArchivedAttributes.h"
 
 #include "zip/extract/DosTime.h"
 
@@ -12,11 +12,11 @@ constexpr mode_t kPermissionBits = 0777;
 constexpr mode_t kWriteBits = 0222;
 
 // The permission bits stored by a Unix archiver, when there are any.
-std::optional<mode_t> UnixPermissions(const CZipEntryHeader& entry)
+std::optional<mode_t> UnixPermissions(std::uint32_t externalAttributes, std::uint8_t madeBySystem)
 {
-    if ((entry.m_fields.versionMadeBy >> 8) != zipformat::kMadeByUnix)
+    if (madeBySystem != archived::kMadeByUnix)
         return std::nullopt;
-    const auto unixMode = static_cast<mode_t>(entry.m_fields.externalAttributes >> 16);
+    const auto unixMode = static_cast<mode_t>(externalAttributes >> 16);
     if (unixMode == 0)
         return std::nullopt;
     return unixMode;
@@ -24,9 +24,9 @@ std::optional<mode_t> UnixPermissions(const CZipEntryHeader& entry)
 
 } // namespace
 
-bool SetEntryTime(const std::string& path, const CZipEntryHeader& entry)
+bool SetArchivedTime(const std::string& path, std::uint16_t dosDate, std::uint16_t dosTime)
 {
-    const std::optional<std::time_t> modified = DosDateTimeToLocal(entry.m_fields.modDate, entry.m_fields.modTime);
+    const std::optional<std::time_t> modified = DosDateTimeToLocal(dosDate, dosTime);
     if (!modified)
         return false;
     timespec times[2] {};
@@ -35,14 +35,14 @@ bool SetEntryTime(const std::string& path, const CZipEntryHeader& entry)
     return ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool SetEntryAttributes(const std::string& path, const CZipEntryHeader& entry)
+bool SetArchivedPermissions(const std::string& path, std::uint32_t externalAttributes, std::uint8_t madeBySystem)
 {
-    if (const std::optional<mode_t> unixMode = UnixPermissions(entry)) {
+    if (const std::optional<mode_t> unixMode = UnixPermissions(externalAttributes, madeBySystem)) {
         if (S_ISLNK(*unixMode))
             return true;
         return ::chmod(path.c_str(), *unixMode & kPermissionBits) == 0;
     }
-    if ((entry.m_fields.externalAttributes & zipformat::kDosReadOnly) == 0)
+    if ((externalAttributes & archived::kDosReadOnly) == 0)
         return true;
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
