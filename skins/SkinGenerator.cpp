@@ -5,7 +5,7 @@
 
 #include "res/AppIcon.h"
 #include "skins/SkinArt.h"
-#include "tests/support/ZipWriter.h"
+#include "zip/ZipWriter.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -22,6 +22,9 @@ public:
     bool IsFolder() const;
     bool IsEncrypted() const { return (m_fields.flags & zipformat::kFlagEncrypted) != 0; }
     bool HasDataDescriptor() const { return (m_fields.flags & zipformat::kFlagDataDescriptor) != 0; }
+    // The system the entry was archived on, which says what its external
+    // attributes hold.
+    std::uint8_t MadeBySystem() const { return static_cast<std::uint8_t>(m_fields.versionMadeBy >> 8); }
 
     // The stored name as this platform spells it; '\' and '/' both separate
     // folders. Names flagged as UTF-8 are taken as they are, and so are the

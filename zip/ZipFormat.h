@@ -22,13 +22,6 @@ constexpr std::uint16_t kFlagEncrypted = 0x0001;
 constexpr std::uint16_t kFlagDataDescriptor = 0x0008;
 constexpr std::uint16_t kFlagUtf8Name = 0x0800;
 
-constexpr std::uint32_t kDosReadOnly = 0x01;
-constexpr std::uint32_t kDosFolder = 0x10;
-
-// High byte of "version made by": the system whose attributes the upper 16
-// bits of the external attributes hold.
-constexpr std::uint8_t kMadeByUnix = 3;
-
 constexpr std::uint16_t kZip64ExtraId = 0x0001;
 constexpr std::size_t kZip64LocatorSize = 20;
 

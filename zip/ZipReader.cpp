@@ -1,9 +1,6 @@
 #include "zip/ZipReader.h"
 
-#include "zip/CreateFolderPath.h"
 #include "zip/EntryAttributes.h"
-#include "zip/ExtractDestination.h"
-#include "zip/OutputFile.h"
 #include "zip/ZipException.h"
 
 #include <algorithm>
@@ -62,48 +59,6 @@ bool CZipReader::GetEntryInfo(std::uint16_t index, CZipEntryHeader& info) const
 bool CZipReader::IsEntryFolder(std::uint16_t index) const
 {
     return !IsClosed() && index < m_directory.GetCount() && m_directory.GetEntry(index).IsFolder();
-}
-
-bool CZipReader::ExtractEntry(std::uint16_t index, const std::string& folder, bool keepPath, std::uint32_t chunkSize)
-{
-    if (chunkSize == 0)
-        throw std::invalid_argument("CZipReader::ExtractEntry: the chunk size must be at least 1");
-    CZipEntryHeader entry;
-    if (!GetEntryInfo(index, entry))
-        return false;
-    const std::optional<std::string> destination = ExtractDestination(folder, entry.m_strFileName, keepPath);
-    if (!destination || !WithinPathLimits(*destination))
-        return false;
-
-    // "./" and the like name the folder itself, which is the caller's: it is
-    // made when missing, but its permissions and time are never the
-    // archive's to set, and no file takes its place.
-    const bool namesFolder = *destination == DestinationFolder(folder);
-    if (entry.IsFolder()) {
-        if (CreateFolderPath(*destination) && !namesFolder)
-            m_pendingFolders.push_back({ *destination, std::move(entry) });
-        return true;
-    }
-    if (namesFolder)
-        return false;
-
-    if (!OpenEntry(index))
-        return false;
-    CreateFolderPath(ParentFolder(*destination));
-    COutputFile file;
-    file.Create(*destination);
-    const auto chunk = std::make_unique_for_overwrite<std::uint8_t[]>(chunkSize);
-    std::uint32_t got = 0;
-    do {
-        got = ReadEntry(chunk.get(), chunkSize);
-        if (m_nExtracted + got > m_nExtractLimit)
-            throw CZipException(CZipException::causeExtractLimit, ArchivePath());
-        m_nExtracted += got;
-        if (got > 0)
-            file.Write(chunk.get(), got);
-    } while (got == chunkSize);
-    file.Close();
-    return CloseEntry(*destination) == kEntryClosed;
 }
 
 bool CZipReader::OpenEntry(std::uint16_t index)
@@ -204,6 +159,9 @@ int CZipReader::CloseEntry(const std::string& path)
         result = kDataEndedEarly;
     else if (m_nCrc != entry.m_fields.crc32)
         throw CZipException(CZipException::causeCrcMismatch, ArchivePath());
+    // Before the data descriptor is checked: a file whose descriptor
+    // disagrees still carries the entry's time and permissions. No
+    // permissions without the time.
     if (!path.empty()) {
         if (!SetEntryTime(path, entry))
             result = kTimeNotSet;
@@ -232,20 +190,6 @@ void CZipReader::AbandonEntry()
     m_input = {};
     m_entryState = EntryState::None;
     m_directory.ReleaseEntry();
-}
-
-void CZipReader::GiveFoldersTheirAttributes()
-{
-    // Only now is every folder filled (which also changed its time). Deepest
-    // first, so that a folder closed to writing is never needed afterwards.
-    std::stable_sort(m_pendingFolders.begin(), m_pendingFolders.end(), [](const PendingFolder& a, const PendingFolder& b) {
-        return std::count(a.path.begin(), a.path.end(), '/') > std::count(b.path.begin(), b.path.end(), '/');
-    });
-    for (const PendingFolder& folder : m_pendingFolders) {
-        SetEntryTime(folder.path, folder.entry);
-        SetEntryAttributes(folder.path, folder.entry);
-    }
-    m_pendingFolders.clear();
 }
 
 const std::string& CZipReader::ArchivePath() const

@@ -14,7 +14,8 @@
 
 // Reads ZIP archives (stored and deflated entries, single files or numbered
 // volume files) and extracts their entries into folders. Archives are only
-// ever read.
+// ever read. The disk work of extraction (destinations, folders, output
+// files, times and permissions) comes from zip_extract (zip/extract/).
 //
 // Failures of the archive raise CZipException with a cause; failures of the
 // file system raise CFileException with the path and the system error; and
@@ -118,6 +119,8 @@ private:
     // Declared before the stream, which frees its blocks through it.
     CZipAllocationRecord m_allocations;
     std::unique_ptr<CInflateStream> m_inflate;
+    // Folders that ExtractEntry made; they get their time and permissions at
+    // Close, once their content is in.
     std::vector<PendingFolder> m_pendingFolders;
     std::uint64_t m_nExtractLimit = kMaxExtractedBytes;
     std::uint64_t m_nExtracted = 0; // by ExtractEntry since Open

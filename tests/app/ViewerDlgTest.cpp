@@ -3,7 +3,7 @@
 #include "tests/app/RecordingViewer.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SkinFixture.h"
-#include "tests/support/ZipWriter.h"
+#include "zip/ZipWriter.h"
 
 #include <gtest/gtest.h>
 

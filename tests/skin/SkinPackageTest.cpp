@@ -1,8 +1,8 @@
 #include "tests/skin/TestDialog.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SkinFixture.h"
-#include "tests/support/ZipWriter.h"
 #include "zip/ZipReader.h"
+#include "zip/ZipWriter.h"
 
 #include <gtest/gtest.h>
 

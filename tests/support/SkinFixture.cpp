@@ -1,6 +1,6 @@
 #include "tests/support/SkinFixture.h"
 
-#include "tests/support/ZipWriter.h"
+#include "zip/ZipWriter.h"
 
 #include <QBuffer>
 #include <QDir>

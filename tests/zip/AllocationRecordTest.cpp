@@ -1,9 +1,9 @@
 // zlib's memory goes through the allocation record, so that a stream
 // abandoned by an exception is still freed, exactly once.
 
-#include "tests/support/ZipWriter.h"
 #include "zip/AllocationRecord.h"
 #include "zip/InflateStream.h"
+#include "zip/ZipWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "tests/zip/ReaderCases.h"
 
-#include "tests/support/ZipWriter.h"
+#include "tests/zip/TestArchive.h"
 #include "zip/ZipException.h"
+#include "zip/ZipWriter.h"
 
 #include <climits>
 #include <utility>
@@ -19,17 +20,6 @@ const Outcome ok { Outcome::Extracted };
 const Outcome refused { Outcome::NotExtracted };
 const Outcome fileError { Outcome::FileError };
 Outcome Raises(int cause) { return { Outcome::Raised, cause }; }
-
-// Text that deflates well.
-std::string Prose(std::size_t n)
-{
-    static const std::string words = "skin button slider label purple orange background bitmap ";
-    std::string s;
-    for (std::size_t i = 0; s.size() < n; ++i)
-        s += words.substr((i * 7) % words.size(), 5 + i % 9);
-    s.resize(n);
-    return s;
-}
 
 // Bytes that do not deflate at all.
 std::string Noise(std::size_t n)

@@ -1,43 +1,27 @@
-// The reader's states and the cleanup after failures, the streaming calls
-// with every kind of chunk, and what the table of archives cannot show.
+// The reader's states and the cleanup after failures, the streaming calls,
+// and what the table of archives cannot show.
 
-#include "tests/support/ZipWriter.h"
 #include "tests/zip/FileTree.h"
 #include "tests/zip/ScratchFolder.h"
+#include "tests/zip/TestArchive.h"
 #include "zip/FileException.h"
 #include "zip/ZipException.h"
 #include "zip/ZipReader.h"
+#include "zip/ZipWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
 using Entry = ZipWriter::Entry;
-
-std::string Prose(std::size_t n)
-{
-    std::string s;
-    for (std::size_t i = 0; s.size() < n; ++i)
-        s += "line " + std::to_string(i * 7919 % 1000) + " of the skin\n";
-    s.resize(n);
-    return s;
-}
-
-std::string WriteArchive(const ScratchFolder& scratch, const std::string& name, std::vector<Entry> entries)
-{
-    ZipWriter w;
-    for (Entry& e : entries)
-        w.Add(std::move(e));
-    const std::string path = scratch / name;
-    ZipWriter::WriteFile(path, w.Finish());
-    return path;
-}
 
 TEST(ZipReaderLifecycle, CloseOnANeverOpenedReaderDoesNothing)
 {
@@ -164,33 +148,6 @@ TEST(ZipReaderLifecycle, AnEntryLeftOpenByAFailureIsAbandonedByClose)
     EXPECT_EQ(ReadTree(scratch / "out").at("good").content, Prose(1000));
 }
 
-TEST(ZipReaderLifecycle, EveryChunkSizeGivesTheSameBytes)
-{
-    ScratchFolder scratch;
-    const std::string data = Prose(2 * 65535);
-    Entry described = Entry::File("described", data);
-    described.descriptor = ZipWriter::Descriptor::WithoutSignature;
-    const std::string path = WriteArchive(scratch, "chunks.zip", { Entry::File("stored", data, 0), Entry::File("deflated", data),
-                                                                   std::move(described), Entry::File("empty", "") });
-    for (const std::uint32_t chunk : { 1u, 7u, 16384u, 65535u, 65536u, 200000u }) {
-        SCOPED_TRACE(chunk);
-        const std::string out = scratch / ("out" + std::to_string(chunk));
-        CZipReader zip;
-        zip.Open(path);
-        for (std::uint16_t i = 0; i < 4; ++i)
-            EXPECT_TRUE(zip.ExtractEntry(i, out, true, chunk));
-        zip.Close();
-        const auto tree = ReadTree(out);
-        EXPECT_EQ(tree.at("stored").content, data);
-        EXPECT_EQ(tree.at("deflated").content, data);
-        EXPECT_EQ(tree.at("described").content, data);
-        EXPECT_EQ(tree.at("empty").content, "");
-    }
-    CZipReader zip;
-    zip.Open(path);
-    EXPECT_THROW(zip.ExtractEntry(0, scratch / "zero", true, 0), std::invalid_argument);
-}
-
 TEST(ZipReaderLifecycle, StreamingAnEntryStopsAtItsDeclaredSize)
 {
     ScratchFolder scratch;
@@ -210,27 +167,61 @@ TEST(ZipReaderLifecycle, StreamingAnEntryStopsAtItsDeclaredSize)
     EXPECT_EQ(zip.CloseEntry(), CZipReader::kNoEntryOpen);
 }
 
-TEST(ZipReaderLifecycle, ModificationTimeIsReadAsLocalTime)
+// Streaming an entry into a file of one's own: CloseEntry gives that file
+// the entry's time, then its permissions, and says which of them failed.
+TEST(ZipReaderLifecycle, ClosingAnEntryWithAPathStampsThatFile)
 {
-    const char* previous = std::getenv("TZ");
-    const std::string saved = previous ? previous : "";
-    ::setenv("TZ", "CET-1", 1);
-    ::tzset();
+    enum class AtPath { File, Nothing, LinkToNowhere };
+    struct Row {
+        const char* name;
+        AtPath atPath;
+        bool readWhole;
+        int result;
+    };
+    const Row rows[] = {
+        { "a file", AtPath::File, true, CZipReader::kEntryClosed },
+        { "a file, the data read in part", AtPath::File, false, CZipReader::kDataEndedEarly },
+        { "nothing there", AtPath::Nothing, true, CZipReader::kTimeNotSet },
+        { "a link to nowhere, stamped itself but not to be given permissions", AtPath::LinkToNowhere, true,
+          CZipReader::kAttributesNotSet },
+    };
     ScratchFolder scratch;
-    Entry e = Entry::File("a", "x");
+    Entry e = Entry::File("a", Prose(5000));
+    e.versionMadeBy = (3 << 8) | 20;
+    e.externalAttributes = 0100640u << 16;
     e.dosDate = ZipWriter::DosDate(2024, 5, 17);
     e.dosTime = ZipWriter::DosTime(13, 45, 30);
-    const std::string path = WriteArchive(scratch, "time.zip", { std::move(e) });
+    const std::string path = WriteArchive(scratch, "stamp.zip", { std::move(e) });
+    std::tm local {};
+    local.tm_year = 2024 - 1900;
+    local.tm_mon = 5 - 1;
+    local.tm_mday = 17;
+    local.tm_hour = 13;
+    local.tm_min = 45;
+    local.tm_sec = 30;
+    local.tm_isdst = -1;
+    const std::time_t entryTime = std::mktime(&local);
     CZipReader zip;
     zip.Open(path);
-    EXPECT_TRUE(zip.ExtractEntry(0, scratch / "out"));
-    zip.Close();
-    EXPECT_EQ(ReadTree(scratch / "out").at("a").mtime, 1715953530 - 3600) << "13:45:30 at UTC+1";
-    if (previous)
-        ::setenv("TZ", saved.c_str(), 1);
-    else
-        ::unsetenv("TZ");
-    ::tzset();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string target = scratch / row.name;
+        if (row.atPath == AtPath::File) {
+            ASSERT_EQ(::close(::open(target.c_str(), O_WRONLY | O_CREAT, 0600)), 0);
+        } else if (row.atPath == AtPath::LinkToNowhere) {
+            ASSERT_EQ(::symlink((scratch / "nowhere").c_str(), target.c_str()), 0);
+        }
+        ASSERT_TRUE(zip.OpenEntry(0));
+        char buffer[6000];
+        EXPECT_EQ(zip.ReadEntry(buffer, row.readWhole ? sizeof buffer : 100), row.readWhole ? 5000u : 100u);
+        EXPECT_EQ(zip.CloseEntry(target), row.result);
+        if (row.atPath == AtPath::File) {
+            struct stat status {};
+            ASSERT_EQ(::stat(target.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0640u);
+            EXPECT_EQ(status.st_mtime, entryTime);
+        }
+    }
 }
 
 // The last volume is the file that was opened, whatever its extension; the
@@ -260,70 +251,6 @@ TEST(ZipReaderLifecycle, VolumesOfAnArchiveWithAnotherExtension)
     EXPECT_EQ(tree.at("a").content, noise);
     EXPECT_EQ(tree.at("b").content, noise);
     EXPECT_EQ(tree.at("c").content, "on the last volume");
-}
-
-// The folder extracted into belongs to the caller (a private work folder,
-// say): entries that name it ("./", "/", "a/..", or any folder entry when
-// paths are dropped) never change its permissions or time.
-TEST(ZipReaderLifecycle, TheDestinationFolderKeepsItsOwnAttributes)
-{
-    ScratchFolder scratch;
-    Entry open = Entry::Folder("./");
-    open.versionMadeBy = (3 << 8) | 20;
-    open.externalAttributes = 040777u << 16;
-    Entry locked = Entry::Folder("/");
-    locked.externalAttributes = 0x11; // read-only
-    Entry climbing = Entry::Folder("a/../");
-    climbing.versionMadeBy = (3 << 8) | 20;
-    climbing.externalAttributes = 040000u << 16;
-    Entry nested = Entry::Folder("Skins/Blue/");
-    nested.versionMadeBy = (3 << 8) | 20;
-    nested.externalAttributes = 040777u << 16;
-    const std::string path = WriteArchive(scratch, "self.zip", { open, locked, climbing, nested, Entry::File("Skin.ini", "[Screen]\n") });
-    for (const bool keepPath : { true, false }) {
-        SCOPED_TRACE(keepPath ? "with paths" : "without paths");
-        const std::string folder = scratch / (keepPath ? "kept" : "dropped");
-        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-        struct stat before {};
-        ASSERT_EQ(::stat(folder.c_str(), &before), 0);
-        CZipReader zip;
-        zip.Open(path);
-        for (std::uint16_t i = 0; i < 5; ++i)
-            EXPECT_TRUE(zip.ExtractEntry(i, folder + "/", keepPath));
-        zip.Close();
-        struct stat after {};
-        ASSERT_EQ(::stat(folder.c_str(), &after), 0);
-        EXPECT_EQ(after.st_mode & 07777, 0700u);
-        EXPECT_GE(after.st_mtime, before.st_mtime) << "not the entries' time of 1980";
-        EXPECT_EQ(ReadTree(folder).at("Skin.ini").content, "[Screen]\n");
-    }
-    EXPECT_EQ(ReadTree(scratch / "kept").at("Skins/Blue/").mode, 0777u) << "folders below it do get theirs";
-}
-
-TEST(ZipReaderLifecycle, ExtractionStopsAtTheLimitOfEachArchive)
-{
-    ScratchFolder scratch;
-    const std::string path = WriteArchive(scratch, "big.zip", { Entry::File("a", Prose(60000)), Entry::File("b", Prose(40000), 0),
-                                                                Entry::File("c", "x") });
-    CZipReader zip;
-    zip.SetExtractLimit(100000);
-    zip.Open(path);
-    EXPECT_TRUE(zip.ExtractEntry(0, scratch / "out"));
-    EXPECT_TRUE(zip.ExtractEntry(1, scratch / "out")) << "up to the limit itself";
-    try {
-        zip.ExtractEntry(2, scratch / "out");
-        FAIL() << "the byte past the limit was written";
-    } catch (const CZipException& e) {
-        EXPECT_EQ(e.m_nCause, CZipException::causeExtractLimit);
-    }
-    zip.Close(true);
-    EXPECT_EQ(ReadTree(scratch / "out").at("c").content, "");
-
-    // Every archive opened starts from nothing.
-    zip.Open(path);
-    EXPECT_TRUE(zip.ExtractEntry(2, scratch / "again"));
-    zip.Close(true);
-    EXPECT_EQ(ReadTree(scratch / "again").at("c").content, "x");
 }
 
 // Whatever a failure left open, abandoning the entry lets the archive be

@@ -3,13 +3,13 @@
 // raises, Close(true)) and compares the outcome of each entry and the
 // files on disk with the table.
 
-#include "tests/support/ZipWriter.h"
 #include "tests/zip/FileTree.h"
 #include "tests/zip/ReaderCases.h"
 #include "tests/zip/ScratchFolder.h"
 #include "zip/FileException.h"
 #include "zip/ZipException.h"
 #include "zip/ZipReader.h"
+#include "zip/ZipWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // an archive of thousands of damaged entries is run through, each failure
 // reported once and every good entry extracted.
 
-#include "tests/support/ZipWriter.h"
 #include "tests/zip/FileTree.h"
 #include "tests/zip/ScratchFolder.h"
+#include "zip/ZipWriter.h"
 
 #include <gtest/gtest.h>
 

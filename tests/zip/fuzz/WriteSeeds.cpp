@@ -1,8 +1,8 @@
 // Writes the archives of the reader's table into a folder, as the fuzz
 // target's seed corpus: zip-fuzz-seeds FOLDER
 
-#include "tests/support/ZipWriter.h"
 #include "tests/zip/ReaderCases.h"
+#include "zip/ZipWriter.h"
 
 #include <cstdio>
 #include <filesystem>

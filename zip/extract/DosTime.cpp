@@ -1,4 +1,4 @@
-#include "zip/DosTime.h"
+#include "zip/extract/DosTime.h"
 
 std::optional<std::time_t> DosDateTimeToLocal(std::uint16_t dosDate, std::uint16_t dosTime)
 {

@@ -1,4 +1,4 @@
-#include "tests/support/ZipWriter.h"
+#include "zip/ZipWriter.h"
 
 #include <fstream>
 #include <stdexcept>

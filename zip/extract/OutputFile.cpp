@@ -1,4 +1,4 @@
-#include "zip/OutputFile.h"
+#include "zip/extract/OutputFile.h"
 
 #include "zip/FileException.h"
 

@@ -1,4 +1,4 @@
-#include "zip/CreateFolderPath.h"
+#include "zip/extract/CreateFolderPath.h"
 
 #include <climits>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "zip/ExtractDestination.h"
+#include "zip/extract/ExtractDestination.h"
 
 #include <gtest/gtest.h>
 

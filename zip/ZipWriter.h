@@ -6,14 +6,20 @@
 #include <string>
 #include <vector>
 
-// Writes ZIP archives in memory: the test fixtures of the archive reader and
-// the bundled skin packages. Every field the reader looks at can be set,
-// including ones that make an archive wrong, so that a fixture shows exactly
-// the fault it is about.
+// Writes ZIP archives in memory: the bundled skin packages (skin-gen) and
+// the test fixtures of the archive reader. Knows nothing of Qt.
 //
 //     ZipWriter w;
 //     w.Add(ZipWriter::Entry::File("Skin.ini", text));
 //     std::vector<std::uint8_t> bytes = w.Finish();
+//
+// An entry made by File or Folder, with none of its hostile fields set,
+// gives a correct archive. The hostile fields (marked so below) and
+// FinishVolumes exist for the reader's tests: every field the reader looks
+// at can be set, including ones that make an archive wrong, so that a
+// fixture shows exactly the fault it is about. They are plain overrides of
+// what would be written, so they live here rather than in a test-only
+// extension, which would need hooks into the layout for each of them.
 class ZipWriter {
 public:
     enum class Descriptor { None, WithSignature, WithoutSignature };
@@ -28,15 +34,16 @@ public:
         std::uint16_t versionMadeBy = 20;   // high byte: 0 DOS, 3 Unix
         std::uint16_t dosTime = 0;
         std::uint16_t dosDate = (1 << 5) | 1; // 1980-01-01
-        std::optional<std::uint32_t> crc;   // written instead of the real CRC-32
-        std::optional<std::uint32_t> compressedSize;   // written instead of the real sizes
-        std::optional<std::uint32_t> uncompressedSize;
-        std::optional<std::string> rawData; // written in place of the compressed data
         std::string extra;                  // local and central extra field
-        // The position (in the order added) of an earlier entry whose local
-        // header and data this one's central record points at; it then has
-        // none of its own. Archives built to expand far beyond their size
-        // share one deflate stream between entries like this.
+        // Hostile: written instead of what the data gives.
+        std::optional<std::uint32_t> crc;   // instead of the real CRC-32
+        std::optional<std::uint32_t> compressedSize;   // instead of the real sizes
+        std::optional<std::uint32_t> uncompressedSize;
+        std::optional<std::string> rawData; // in place of the compressed data
+        // Hostile: the position (in the order added) of an earlier entry
+        // whose local header and data this one's central record points at;
+        // it then has none of its own. Archives built to expand far beyond
+        // their size share one deflate stream between entries like this.
         std::optional<std::size_t> sharesDataOf;
 
         static Entry File(std::string name, std::string data, std::uint16_t method = 8);

@@ -1,6 +1,6 @@
 #include "tests/support/MemoryHeadroom.h"
 #include "tests/zip/ScratchFolder.h"
-#include "zip/CreateFolderPath.h"
+#include "zip/extract/CreateFolderPath.h"
 
 #include <gtest/gtest.h>
 
