@@ -202,6 +202,19 @@ def wmf_placeable(units, per_inch):
     return header + struct.pack("<HHHIHIH", 1, 9, 0x300, words, 1, 7, 0) + body
 
 
+def j2k(side, tile, levels):
+    """A grey JPEG 2000 codestream declaring side x side pixels in tiles of
+    tile x tile, with `levels` resolution levels, whose first tile holds
+    only empty packets and whose other tiles are missing."""
+    size = struct.pack(">HHIIIIIIIIH", 41, 0, side, side, 0, 0, tile, tile, 0, 0, 1) + bytes([7, 1, 1])
+    coding = struct.pack(">HBBHBBBBBB", 12, 0, 0, 1, 0, levels, 4, 4, 0, 1)
+    bands = 3 * levels + 1
+    quantization = struct.pack(">HB", 3 + bands, 0x40) + bytes([9 << 3] * bands)
+    tile_part = struct.pack(">HHIBB", 10, 0, 0, 0, 1)
+    return (b"\xff\x4f" + b"\xff\x51" + size + b"\xff\x52" + coding + b"\xff\x5c" + quantization
+            + b"\xff\x90" + tile_part + b"\xff\x93" + bytes(levels + 1) + b"\xff\xd9")
+
+
 CASES = {
     "png-rgba-16000.png": lambda: png(SIDE, SIDE, 6, 4),
     "png-interlaced-16000.png": lambda: png(SIDE, SIDE, 6, 4, interlace=1),
@@ -235,6 +248,11 @@ CASES = {
     "pcx-rle-5000.pcx": lambda: pcx_rle(5000, 5000),
     "wbmp-5600.wbmp": lambda: wbmp(5600, 5600),
     "ico-png-5000.ico": lambda: ico_png(5000, 5000),
+    # JPEG 2000 is decoded at the lowest resolution level that fills the
+    # view, and only where the view looks at 100 %.
+    "j2k-16000.j2k": lambda: j2k(SIDE, SIDE, 5),
+    "j2k-lying-60000.j2k": lambda: j2k(60000, 60000, 5),
+    "j2k-tiled-60000.j2k": lambda: j2k(60000, 480, 5),
 }
 
 if __name__ == "__main__":
