@@ -6,12 +6,7 @@
 # it showed. One open should stay under 1 GiB, whatever the file claims.
 # Usage: bench/open-peak-memory.sh [build folder]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bench="${1:-$root/build}/bin/viewer-bench"
-[ -x "$bench" ] || { echo "build viewer-bench first ($bench missing)" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work}"
+source "$(dirname "$0")/viewer-bench-setup.sh"
 
 # peak COMMAND...: "PEAK_MB<TAB>OUTCOME" of one child process, its peak
 # resident memory and its last line (the frame's size, or its message).

@@ -9,13 +9,7 @@
 # Inputs are generated in a temporary folder, removed at the end.
 # Usage: bench/run-viewer-benchmarks.sh [build folder]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bin="${1:-$root/build}/bin"
-bench="$bin/viewer-bench"
-[ -x "$bench" ] || { echo "build viewer-bench first ($bench missing)" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work}"
+source "$(dirname "$0")/viewer-bench-setup.sh"
 runs=5
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
