@@ -105,14 +105,8 @@ TEST(ViewerDlg, WithoutViewerRectangleTheViewerFillsTheWindow)
 
 TEST(ViewerDlg, ADamagedPackageLoadsWhatCouldBeUnpacked)
 {
-    ZipWriter package;
-    package.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\nMain=Back.bmp\n[ICON]\nICON=Icon.bmp,1,1,5,5\n"));
-    package.Add(ZipWriter::Entry::File("Back.bmp", BitmapBytes(SolidImage(120, 90, Qt::darkCyan))));
-    auto icon = ZipWriter::Entry::File("Icon.bmp", BitmapBytes(SolidImage(4, 4, Qt::red)));
-    icon.crc = 0;
-    package.Add(icon);
     SkinFixture start;
-    ZipWriter::WriteFile(start.Folder() + "Purple.skn", package.Finish());
+    ZipWriter::WriteFile(start.Folder() + "Purple.skn", DamagedIconPackage());
     StartFolder chosen(start.Folder());
 
     OpenViewerDlg dialog;

@@ -369,13 +369,7 @@ TEST_F(PackageTest, LoadPackageOfABrokenPackageGivesThePlainWindow)
     EXPECT_FALSE(fs::exists(g_strSkinFolder));
 
     // A damaged entry: what came before it is loaded.
-    ZipWriter package;
-    package.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\nMain=Back.bmp\n[ICON]\nICON=Icon.bmp,1,1,5,5\n"));
-    package.Add(ZipWriter::Entry::File("Back.bmp", BitmapBytes(SolidImage(120, 90, Qt::darkCyan))));
-    auto icon = ZipWriter::Entry::File("Icon.bmp", BitmapBytes(SolidImage(4, 4, Qt::red)));
-    icon.crc = 0;
-    package.Add(icon);
-    ZipWriter::WriteFile(m_files.Folder() + "Damaged.skn", package.Finish());
+    ZipWriter::WriteFile(m_files.Folder() + "Damaged.skn", DamagedIconPackage());
     m_shown.clear();
     EXPECT_TRUE(m_dialog.LoadPackage(m_files.Folder() + "Damaged.skn"));
     EXPECT_EQ(ShownTexts(), (std::vector<std::string> { "Extract failed" }));

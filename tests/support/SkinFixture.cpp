@@ -75,3 +75,14 @@ QImage SolidImage(int width, int height, QColor fill, int corner, QColor cornerC
     }
     return image;
 }
+
+std::vector<std::uint8_t> DamagedIconPackage()
+{
+    ZipWriter package;
+    package.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\nMain=Back.bmp\n[ICON]\nICON=Icon.bmp,1,1,5,5\n"));
+    package.Add(ZipWriter::Entry::File("Back.bmp", BitmapBytes(SolidImage(120, 90, Qt::darkCyan))));
+    auto icon = ZipWriter::Entry::File("Icon.bmp", BitmapBytes(SolidImage(4, 4, Qt::red)));
+    icon.crc = 0;
+    package.Add(icon);
+    return package.Finish();
+}

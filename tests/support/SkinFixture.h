@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // A skin folder for one test, removed with the fixture: write its
 // description and bitmaps, then point a dialog at IniPath().
@@ -35,3 +37,7 @@ std::string BitmapBytes(const QImage& image);
 // A `width` x `height` image of `fill`, its top-left `corner` x `corner`
 // pixels in `cornerColor`.
 QImage SolidImage(int width, int height, QColor fill, int corner = 0, QColor cornerColor = Qt::magenta);
+
+// A package of a 120 x 90 background and an icon whose CRC is wrong: it
+// unpacks as far as the icon, then fails.
+std::vector<std::uint8_t> DamagedIconPackage();
