@@ -137,7 +137,6 @@ TEST_F(ViewerControl, ALargePageScrollsByWheelAndDrag)
     Drag({200, 150}, {300, 250});
     EXPECT_EQ(m_viewer.ScrollOffset(), QPoint(500, 200));
 
-
     Wheel(1, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 3.0);
 }
