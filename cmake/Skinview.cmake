@@ -5,6 +5,13 @@ set(SKINVIEW_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wconversion
     -Wno-sign-conversion)
 
+# CI turns warnings into errors (scripts/build.sh, when CI=true), so a
+# warning cannot slip in unnoticed; local builds keep them as warnings.
+option(SKINVIEW_WERROR "Treat warnings in our own targets as errors" OFF)
+if(SKINVIEW_WERROR)
+  list(APPEND SKINVIEW_WARNINGS -Werror)
+endif()
+
 # skinview_target(<target>): our warnings and the project root on the include
 # path, so headers are included as "skin/IniFile.h".
 function(skinview_target target)

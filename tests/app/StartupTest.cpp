@@ -64,18 +64,27 @@ TEST(Startup, ShowsTheShapedSkinAndEndsOnTheCloseRequest)
         window = FindWindowOf(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WM_PID", False), viewer.processId());
     }
     ASSERT_NE(window, 0u) << "skinview showed no window";
-    QTest::qWait(300);
 
+    // The window is mapped before its shape and first paint reach the
+    // screen, so the screen is read again until it shows the cut corner
+    // beside the painted skin; only a real fault runs out the bound.
     XWindowAttributes attributes;
     ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0, x, y, attributes.width, attributes.height).toImage();
-    const QImage desktop = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1, 1).toImage();
+    QImage shown;
+    QRgb desktop = 0;
+    const auto grabbed = [&] {
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        shown = screen->grabWindow(0, x, y, attributes.width, attributes.height).toImage();
+        desktop = screen->grabWindow(0, 0, 0, 1, 1).toImage().pixel(0, 0);
+        return shown.pixel(0, 0) == desktop && shown.pixel(attributes.width / 2, 10) != desktop;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(grabbed, 20000)) << "the shaped, painted window never reached the screen";
     // The rounded corner is cut out: the screen shows the desktop there.
-    EXPECT_EQ(shown.pixel(0, 0), desktop.pixel(0, 0));
-    EXPECT_NE(shown.pixel(attributes.width / 2, 10), desktop.pixel(0, 0));
+    EXPECT_EQ(shown.pixel(0, 0), desktop);
+    EXPECT_NE(shown.pixel(attributes.width / 2, 10), desktop);
 
     XTestInput input;
     input.RequestClose(window);

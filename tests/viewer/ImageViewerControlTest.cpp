@@ -44,6 +44,19 @@ protected:
         QApplication::sendEvent(&m_viewer, &event);
     }
 
+    void Drag(QPoint from, QPoint to)
+    {
+        Mouse(QEvent::MouseButtonPress, from);
+        Mouse(QEvent::MouseMove, to);
+        Mouse(QEvent::MouseButtonRelease, to);
+    }
+
+    void Click(QPoint at)
+    {
+        Mouse(QEvent::MouseButtonPress, at);
+        Mouse(QEvent::MouseButtonRelease, at);
+    }
+
     void Wheel(int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPointF at(200, 150);
@@ -92,11 +105,12 @@ TEST_F(ViewerControl, ViewModesAndZoomStepsFromTheZoomInEffect)
         m_viewer.ZoomOut();
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 0.10);
 
-    const double modes[] = {0.25, 1.0 / 3.0, 0.5, 0.75, 1.0, 1.5, 2.0};
-    for (int16_t mode = 1; mode <= 7; ++mode) {
-        m_viewer.SetViewMode(mode);
-        EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), modes[mode - 1]) << mode;
-    }
+    // Each mode's zoom is the ladder's to test; here the smallest and the
+    // largest reach the screen.
+    m_viewer.SetViewMode(1);
+    EXPECT_EQ(m_viewer.DisplayedPageRect().size(), QSize(200, 75));
+    m_viewer.SetViewMode(7);
+    EXPECT_EQ(m_viewer.DisplayedPageRect().size(), QSize(1600, 600));
     m_viewer.SetViewMode(0);
     m_viewer.SetViewMode(11);
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 2.0);
@@ -108,7 +122,7 @@ TEST_F(ViewerControl, ViewModesAndZoomStepsFromTheZoomInEffect)
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 2.0);
 }
 
-TEST_F(ViewerControl, ALargePageScrollsByWheelDragAndScrollBar)
+TEST_F(ViewerControl, ALargePageScrollsByWheelAndDrag)
 {
     m_viewer.SetFileName(WriteImage("wide.png", Quadrants(800, 300)));
     m_viewer.SetViewMode(7);  // 1600 x 600 in 400 x 300
@@ -120,21 +134,104 @@ TEST_F(ViewerControl, ALargePageScrollsByWheelDragAndScrollBar)
     Wheel(-10);
     EXPECT_EQ(m_viewer.ScrollOffset(), QPoint(600, 300));  // clamped at the bottom
 
-    Mouse(QEvent::MouseButtonPress, {200, 150});
-    Mouse(QEvent::MouseMove, {300, 250});
-    Mouse(QEvent::MouseButtonRelease, {300, 250});
+    Drag({200, 150}, {300, 250});
     EXPECT_EQ(m_viewer.ScrollOffset(), QPoint(500, 200));
-
-    // The horizontal thumb dragged to the far right shows the page's end.
-    const QPoint thumb(2 + (400 - 16) * 500 / 1200 + 10, 300 - 7);
-    Mouse(QEvent::MouseButtonPress, thumb);
-    Mouse(QEvent::MouseMove, thumb + QPoint(1000, 0));
-    Mouse(QEvent::MouseButtonRelease, thumb + QPoint(1000, 0));
-    EXPECT_EQ(m_viewer.ScrollOffset().x(), 1200);
-    EXPECT_EQ(m_viewer.DisplayedPageRect().right(), 399);
 
     Wheel(1, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 3.0);
+}
+
+// Where the user sees the thumb: on a white page that fills the view the
+// bars are the only thing drawn over it, and the thumb the only dark part.
+QRect ThumbOnScreen(const QImage& screen)
+{
+    QRect thumb;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (qGray(screen.pixel(x, y)) < 128)
+                thumb |= QRect(x, y, 1, 1);
+    return thumb;
+}
+
+// One scroll axis seen through points and rectangles of the view.
+struct ScrollAxis {
+    const char* name;
+    QSize page;  // shown at 100 % in the 400 x 300 view, longer only along the axis
+    bool horizontal;
+
+    int Along(QPoint point) const { return horizontal ? point.x() : point.y(); }
+    int Across(QPoint point) const { return horizontal ? point.y() : point.x(); }
+    QPoint At(int along, int across) const { return horizontal ? QPoint(along, across) : QPoint(across, along); }
+    int Start(const QRect& rect) const { return Along(rect.topLeft()); }
+    int End(const QRect& rect) const { return Along(rect.bottomRight()); }
+    int Length(const QSize& size) const { return horizontal ? size.width() : size.height(); }
+};
+
+TEST_F(ViewerControl, TheScrollBarShowsAndMovesThePartInView)
+{
+    const ScrollAxis axes[] = {{"horizontal", {1600, 300}, true}, {"vertical", {400, 1200}, false}};
+    for (const ScrollAxis& axis : axes) {
+        SCOPED_TRACE(axis.name);
+        QImage white(axis.page, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        m_viewer.SetViewMode(5);
+        m_viewer.SetFileName(WriteImage(QStringLiteral("%1.png").arg(axis.name), white));
+        ASSERT_DOUBLE_EQ(m_viewer.CurrentZoom(), 1.0);
+        const int view = axis.Length(m_viewer.size());
+        const int range = axis.Length(axis.page) - view;
+        const QPoint centre = m_viewer.rect().center();
+        const auto scrolled = [&] { return axis.Along(m_viewer.ScrollOffset()); };
+        const auto toStart = [&] { Drag(centre, centre + axis.At(5000, 0)); };
+
+        // At the start the thumb sits at the start of the bar along the
+        // view's edge, a quarter of the bar long as the view is a quarter
+        // of the page.
+        toStart();
+        ASSERT_EQ(scrolled(), 0);
+        const QRect first = ThumbOnScreen(Screen());
+        ASSERT_FALSE(first.isEmpty()) << "no thumb drawn";
+        EXPECT_GT(axis.Across(first.topLeft()), axis.Length(m_viewer.size().transposed()) * 9 / 10);
+        EXPECT_LE(axis.Start(first), 4);
+        EXPECT_NEAR(axis.Length(first.size()), view / 4, 8);
+
+        // At the end it sits at the end of the bar.
+        Drag(centre, centre - axis.At(5000, 0));
+        ASSERT_EQ(scrolled(), range);
+        const QRect last = ThumbOnScreen(Screen());
+        EXPECT_GE(axis.End(last), view - 5);
+        EXPECT_EQ(axis.Length(last.size()), axis.Length(first.size()));
+        const int travel = axis.Start(last) - axis.Start(first);
+        ASSERT_GT(travel, view / 2);
+
+        // Dragging the thumb a share of its way scrolls the same share of
+        // the page, and the thumb is drawn where the mouse left it; past
+        // the end it stops there and the page's end is in view.
+        for (const int percent : {25, 50, 100, 150}) {
+            SCOPED_TRACE(percent);
+            toStart();
+            const int moved = travel * percent / 100;
+            Drag(first.center(), first.center() + axis.At(moved, 0));
+            const int reached = std::min(moved, travel);
+            EXPECT_NEAR(scrolled(), range * reached / travel, range / travel + 1);
+            EXPECT_NEAR(axis.Start(ThumbOnScreen(Screen())), axis.Start(first) + reached, 1);
+        }
+        EXPECT_EQ(scrolled(), range);
+        EXPECT_EQ(axis.End(m_viewer.DisplayedPageRect()), view - 1);
+
+        // A click on the bar beside the thumb moves one view towards it.
+        toStart();
+        const int across = axis.Across(first.center());
+        const QPoint after = axis.At(axis.End(first) + 20, across);
+        const int track = qGray(Screen().pixel(after));
+        EXPECT_GT(track, 128) << "the click is on the thumb";
+        EXPECT_LT(track, 255) << "the click is off the bar";
+        Click(after);
+        EXPECT_EQ(scrolled(), view);
+        const QRect paged = ThumbOnScreen(Screen());
+        ASSERT_GT(axis.Start(paged), 12);
+        Click(axis.At(axis.Start(paged) - 8, across));
+        EXPECT_EQ(scrolled(), 0);
+    }
 }
 
 TEST_F(ViewerControl, ShrinkingAveragesAndEnlargingKeepsPixelsCrisp)
@@ -187,9 +284,7 @@ TEST_F(ViewerControl, HighZoomOfAHugePageShowsTheRightPartWherever)
                   {{100, 9000}, QuadrantColours()[2]}, {{17500, 9200}, QuadrantColours()[3]}};
     for (const auto& place : places) {
         const QPoint delta = place.scroll - m_viewer.ScrollOffset();
-        Mouse(QEvent::MouseButtonPress, {200, 150});
-        Mouse(QEvent::MouseMove, QPoint(200, 150) - delta);
-        Mouse(QEvent::MouseButtonRelease, QPoint(200, 150) - delta);
+        Drag({200, 150}, QPoint(200, 150) - delta);
         ASSERT_EQ(m_viewer.ScrollOffset(), place.scroll);
         EXPECT_EQ(QColor(Screen().pixel(200, 150)), place.colour) << place.scroll.x() << "," << place.scroll.y();
     }

@@ -54,15 +54,6 @@ TEST(SaveFormat, DialogNamesAndCommonSpellingsInAnyCase)
         EXPECT_EQ(SaveFormats::Parse(c.name), c.format) << '"' << c.name << '"';
 }
 
-TEST(SaveFormat, DocumentFormatsHoldEveryPage)
-{
-    EXPECT_TRUE(SaveFormats::HoldsAllPages(SaveFormat::Tiff));
-    EXPECT_TRUE(SaveFormats::HoldsAllPages(SaveFormat::Pdf));
-    EXPECT_TRUE(SaveFormats::HoldsAllPages(SaveFormat::Gif));
-    EXPECT_FALSE(SaveFormats::HoldsAllPages(SaveFormat::Png));
-    EXPECT_FALSE(SaveFormats::HoldsAllPages(SaveFormat::Ico));
-}
-
 TEST(PageBounds, PagesAreOneToCountAndSplitsLeaveBothPartsAPage)
 {
     EXPECT_FALSE(PageBounds::IsPage(0, 5));

@@ -117,9 +117,11 @@ TEST_F(Save, DocumentFormatsTakeEveryPageOthersThePageShown)
 {
     // Pages keep their own sizes when neither integer is positive, except
     // in a GIF, whose frames share the largest page's canvas. A single-page
-    // format gets the page shown, the fourth.
+    // format gets the page shown, the fourth. Every format of the dialog's
+    // list is here, each with the pages a user finds on reading it back.
     const std::vector<TiffPage> pages = FivePages();
     const auto sizeOf = [&pages](size_t index) { return QSize(pages[index].width, pages[index].height); };
+    const QSize shown = sizeOf(3);
     struct Case {
         const char* format;
         int pages;
@@ -127,7 +129,10 @@ TEST_F(Save, DocumentFormatsTakeEveryPageOthersThePageShown)
         QSize last;
     } const cases[] = {
         {"TIF", 5, sizeOf(0), sizeOf(4)}, {"PDF", 5, sizeOf(0), sizeOf(4)}, {"GIF", 5, {100, 64}, {100, 64}},
-        {"PNG", 1, sizeOf(3), sizeOf(3)}, {"Bmp", 1, sizeOf(3), sizeOf(3)},
+        {"PNG", 1, shown, shown},         {"Bmp", 1, shown, shown},         {"JPG", 1, shown, shown},
+        {"WBMP", 1, shown, shown},        {"PCX", 1, shown, shown},         {"TGA", 1, shown, shown},
+        {"ICO", 1, shown, shown},         {"JP2", 1, shown, shown},         {"JPC", 1, shown, shown},
+        {"RAS", 1, shown, shown},         {"PGX", 1, shown, shown},         {"PNM", 1, shown, shown},
     };
     for (const Case& c : cases) {
         const QString target = QStringLiteral("doc.%1").arg(QString::fromLatin1(c.format).toLower());
