@@ -1,6 +1,6 @@
 #include "skin/SkinPath.h"
 
-#include "skin/SkinFields.h"
+#include "base/AsciiText.h"
 
 #include <optional>
 #include <system_error>
@@ -37,10 +37,7 @@ std::optional<std::vector<std::string>> FieldParts(const std::string& field)
 
 std::string Folded(const std::string& name)
 {
-    std::string folded = name;
-    for (char& c : folded)
-        c = AsciiLower(c);
-    return folded;
+    return AsciiLowered(name);
 }
 
 // Whether `path`, with every symbolic link on it followed, lies in `folder`
