@@ -44,14 +44,13 @@ std::string ExtractToken(std::string& rest)
     return field;
 }
 
-SkinRect ExtractRect(std::string& rest)
+PixelRect ExtractRect(std::string& rest)
 {
-    SkinRect rect;
-    rect.left = AtoI(ExtractToken(rest));
-    rect.top = AtoI(ExtractToken(rest));
-    rect.right = AtoI(ExtractToken(rest));
-    rect.bottom = AtoI(ExtractToken(rest));
-    return rect;
+    const int left = AtoI(ExtractToken(rest));
+    const int top = AtoI(ExtractToken(rest));
+    const int right = AtoI(ExtractToken(rest));
+    const int bottom = AtoI(ExtractToken(rest));
+    return PixelRect::FromEdges(left, top, right, bottom);
 }
 
 int AtoI(std::string_view text)

@@ -1,11 +1,11 @@
 #include "viewer/ImageViewerControl.h"
 
+#include "base/QtPixelGeometry.h"
 #include "base/ScrollThumb.h"
 #include "viewer/BusyCursor.h"
 #include "viewer/DocumentSaver.h"
 #include "viewer/PageBounds.h"
 #include "viewer/PageSourceFactory.h"
-#include "viewer/QtPixelGeometry.h"
 #include "viewer/TiffSplitter.h"
 #include "viewer/ViewGeometry.h"
 
