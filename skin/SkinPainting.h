@@ -1,7 +1,6 @@
 #pragma once
 
 #include "skin/ColorRef.h"
-#include "skin/SkinFields.h"
 
 #include <QColor>
 #include <QImage>
