@@ -31,7 +31,7 @@ std::vector<NumberedEntry> ReadNumberedSection(const CIniFile& ini, std::string_
 struct ButtonEntry {
     std::string name;
     std::string file; // the four-frame strip
-    SkinRect rect;
+    PixelRect rect;
     std::string tip;
     bool twoImage = false;
 };
@@ -50,7 +50,7 @@ struct SliderEntry {
     std::string channelFile;
     std::string thumbFile;
     std::string activeThumbFile;
-    SkinRect rect;
+    PixelRect rect;
     bool vertical = false;
     int position = 0;
     std::string tip;
@@ -61,7 +61,7 @@ SliderEntry ParseSliderEntry(std::string value);
 // and not used.
 struct LabelEntry {
     std::string name;
-    SkinRect rect;
+    PixelRect rect;
     std::string text;
     std::string fontFace;
     int fontSize = 0;
@@ -72,7 +72,7 @@ LabelEntry ParseLabelEntry(std::string value);
 // EDITBOXINFO.
 struct EditBoxEntry {
     std::string name;
-    SkinRect rect;
+    PixelRect rect;
     COLORREF background = kNoColor;
     COLORREF text = kNoColor;
     COLORREF border = kNoColor;
@@ -103,7 +103,7 @@ struct ListColors {
 // LISTBOXINFO.
 struct ListBoxEntry {
     std::string name;
-    SkinRect rect;
+    PixelRect rect;
     ListColors colors;
     ScrollBarFiles scrollBar;
 };
@@ -113,7 +113,7 @@ ListBoxEntry ParseListBoxEntry(std::string value);
 // drop-down button's strip also sizes the parts.
 struct ComboBoxEntry {
     std::string name;
-    SkinRect rect;
+    PixelRect rect;
     std::string buttonFile;
     COLORREF editBackground = kNoColor;
     COLORREF editText = kNoColor;

@@ -11,4 +11,4 @@ inline constexpr int kStripFrames = 4;
 
 // The part of a `stripWidth` x `stripHeight` strip that holds `image`; empty
 // (zero width) for a strip narrower than four columns.
-SkinRect StripFrame(int stripWidth, int stripHeight, ButtonImage image);
+PixelRect StripFrame(int stripWidth, int stripHeight, ButtonImage image);

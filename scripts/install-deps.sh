@@ -17,7 +17,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils openbox fonts-dejavu-core
-  zip unzip python3 libtiff-tools libvips-tools
+  zip unzip python3 libtiff-tools libvips-tools locales
   # fuzzing
   clang libclang-rt-14-dev libfuzzer-14-dev
 )

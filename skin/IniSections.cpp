@@ -1,6 +1,6 @@
 #include "skin/IniSections.h"
 
-#include "skin/SkinFields.h"
+#include "base/AsciiText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "skin/NameIndex.h"
 
-#include "skin/SkinFields.h"
+#include "base/AsciiText.h"
 
 #include <algorithm>
 #include <random>

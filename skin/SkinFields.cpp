@@ -1,15 +1,12 @@
 #include "skin/SkinFields.h"
 
+#include "base/AsciiText.h"
+
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 
 namespace {
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 int HexDigit(char c)
 {
@@ -25,7 +22,7 @@ int HexDigit(char c)
 // Skips leading white space and an optional sign at `i`; true for '-'.
 bool SkipSpaceAndSign(std::string_view text, std::size_t& i)
 {
-    while (i < text.size() && IsSpace(text[i]))
+    while (i < text.size() && IsAsciiSpace(text[i]))
         ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         return text[i++] == '-';
@@ -33,26 +30,6 @@ bool SkipSpaceAndSign(std::string_view text, std::size_t& i)
 }
 
 } // namespace
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-std::string_view TrimmedView(std::string_view text)
-{
-    while (!text.empty() && IsSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string ExtractToken(std::string& rest)
 {
@@ -67,14 +44,13 @@ std::string ExtractToken(std::string& rest)
     return field;
 }
 
-SkinRect ExtractRect(std::string& rest)
+PixelRect ExtractRect(std::string& rest)
 {
-    SkinRect rect;
-    rect.left = AtoI(ExtractToken(rest));
-    rect.top = AtoI(ExtractToken(rest));
-    rect.right = AtoI(ExtractToken(rest));
-    rect.bottom = AtoI(ExtractToken(rest));
-    return rect;
+    const int left = AtoI(ExtractToken(rest));
+    const int top = AtoI(ExtractToken(rest));
+    const int right = AtoI(ExtractToken(rest));
+    const int bottom = AtoI(ExtractToken(rest));
+    return PixelRect::FromEdges(left, top, right, bottom);
 }
 
 int AtoI(std::string_view text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/PixelGeometry.h"
 #include "skin/ColorRef.h"
 
 #include <string>
@@ -8,26 +9,15 @@
 // The fields of a description value: a list separated by commas, without
 // quoting or escapes.
 
-// A rectangle as a skin writes it: right and bottom are exclusive.
-struct SkinRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    friend bool operator==(const SkinRect&, const SkinRect&) = default;
-};
-
 // Takes the next field off `rest`: the text before the first comma, or all
 // of `rest` when there is none (so once the fields are used up, every call
 // gives the last one again). `rest` then loses its leading and trailing white
 // space; the field itself is not trimmed.
 std::string ExtractToken(std::string& rest);
 
-// Four fields, read as integers: left, top, right, bottom.
-SkinRect ExtractRect(std::string& rest);
+// Four fields, read as integers: left, top, right (exclusive), bottom
+// (exclusive).
+PixelRect ExtractRect(std::string& rest);
 
 // A colour field, 0xRRGGBB in hexadecimal after "0x" or "0X", otherwise in
 // decimal; bits above 23 are ignored. Empty text gives kNoColor; text that is
@@ -48,10 +38,3 @@ bool IsTrueFlag(std::string_view field);
 
 // Seconds as "hh:mm:ss", at most 99:59:59.
 std::string FormatTime(int seconds);
-
-// Small text helpers shared by the description reader.
-std::string_view TrimmedView(std::string_view text);
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-// Names in skins compare like Windows file and key names: without regard to
-// ASCII letter case.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);

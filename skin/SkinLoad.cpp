@@ -3,6 +3,8 @@
 
 #include "skin/SkinDialog.h"
 
+#include "base/QtPixelGeometry.h"
+
 #include "skin/SkinFields.h"
 #include "skin/SkinPainting.h"
 #include "skin/SkinPath.h"
@@ -68,7 +70,7 @@ void CSkinDialog::LoadControlRect(CIniFile ini)
 {
     std::string value = ini.GetString("CONTROL", "CONTROL", "");
     if (!value.empty())
-        m_rcViewer = ToQRect(ExtractRect(value));
+        m_rcViewer = QtPixelGeometry::ToQRect(ExtractRect(value));
 }
 
 void CSkinDialog::LoadIconImage(CIniFile ini)
@@ -77,6 +79,6 @@ void CSkinDialog::LoadIconImage(CIniFile ini)
     if (value.empty())
         return;
     const std::string file = ExtractToken(value);
-    m_rcIcon = ToQRect(ExtractRect(value));
+    m_rcIcon = QtPixelGeometry::ToQRect(ExtractRect(value));
     LoadBitmapFile(SkinFile(file), m_bmpIcon);
 }

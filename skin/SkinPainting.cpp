@@ -1,5 +1,6 @@
 #include "skin/SkinPainting.h"
 
+#include "base/QtPixelGeometry.h"
 #include "skin/WindowRegion.h"
 
 #include <QImageReader>
@@ -57,8 +58,8 @@ QRegion BuildShapeRegion(const QImage& bmp, COLORREF key, std::size_t* removedPi
         if (removedPixels)
             *removedPixels = shape.removedPixels;
         rects.reserve(shape.rects.size());
-        for (const SkinRect& rc : shape.rects)
-            rects.push_back(ToQRect(rc));
+        for (const PixelRect& rc : shape.rects)
+            rects.push_back(QtPixelGeometry::ToQRect(rc));
     } // a ragged shape has millions of rectangles: two lists at a time are enough
     QRegion region;
     // The bands are already in the form a region keeps internally, so they

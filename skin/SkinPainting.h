@@ -1,7 +1,6 @@
 #pragma once
 
 #include "skin/ColorRef.h"
-#include "skin/SkinFields.h"
 
 #include <QColor>
 #include <QImage>
@@ -38,8 +37,3 @@ inline QColor ToQColor(COLORREF c)
     return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)), static_cast<int>(BlueOf(c)));
 }
 
-// A skin rectangle as Qt's: left and top kept, a negative size becomes 0.
-inline QRect ToQRect(const SkinRect& rc)
-{
-    return QRect(rc.left, rc.top, rc.Width() > 0 ? rc.Width() : 0, rc.Height() > 0 ? rc.Height() : 0);
-}

@@ -1,6 +1,6 @@
 #include "skin/SkinPath.h"
 
-#include "skin/SkinFields.h"
+#include "base/AsciiText.h"
 
 #include <optional>
 #include <system_error>
@@ -33,14 +33,6 @@ std::optional<std::vector<std::string>> FieldParts(const std::string& field)
         }
     }
     return parts;
-}
-
-std::string Folded(const std::string& name)
-{
-    std::string folded = name;
-    for (char& c : folded)
-        c = AsciiLower(c);
-    return folded;
 }
 
 // Whether `path`, with every symbolic link on it followed, lies in `folder`
@@ -92,7 +84,7 @@ const CSkinFolder::Entry* CSkinFolder::Listing::Find(const std::string& name) co
 {
     if (const auto exactMatch = exact.find(name); exactMatch != exact.end())
         return &exactMatch->second;
-    const auto caseMatch = folded.find(Folded(name));
+    const auto caseMatch = folded.find(AsciiLowered(name));
     return caseMatch == folded.end() ? nullptr : &caseMatch->second;
 }
 
@@ -106,7 +98,7 @@ const CSkinFolder::Listing& CSkinFolder::ListingOf(const fs::path& folder)
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
         Entry entry { it->path().filename().string(), it->is_symlink(typeError) };
-        listing.folded.try_emplace(Folded(entry.name), entry);
+        listing.folded.try_emplace(AsciiLowered(entry.name), entry);
         listing.exact.try_emplace(entry.name, std::move(entry));
     }
     return listing;

@@ -45,15 +45,15 @@ WindowShape BuildWindowShape(const std::uint32_t* pixels, int width, int height,
         FindOpaqueRuns(pixels + y * stride, width, keyRgb, keyIsPixel, runs, shape.removedPixels);
         // A row with the runs of the band above it makes that band taller.
         const bool extendsBand = !runs.empty() && runs == bandRuns && bandStart < shape.rects.size()
-            && shape.rects[bandStart].bottom == y;
+            && shape.rects[bandStart].Bottom() == y;
         if (extendsBand) {
             for (std::size_t i = bandStart; i < shape.rects.size(); ++i)
-                shape.rects[i].bottom = y + 1;
+                shape.rects[i].height = y + 1 - shape.rects[i].y;
             continue;
         }
         bandStart = shape.rects.size();
         for (const Run& run : runs)
-            shape.rects.push_back({ run.left, y, run.right, y + 1 });
+            shape.rects.push_back(PixelRect::FromEdges(run.left, y, run.right, y + 1));
         bandRuns.swap(runs);
     }
     return shape;

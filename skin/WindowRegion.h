@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/PixelGeometry.h"
 #include "skin/ColorRef.h"
-#include "skin/SkinFields.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 // x, share top and bottom, and neither overlap nor touch, so they form a
 // region without further merging.
 struct WindowShape {
-    std::vector<SkinRect> rects;
+    std::vector<PixelRect> rects;
     std::size_t removedPixels = 0;
 };
 

@@ -1,12 +1,12 @@
 #include "viewer/DocumentSaver.h"
 
+#include "base/QtPixelGeometry.h"
 #include "viewer/AtomicFile.h"
 #include "viewer/DecodeLimits.h"
 #include "viewer/MagickEncoder.h"
 #include "viewer/PageSource.h"
 #include "viewer/PdfEncoder.h"
 #include "viewer/QtImageEncoder.h"
-#include "viewer/QtPixelGeometry.h"
 #include "viewer/SaveBudget.h"
 #include "viewer/SavePageRows.h"
 #include "viewer/SaveSize.h"

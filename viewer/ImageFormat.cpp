@@ -1,8 +1,9 @@
 #include "viewer/ImageFormat.h"
 
+#include "base/AsciiText.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace ImageFormats {
@@ -46,7 +47,7 @@ bool StartsWith(std::span<const unsigned char> head, std::string_view bytes)
 
 ImageFormat NetpbmFormat(std::span<const unsigned char> head)
 {
-    if (head.size() < 3 || head[0] != 'P' || !std::isspace(head[2]))
+    if (head.size() < 3 || head[0] != 'P' || !IsAsciiSpace(static_cast<char>(head[2])))
         return ImageFormat::Unknown;
     if (head[1] >= '1' && head[1] <= '6')
         return ImageFormat::Pnm;
@@ -70,8 +71,7 @@ bool LooksLikeStandardWmf(std::span<const unsigned char> head)
 
 ImageFormat FromExtension(std::string_view extension)
 {
-    std::string lower(extension);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = AsciiLowered(extension);
     struct Entry {
         std::string_view extension;
         ImageFormat format;

@@ -1,11 +1,11 @@
 #include "viewer/ImageViewerControl.h"
 
+#include "base/QtPixelGeometry.h"
+#include "base/ScrollThumb.h"
 #include "viewer/BusyCursor.h"
 #include "viewer/DocumentSaver.h"
 #include "viewer/PageBounds.h"
 #include "viewer/PageSourceFactory.h"
-#include "viewer/QtPixelGeometry.h"
-#include "viewer/ScrollBarGeometry.h"
 #include "viewer/TiffSplitter.h"
 #include "viewer/ViewGeometry.h"
 
@@ -307,8 +307,8 @@ void CImageViewerControl::ScrollTo(PixelPoint scroll)
 QRect CImageViewerControl::TrackRect(Axis axis) const
 {
     const PixelSize scaled = ScaledSize();
-    const bool horizontal = ScrollBarGeometry::IsNeeded(scaled.width, width());
-    const bool vertical = ScrollBarGeometry::IsNeeded(scaled.height, height());
+    const bool horizontal = ScrollThumb::IsNeeded(scaled.width, width());
+    const bool vertical = ScrollThumb::IsNeeded(scaled.height, height());
     // Where both bars show, each stops short of the corner the other uses.
     if (axis == Axis::Horizontal) {
         if (!horizontal)
@@ -329,10 +329,10 @@ QRect CImageViewerControl::ThumbRect(Axis axis) const
         return {};
     const PixelSize scaled = ScaledSize();
     if (axis == Axis::Horizontal) {
-        const auto thumb = ScrollBarGeometry::ThumbOf(track.width(), scaled.width, width(), m_scroll.x);
+        const auto thumb = ScrollThumb::ThumbOf(track.width(), scaled.width, width(), m_scroll.x);
         return {track.x() + thumb.start, track.y(), thumb.length, track.height()};
     }
-    const auto thumb = ScrollBarGeometry::ThumbOf(track.height(), scaled.height, height(), m_scroll.y);
+    const auto thumb = ScrollThumb::ThumbOf(track.height(), scaled.height, height(), m_scroll.y);
     return {track.x(), track.y() + thumb.start, track.width(), thumb.length};
 }
 
@@ -426,12 +426,12 @@ void CImageViewerControl::mouseMoveEvent(QMouseEvent* event)
         ScrollTo({m_scrollAtDrag.x - moved.x(), m_scrollAtDrag.y - moved.y()});
         return;
     case Drag::HorizontalThumb:
-        ScrollTo({ScrollBarGeometry::ScrollForThumb(m_thumbAtDrag + moved.x(), TrackRect(Axis::Horizontal).width(),
+        ScrollTo({ScrollThumb::ScrollForThumb(m_thumbAtDrag + moved.x(), TrackRect(Axis::Horizontal).width(),
                                                     scaled.width, width()),
                   m_scroll.y});
         return;
     case Drag::VerticalThumb:
-        ScrollTo({m_scroll.x, ScrollBarGeometry::ScrollForThumb(m_thumbAtDrag + moved.y(),
+        ScrollTo({m_scroll.x, ScrollThumb::ScrollForThumb(m_thumbAtDrag + moved.y(),
                                                                 TrackRect(Axis::Vertical).height(), scaled.height,
                                                                 height())});
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/PixelGeometry.h"
 #include "viewer/FileStamp.h"
 #include "viewer/ImageViewer.h"
-#include "viewer/PixelGeometry.h"
 #include "viewer/ZoomState.h"
 
 #include <QImage>

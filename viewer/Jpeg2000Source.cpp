@@ -1,7 +1,7 @@
 #include "viewer/Jpeg2000Source.h"
 
+#include "base/QtPixelGeometry.h"
 #include "viewer/DecodeLimits.h"
-#include "viewer/QtPixelGeometry.h"
 #include "viewer/RasterScaling.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "viewer/MagickCoder.h"
 
+#include "base/AsciiText.h"
 #include "viewer/DecodeLimits.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -37,10 +37,9 @@ std::string WithoutLocation(std::string reason)
     return reason;
 }
 
-bool Mentions(std::string text, const char* words)
+bool Mentions(std::string_view text, const char* words)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text.find(words) != std::string::npos;
+    return AsciiLowered(text).find(words) != std::string::npos;
 }
 
 } // namespace

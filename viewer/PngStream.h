@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/PixelGeometry.h"
 #include "viewer/InputFile.h"
-#include "viewer/PixelGeometry.h"
 
 #include <memory>
 #include <png.h>

@@ -1,5 +1,6 @@
 #include "viewer/PnmDecoder.h"
 
+#include "base/AsciiText.h"
 #include "viewer/DecodeLimits.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ int64_t CPnmDecoder::ReadNumber()
         if (c == '#') {
             while (c >= 0 && c != '\n' && c != '\r')
                 c = m_file->Byte();
-        } else if (c >= 0 && std::isspace(c)) {
+        } else if (c >= 0 && IsAsciiSpace(static_cast<char>(c))) {
             c = m_file->Byte();
         } else {
             break;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/PixelGeometry.h"
 #include "viewer/DecodeLimits.h"
-#include "viewer/PixelGeometry.h"
 #include "viewer/SaveFormat.h"
 
 #include <cstdint>

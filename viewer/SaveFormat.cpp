@@ -1,8 +1,8 @@
 #include "viewer/SaveFormat.h"
 
-#include <algorithm>
+#include "base/AsciiText.h"
+
 #include <array>
-#include <cctype>
 
 namespace SaveFormats {
 namespace {
@@ -21,28 +21,11 @@ constexpr std::array kNames{
     Name{"PGX", SaveFormat::Pgx},   Name{"PNM", SaveFormat::Pnm},  Name{"PNG", SaveFormat::Png},
 };
 
-std::string_view Trimmed(std::string_view text)
-{
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && blank(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 } // namespace
 
 std::optional<SaveFormat> Parse(std::string_view name)
 {
-    const std::string_view trimmed = Trimmed(name);
+    const std::string_view trimmed = TrimmedView(name);
     for (const Name& entry : kNames) {
         if (EqualsIgnoringCase(entry.name, trimmed))
             return entry.format;

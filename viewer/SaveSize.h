@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 // The size that SaveAs writes, from the page's size and the caller's two
 // integers: both positive give exactly a x b; one not positive takes that

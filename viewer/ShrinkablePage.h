@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 #include <cstdint>
 #include <span>

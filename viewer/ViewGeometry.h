@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 // Where a zoomed page lands in the view. "Scaled" coordinates are page
 // pixels times the zoom; the scroll offset is the scaled point shown at the

@@ -66,18 +66,18 @@ struct FrameCase {
     int width;
     int height;
     ButtonImage image;
-    SkinRect expected;
+    PixelRect expected;
 };
 
 const FrameCase kFrameCases[] = {
-    { "first frame", 400, 30, N, { 0, 0, 100, 30 } },
-    { "hover frame", 400, 30, H, { 100, 0, 200, 30 } },
-    { "pressed frame", 400, 30, D, { 200, 0, 300, 30 } },
-    { "disabled frame", 400, 30, X, { 300, 0, 400, 30 } },
-    { "leftover columns are never shown", 403, 30, X, { 300, 0, 400, 30 } },
-    { "odd width", 7, 5, H, { 1, 0, 2, 5 } },
-    { "narrower than four columns", 3, 5, D, { 0, 0, 0, 5 } },
-    { "empty strip", 0, 0, X, { 0, 0, 0, 0 } },
+    { "first frame", 400, 30, N, PixelRect::FromEdges(0, 0, 100, 30) },
+    { "hover frame", 400, 30, H, PixelRect::FromEdges(100, 0, 200, 30) },
+    { "pressed frame", 400, 30, D, PixelRect::FromEdges(200, 0, 300, 30) },
+    { "disabled frame", 400, 30, X, PixelRect::FromEdges(300, 0, 400, 30) },
+    { "leftover columns are never shown", 403, 30, X, PixelRect::FromEdges(300, 0, 400, 30) },
+    { "odd width", 7, 5, H, PixelRect::FromEdges(1, 0, 2, 5) },
+    { "narrower than four columns", 3, 5, D, PixelRect::FromEdges(0, 0, 0, 5) },
+    { "empty strip", 0, 0, X, PixelRect::FromEdges(0, 0, 0, 0) },
     { "negative size", -8, -2, H, { 0, 0, 0, 0 } },
 };
 

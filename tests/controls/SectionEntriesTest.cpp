@@ -18,7 +18,7 @@ TEST(ButtonEntry, TakesTheFieldsInOrder)
     const ButtonEntry entry = ParseButtonEntry("BUTTON_NEXT ,Buttons\\Next.bmp, 10,20,74,52,Next page,TRUE");
     EXPECT_EQ(entry.name, "BUTTON_NEXT "); // the blank before the comma stays
     EXPECT_EQ(entry.file, "Buttons\\Next.bmp");
-    EXPECT_EQ(entry.rect, (SkinRect { 10, 20, 74, 52 }));
+    EXPECT_EQ(entry.rect, PixelRect::FromEdges(10, 20, 74, 52));
     EXPECT_EQ(entry.tip, "Next page");
     EXPECT_TRUE(entry.twoImage);
 }
@@ -27,7 +27,7 @@ TEST(ButtonEntry, MissingFieldsRepeatTheLastOne)
 {
     // Six fields: the tooltip and the two-image flag both read "50".
     const ButtonEntry entry = ParseButtonEntry("BUTTON_A,a.bmp,1,2,30,50");
-    EXPECT_EQ(entry.rect, (SkinRect { 1, 2, 30, 50 }));
+    EXPECT_EQ(entry.rect, PixelRect::FromEdges(1, 2, 30, 50));
     EXPECT_EQ(entry.tip, "50");
     EXPECT_FALSE(entry.twoImage);
 }
@@ -49,7 +49,7 @@ TEST(ToggleEntry, FlagsStartWithACapitalT)
         const ToggleEntry entry = ParseToggleEntry(c.value);
         EXPECT_EQ(entry.twoImage, c.twoImage) << c.value;
         EXPECT_EQ(entry.checked, c.checked) << c.value;
-        EXPECT_EQ(entry.rect, (SkinRect { 0, 0, 9, 9 })) << c.value;
+        EXPECT_EQ(entry.rect, PixelRect::FromEdges(0, 0, 9, 9)) << c.value;
     }
 }
 
@@ -60,7 +60,7 @@ TEST(SliderEntry, TakesItsThreeFilesOrientationAndPosition)
     EXPECT_EQ(entry.channelFile, "ch.bmp");
     EXPECT_EQ(entry.thumbFile, "th.bmp");
     EXPECT_EQ(entry.activeThumbFile, "tha.bmp");
-    EXPECT_EQ(entry.rect, (SkinRect { 5, 6, 0, 0 }));
+    EXPECT_EQ(entry.rect, PixelRect::FromEdges(5, 6, 0, 0));
     EXPECT_TRUE(entry.vertical);
     EXPECT_EQ(entry.position, 3600);
     EXPECT_EQ(entry.tip, "Progress");
@@ -72,7 +72,7 @@ TEST(LabelEntry, ReadsLabelsAndTheCaption)
 {
     const LabelEntry label = ParseLabelEntry("LABEL_TIME,10,20,110,40,00:00:00,Arial,12,0xFF0000");
     EXPECT_EQ(label.name, "LABEL_TIME");
-    EXPECT_EQ(label.rect, (SkinRect { 10, 20, 110, 40 }));
+    EXPECT_EQ(label.rect, PixelRect::FromEdges(10, 20, 110, 40));
     EXPECT_EQ(label.text, "00:00:00");
     EXPECT_EQ(label.fontFace, "Arial");
     EXPECT_EQ(label.fontSize, 12);
@@ -88,7 +88,7 @@ TEST(LabelEntry, ReadsLabelsAndTheCaption)
 TEST(EditBoxEntry, EnabledOnlyWhenTheFieldIsExactlyTRUE)
 {
     const EditBoxEntry entry = ParseEditBoxEntry("EDIT_PAGE,1,2,41,22,0xFFFFFF,0x0000FF,255,TRUE");
-    EXPECT_EQ(entry.rect, (SkinRect { 1, 2, 41, 22 }));
+    EXPECT_EQ(entry.rect, PixelRect::FromEdges(1, 2, 41, 22));
     EXPECT_EQ(entry.background, kWhite);
     EXPECT_EQ(entry.text, kBlue);
     EXPECT_EQ(entry.border, kBlue);
@@ -103,7 +103,7 @@ TEST(ListBoxEntry, ColoursThenTheSevenScrollBarFiles)
     const ListBoxEntry entry
         = ParseListBoxEntry("LIST_FILES,0,0,100,200,0xFFFFFF,0xFF0000,0x00FF00,0x0000FF,tr,up,upd,dn,dnd,th,thd");
     EXPECT_EQ(entry.name, "LIST_FILES");
-    EXPECT_EQ(entry.rect, (SkinRect { 0, 0, 100, 200 }));
+    EXPECT_EQ(entry.rect, PixelRect::FromEdges(0, 0, 100, 200));
     EXPECT_EQ(entry.colors.background, kWhite);
     EXPECT_EQ(entry.colors.text, kRed);
     EXPECT_EQ(entry.colors.selectedBackground, kGreen);
@@ -119,7 +119,7 @@ TEST(ComboBoxEntry, ButtonStripEditAndListColoursThenScrollBar)
     const ComboBoxEntry entry = ParseComboBoxEntry(
         "COMBO_FORMAT,5,5,105,95,btn.bmp,0xFFFFFF,0xFF0000,0x00FF00,0x0000FF,0x000000,0xFF0000,0x00FF00,"
         "tr,up,upd,dn,dnd,th,thd");
-    EXPECT_EQ(entry.rect, (SkinRect { 5, 5, 105, 95 }));
+    EXPECT_EQ(entry.rect, PixelRect::FromEdges(5, 5, 105, 95));
     EXPECT_EQ(entry.buttonFile, "btn.bmp");
     EXPECT_EQ(entry.editBackground, kWhite);
     EXPECT_EQ(entry.editText, kRed);

@@ -52,7 +52,7 @@ TEST(ExtractToken, ButtonEntryWithOnlySixFields)
     std::string rest = "BUTTON_OPEN,open.bmp,10,20,30,50";
     EXPECT_EQ(ExtractToken(rest), "BUTTON_OPEN");
     EXPECT_EQ(ExtractToken(rest), "open.bmp");
-    EXPECT_EQ(ExtractRect(rest), (SkinRect { 10, 20, 30, 50 }));
+    EXPECT_EQ(ExtractRect(rest), PixelRect::FromEdges(10, 20, 30, 50));
     const std::string tooltip = ExtractToken(rest);
     EXPECT_EQ(tooltip, "50");
     EXPECT_FALSE(IsTFlag(ExtractToken(rest)));
@@ -61,10 +61,10 @@ TEST(ExtractToken, ButtonEntryWithOnlySixFields)
 TEST(ExtractRect, ReadsFourIntegers)
 {
     std::string rest = " 1, -2 ,3x, +4, rest";
-    EXPECT_EQ(ExtractRect(rest), (SkinRect { 1, -2, 3, 4 }));
+    EXPECT_EQ(ExtractRect(rest), PixelRect::FromEdges(1, -2, 3, 4));
     EXPECT_EQ(rest, "rest");
-    EXPECT_EQ((SkinRect { 10, 20, 30, 50 }).Width(), 20);
-    EXPECT_EQ((SkinRect { 10, 20, 30, 50 }).Height(), 30);
+    EXPECT_EQ(PixelRect::FromEdges(10, 20, 30, 50).width, 20);
+    EXPECT_EQ(PixelRect::FromEdges(10, 20, 30, 50).height, 30);
 }
 
 struct IntCase {

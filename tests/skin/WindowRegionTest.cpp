@@ -30,15 +30,15 @@ struct Image {
 std::vector<int> Rasterize(const WindowShape& shape, int width, int height)
 {
     std::vector<int> covered(static_cast<std::size_t>(width * height), 0);
-    for (const SkinRect& r : shape.rects) {
-        EXPECT_LT(r.left, r.right);
-        EXPECT_LT(r.top, r.bottom);
-        EXPECT_GE(r.left, 0);
-        EXPECT_GE(r.top, 0);
-        EXPECT_LE(r.right, width);
-        EXPECT_LE(r.bottom, height);
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x)
+    for (const PixelRect& r : shape.rects) {
+        EXPECT_LT(r.x, r.Right());
+        EXPECT_LT(r.y, r.Bottom());
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.Right(), width);
+        EXPECT_LE(r.Bottom(), height);
+        for (int y = r.y; y < r.Bottom(); ++y) {
+            for (int x = r.x; x < r.Right(); ++x)
                 ++covered[static_cast<std::size_t>(y * width + x)];
         }
     }
@@ -50,13 +50,13 @@ std::vector<int> Rasterize(const WindowShape& shape, int width, int height)
 void ExpectBanded(const WindowShape& shape)
 {
     for (std::size_t i = 1; i < shape.rects.size(); ++i) {
-        const SkinRect& a = shape.rects[i - 1];
-        const SkinRect& b = shape.rects[i];
-        if (a.top == b.top) {
-            EXPECT_EQ(a.bottom, b.bottom);
-            EXPECT_LT(a.right, b.left) << "rectangles of one band touch or overlap";
+        const PixelRect& a = shape.rects[i - 1];
+        const PixelRect& b = shape.rects[i];
+        if (a.y == b.y) {
+            EXPECT_EQ(a.Bottom(), b.Bottom());
+            EXPECT_LT(a.Right(), b.x) << "rectangles of one band touch or overlap";
         } else {
-            EXPECT_LE(a.bottom, b.top);
+            EXPECT_LE(a.Bottom(), b.y);
         }
     }
 }
@@ -65,7 +65,7 @@ TEST(WindowShape, NoKeyPixelGivesTheWholeRectangle)
 {
     const WindowShape shape = Image(100, 50, kBluePixel).Shape(kMagenta);
     ASSERT_EQ(shape.rects.size(), 1u);
-    EXPECT_EQ(shape.rects[0], (SkinRect { 0, 0, 100, 50 }));
+    EXPECT_EQ(shape.rects[0], PixelRect::FromEdges(0, 0, 100, 50));
     EXPECT_EQ(shape.removedPixels, 0u);
 }
 
@@ -82,7 +82,7 @@ TEST(WindowShape, SingleKeyPixelAtTheOrigin)
     image.At(0, 0) = kMagentaPixel;
     const WindowShape shape = image.Shape(kMagenta);
     EXPECT_EQ(shape.removedPixels, 1u);
-    const std::vector<SkinRect> expected { { 1, 0, 5, 1 }, { 0, 1, 5, 3 } };
+    const std::vector<PixelRect> expected { PixelRect::FromEdges(1, 0, 5, 1), PixelRect::FromEdges(0, 1, 5, 3) };
     EXPECT_EQ(shape.rects, expected);
 }
 
@@ -116,7 +116,7 @@ TEST(WindowShape, StrideSkipsPaddingPixels)
     const std::vector<std::uint32_t> pixels { kBluePixel, kBluePixel, kMagentaPixel, kBluePixel, kMagentaPixel, 0 };
     const WindowShape shape = BuildWindowShape(pixels.data(), 2, 2, 3, kMagenta);
     EXPECT_EQ(shape.removedPixels, 1u);
-    const std::vector<SkinRect> expected { { 0, 0, 2, 1 }, { 0, 1, 1, 2 } };
+    const std::vector<PixelRect> expected { PixelRect::FromEdges(0, 0, 2, 1), PixelRect::FromEdges(0, 1, 1, 2) };
     EXPECT_EQ(shape.rects, expected);
 }
 

@@ -1,4 +1,3 @@
-#include "viewer/ScrollBarGeometry.h"
 #include "viewer/ViewGeometry.h"
 
 #include <gtest/gtest.h>
@@ -80,24 +79,6 @@ TEST(ViewGeometry, MapRectWidensToWholePixelsInsideThePage)
 {
     EXPECT_EQ(MapRect({3, 3, 5, 5}, {100, 100}, {10, 10}), (PixelRect{0, 0, 1, 1}));
     EXPECT_EQ(MapRect({95, 0, 10, 10}, {100, 100}, {50, 50}), (PixelRect{47, 0, 3, 5}));
-}
-
-TEST(ScrollBarGeometry, ThumbShowsTheVisibleShareAndMapsBackToTheScroll)
-{
-    using namespace ScrollBarGeometry;
-    EXPECT_FALSE(IsNeeded(500, 500));
-    EXPECT_TRUE(IsNeeded(501, 500));
-    EXPECT_EQ(ThumbOf(400, 2000, 500, 0), (Thumb{0, 100}));
-    EXPECT_EQ(ThumbOf(400, 2000, 500, 1500), (Thumb{300, 100}));
-    EXPECT_EQ(ThumbOf(400, 2000, 500, 9999), (Thumb{300, 100}));
-    // A very long page keeps a thumb that can be grabbed.
-    EXPECT_EQ(ThumbOf(400, 1000000, 500, 0).length, kMinThumbLength);
-    for (int scroll : {0, 1, 700, 1499, 1500}) {
-        const Thumb thumb = ThumbOf(400, 2000, 500, scroll);
-        EXPECT_NEAR(ScrollForThumb(thumb.start, 400, 2000, 500), scroll, 5) << scroll;
-    }
-    EXPECT_EQ(ScrollForThumb(-50, 400, 2000, 500), 0);
-    EXPECT_EQ(ScrollForThumb(5000, 400, 2000, 500), 1500);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "viewer/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 #include <algorithm>
 

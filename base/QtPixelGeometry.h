@@ -1,17 +1,18 @@
 #pragma once
 
-#include "viewer/PixelGeometry.h"
+#include "base/PixelGeometry.h"
 
 #include <QRect>
 #include <QSize>
 
 // Conversions between Qt's sizes and rectangles and those of the Qt-free
-// view arithmetic.
+// arithmetic.
 namespace QtPixelGeometry {
 
+// A negative size, from a skin's edges given the wrong way round, becomes 0.
 inline QRect ToQRect(const PixelRect& rect)
 {
-    return {rect.x, rect.y, rect.width, rect.height};
+    return {rect.x, rect.y, rect.width > 0 ? rect.width : 0, rect.height > 0 ? rect.height : 0};
 }
 
 inline PixelRect ToPixelRect(const QRect& rect)

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// Integer pixel sizes and rectangles for the Qt-free view arithmetic. They
-// mirror QSize/QRect closely enough that the widget converts them in one line.
+// Integer pixel sizes and rectangles for the Qt-free arithmetic of the skin,
+// its controls and the viewer. They mirror QSize/QRect closely enough that
+// the Qt side converts them in one line.
 struct PixelSize {
     int width = 0;
     int height = 0;
@@ -24,6 +25,13 @@ struct PixelRect {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    // The rectangle a skin writes as its edges, right and bottom exclusive;
+    // edges given the wrong way round make a negative size.
+    static constexpr PixelRect FromEdges(int left, int top, int right, int bottom)
+    {
+        return {left, top, right - left, bottom - top};
+    }
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     int Right() const { return x + width; }
