@@ -17,6 +17,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils openbox fonts-dejavu-core
+  # metric-compatible stand-ins for the Windows faces that skins name
+  fonts-liberation2 fonts-dejavu
   zip unzip python3 libtiff-tools libvips-tools locales
   # fuzzing
   clang libclang-rt-14-dev libfuzzer-14-dev
