@@ -43,8 +43,8 @@ FaceLook Look(const SkinTheme& theme, State state, bool danger)
         return { theme.faceBottom.darker(130), theme.faceTop.darker(110), theme.faceEdge, theme.glyph, 0.0f, { 0.8, 0.8 } };
     case State::Disabled: {
         const QColor grey = Mixed(theme.faceBottom, theme.panel, 0.6f);
-        return { Mixed(grey, Qt::gray, 0.25f).lighter(105), Mixed(grey, Qt::gray, 0.25f), Mixed(theme.faceEdge, theme.panel, 0.4f),
-                 Mixed(theme.glyph, grey, 0.6f), 0.1f, {} };
+        const QColor face = Mixed(grey, Qt::gray, 0.25f);
+        return { face.lighter(105), face, Mixed(theme.faceEdge, theme.panel, 0.4f), Mixed(theme.glyph, grey, 0.6f), 0.1f, {} };
     }
     }
     return {};

@@ -38,9 +38,10 @@ QString Value(const SkinTheme& theme, const SkinControl& c)
     const QStringList fields = [&]() -> QStringList {
         switch (c.kind) {
         case ControlKind::Caption:
-        case ControlKind::Label:
-            return { c.name, RectField(c.rect), c.text, kTextFace,
-                     QString::number(c.kind == ControlKind::Caption ? kCaptionPoints : kLabelPoints), ColorField(theme.text) };
+        case ControlKind::Label: {
+            const int points = c.kind == ControlKind::Caption ? kCaptionPoints : kLabelPoints;
+            return { c.name, RectField(c.rect), c.text, kTextFace, QString::number(points), ColorField(theme.text) };
+        }
         case ControlKind::Button:
             return { c.name, StripFile(c), RectField(c.rect), c.text, Flag(false) };
         case ControlKind::CheckBox:

@@ -25,8 +25,10 @@ int main(int argc, char** argv)
         return 1;
     }
     try {
-        for (const BundledSkin& skin : BundledSkins())
-            ZipWriter::WriteFile(folder.filePath(skin.fileName).toStdString(), SkinPackage(skin.theme, StandardLayout()));
+        for (const BundledSkin& skin : BundledSkins()) {
+            const std::string path = folder.filePath(skin.fileName).toStdString();
+            ZipWriter::WriteFile(path, SkinPackage(skin.theme, StandardLayout()));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skin-gen: %s\n", e.what());
         return 1;

@@ -50,7 +50,9 @@ std::vector<SkinControl> Controls()
     return {
         // Title band.
         { K::Caption, "CAPTION", Edges(52, 11, 320, 35), "skinview" },
-        { K::Slider, "SLIDER_PROGRESS", QRect(QPoint(470, 15), art::kSliderChannel.expandedTo(art::kSliderThumb)), "Progress" },
+        // Hidden once the skin is loaded; the time label shows its range.
+        { K::Slider, "SLIDER_PROGRESS", QRect(QPoint(470, 15), art::kSliderChannel.expandedTo(art::kSliderThumb)),
+          "Progress" },
         Label("LABEL_TIME", Edges(660, 13, 800, 31), ""),
         Button("BUTTON_MINIMIZE", Square(904, 11, kTitleButton), Glyph::Minimise, "Minimise"),
         Button("BUTTON_CLOSE", Square(934, 11, kTitleButton), Glyph::Close, "Close"),

@@ -27,7 +27,8 @@ QImage Background(const SkinTheme& theme, const SkinLayout& layout)
         if (control.kind == ControlKind::ComboBox) {
             // The closed box: its edit part, as high as a frame of the
             // drop-down strip, and the button beside it.
-            DrawFieldFrame(background, theme, QRect(control.rect.topLeft(), QSize(control.rect.width(), art::kComboButton.height())));
+            const QSize closed(control.rect.width(), art::kComboButton.height());
+            DrawFieldFrame(background, theme, QRect(control.rect.topLeft(), closed));
         }
     }
     return background;
@@ -78,7 +79,9 @@ Files SkinFiles(const SkinTheme& theme, const SkinLayout& layout)
         AddControlArt(files, theme, control, background);
 
     const ScrollBarArt bar = DrawScrollBar(theme);
-    const QImage* pictures[] = { &bar.track, &bar.up, &bar.upPressed, &bar.down, &bar.downPressed, &bar.thumb, &bar.thumbPressed };
+    const QImage* pictures[] = {
+        &bar.track, &bar.up, &bar.upPressed, &bar.down, &bar.downPressed, &bar.thumb, &bar.thumbPressed,
+    };
     const auto names = ScrollBarFiles();
     for (std::size_t i = 0; i < names.size(); ++i)
         files.emplace_back(names[i], Bitmap24(*pictures[i]));

@@ -48,8 +48,14 @@ protected:
         s_folder.reset();
     }
 
-    static std::string Path(const std::string& relative) { return s_folder->filePath(QString::fromStdString(relative)).toStdString(); }
-    static QImage Bitmap(const std::string& file) { return QImage(QString::fromStdString(Path("skin/" + file)), "BMP"); }
+    static std::string Path(const std::string& relative)
+    {
+        return s_folder->filePath(QString::fromStdString(relative)).toStdString();
+    }
+    static QImage Bitmap(const std::string& file)
+    {
+        return QImage(QString::fromStdString(Path("skin/" + file)), "BMP");
+    }
     static const CIniFile& Ini() { return *s_ini; }
 
     static QRgb Key()
@@ -224,8 +230,10 @@ TEST_F(BundledSkin, SixEnabledEditBoxesEachWithALabel)
         const QRect box = ToQRect(edit.rect);
         const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const LabelEntry& l) {
             const QRect label = ToQRect(l.rect);
-            const bool left = label.right() < box.left() && box.left() - label.right() <= 8 && label.top() < box.bottom() && label.bottom() > box.top();
-            const bool above = label.bottom() < box.top() && box.top() - label.bottom() <= 8 && label.left() <= box.left() + 4 && label.right() > box.left();
+            const bool left = label.right() < box.left() && box.left() - label.right() <= 8
+                && label.top() < box.bottom() && label.bottom() > box.top();
+            const bool above = label.bottom() < box.top() && box.top() - label.bottom() <= 8
+                && label.left() <= box.left() + 4 && label.right() > box.left();
             return !l.text.empty() && (left || above);
         });
         EXPECT_TRUE(labelled) << edit.name;
@@ -302,7 +310,8 @@ TEST_F(BundledSkin, FileListAndFormatComboFit)
     // for text; the list below it shows several of the fifteen formats.
     EXPECT_GE(combo.rect.width - button.width() / 4, 60);
     EXPECT_GE(button.height(), 18);
-    const QRect list(QPoint(combo.rect.x, combo.rect.y + button.height() + 2), QPoint(combo.rect.Right() - 2, combo.rect.Bottom() - 1));
+    const QRect list(QPoint(combo.rect.x, combo.rect.y + button.height() + 2),
+                     QPoint(combo.rect.Right() - 2, combo.rect.Bottom() - 1));
     EXPECT_GE(list.height(), 4 * 18);
     ExpectScrollBarFits(combo.scrollBar, list, combo.name, bitmap);
     // The drop-down button is drawn with black as its transparent colour.
