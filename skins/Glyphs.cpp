@@ -108,15 +108,15 @@ void Draw(QPainter& p, Glyph glyph, const QColor& color)
     case Glyph::ZoomOut:
         return Magnifier(p, color, false);
     case Glyph::First:
-        Stroke(p, color, 2.6, { { 7, 5.5 }, { 7, 18.5 } });
-        return Stroke(p, color, 2.8, { { 17, 5.5 }, { 10.5, 12 }, { 17, 18.5 } });
+        Stroke(p, color, 2.6, { { 5.5, 5.5 }, { 5.5, 18.5 } });
+        return Stroke(p, color, 2.8, { { 17.5, 5.5 }, { 11, 12 }, { 17.5, 18.5 } });
     case Glyph::Previous:
         return Stroke(p, color, 2.8, { { 15, 5.5 }, { 8.5, 12 }, { 15, 18.5 } });
     case Glyph::Next:
         return Stroke(p, color, 2.8, { { 9, 5.5 }, { 15.5, 12 }, { 9, 18.5 } });
     case Glyph::Last:
-        Stroke(p, color, 2.8, { { 7, 5.5 }, { 13.5, 12 }, { 7, 18.5 } });
-        return Stroke(p, color, 2.6, { { 17, 5.5 }, { 17, 18.5 } });
+        Stroke(p, color, 2.8, { { 6.5, 5.5 }, { 13, 12 }, { 6.5, 18.5 } });
+        return Stroke(p, color, 2.6, { { 18.5, 5.5 }, { 18.5, 18.5 } });
     case Glyph::GoTo:
         return PageWithArrow(p, color);
     case Glyph::Save:
