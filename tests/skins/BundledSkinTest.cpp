@@ -129,7 +129,15 @@ TEST_F(BundledSkin, EveryCommandHasAButtonWithFourFramesOnTheWindowBody)
         EXPECT_FALSE(button->rect.IsEmpty()) << name;
         EXPECT_TRUE(OnWindowBody(ToQRect(button->rect))) << name;
         EXPECT_FALSE(button->tip.empty()) << name;
-        ExpectFourFrameStrip(Bitmap(button->file), button->rect, name);
+        const QImage strip = Bitmap(button->file);
+        ExpectFourFrameStrip(strip, button->rect, name);
+        // Normal, hover, pressed and disabled each look different.
+        const int w = strip.width() / 4;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = i + 1; j < 4; ++j)
+                EXPECT_NE(strip.copy(i * w, 0, w, strip.height()), strip.copy(j * w, 0, w, strip.height()))
+                    << name << " frames " << i << " and " << j;
+        }
     }
 }
 
