@@ -1,17 +1,18 @@
-#include "skins/SkinArt.h"
+#include "skins/WindowArt.h"
 
-#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-QImage DrawWindowBackground(const SkinTheme& theme, QSize size, int radius, int titleHeight, const QString& title)
+QImage DrawWindowBackground(const SkinTheme& theme, QSize size, int radius, int titleHeight)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(theme.key);
     QPainter painter(&image);
 
-    // The body's outline decides the shape, so it is drawn hard-edged.
+    // The body's outline decides the window's shape, so it is drawn
+    // hard-edged: a smoothed edge would mix the key colour into the pixels
+    // that stay.
     QPainterPath body;
     body.addRoundedRect(QRectF(0, 0, size.width(), size.height()), radius, radius);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -32,13 +33,6 @@ QImage DrawWindowBackground(const SkinTheme& theme, QSize size, int radius, int 
     painter.drawPath(body);
     painter.setPen(QPen(theme.edge.lighter(140), 1));
     painter.drawLine(QPointF(radius / 2.0, titleHeight - 0.5), QPointF(size.width() - radius / 2.0, titleHeight - 0.5));
-
-    QFont font("DejaVu Sans");
-    font.setPixelSize(titleHeight * 2 / 5);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(theme.text);
-    painter.drawText(QRect(titleHeight + 16, 0, size.width() / 2, titleHeight), Qt::AlignVCenter | Qt::AlignLeft, title);
     return image;
 }
 
@@ -63,29 +57,26 @@ void DrawPanel(QImage& background, const SkinTheme& theme, const QRect& rect, in
     painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-QImage KeyedPicture(const QImage& picture, const QColor& under, const QColor& key)
+void DrawDivider(QImage& background, const SkinTheme& theme, const QRect& rect)
 {
-    QImage result(picture.size(), QImage::Format_RGB32);
-    result.fill(under);
-    {
-        QPainter painter(&result);
-        painter.drawImage(0, 0, picture);
-    }
-    const QImage alpha = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < result.height(); ++y) {
-        for (int x = 0; x < result.width(); ++x) {
-            if (qAlpha(alpha.pixel(x, y)) < 16)
-                result.setPixel(x, y, key.rgb());
-        }
-    }
-    return result;
+    QPainter painter(&background);
+    painter.fillRect(rect, theme.edge);
+    const QPoint shade = rect.width() > rect.height() ? QPoint(0, 1) : QPoint(1, 0);
+    painter.fillRect(rect.translated(shade), theme.panel.lighter(135));
 }
 
-QByteArray Bitmap24(const QImage& image)
+void DrawFieldFrame(QImage& background, const SkinTheme& theme, const QRect& field)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-    return bytes;
+    // The innermost ring is the box's own border, which the dialog paints
+    // in the skin's border colour; the art only gives it depth around that.
+    QPainter painter(&background);
+    const QRect outer = field.adjusted(-2, -2, 2, 2);
+    painter.setPen(theme.edge);
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(theme.panel.lighter(150));
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+    painter.fillRect(field.adjusted(-1, -1, 1, 1), theme.fieldBorder);
+    painter.fillRect(field, theme.fieldBack);
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "skins/SkinLayout.h"
+#include "skins/SkinTheme.h"
+
+#include <QString>
+
+// The description, Skin.ini, of a skin of `theme` laid out as `layout`:
+// each control of the table becomes an entry of its section, numbered from 1
+// in table order.
+QString SkinDescription(const SkinTheme& theme, const SkinLayout& layout);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+// Where everything of the bundled skins lies: the window, its panels and one
+// table of controls. The description and the art are both made from this
+// table, so what a skin says and what it shows cannot disagree.
+
+enum class ControlKind { Caption, Button, CheckBox, OptionButton, EditBox, Label, Slider, ListBox, ComboBox };
+
+// The pictogram on a button's face.
+enum class Glyph {
+    None,
+    Open,
+    ZoomStep, // the control's `face` text, a percentage
+    ZoomIn,
+    ZoomOut,
+    First,
+    Previous,
+    Next,
+    Last,
+    GoTo,
+    Save,
+    Split,
+    Add,
+    DeleteAll,
+    Play,
+    Pause,
+    Stop,
+    Minimise,
+    Close,
+};
+
+struct SkinControl {
+    ControlKind kind = ControlKind::Label;
+    QString name {};
+    QRect rect {};
+    // A button's, check box's or option button's tooltip; a label's or the
+    // caption's text.
+    QString text {};
+    Glyph glyph = Glyph::None;
+    QString face {}; // text drawn on the face, for Glyph::ZoomStep
+    bool checked = false; // check boxes and option buttons
+};
+
+struct SkinLayout {
+    QSize window;
+    int radius = 0;
+    int titleHeight = 0;
+    QRect icon;
+    QRect viewer;
+    std::vector<QRect> panels;
+    // Thin lines that part groups of controls within a panel.
+    std::vector<QRect> dividers;
+    std::vector<SkinControl> controls;
+};
+
+// The one layout all bundled skins share.
+const SkinLayout& StandardLayout();
+
+// The sizes the art gives the controls that take their size from their
+// bitmaps, and the ones the layout has to know to place the controls.
+namespace art {
+inline constexpr QSize kSliderChannel { 180, 8 };
+inline constexpr QSize kSliderThumb { 14, 14 };
+inline constexpr QSize kScrollArrow { 16, 16 };
+inline constexpr QSize kScrollThumb { 16, 30 };
+inline constexpr QSize kScrollTrack { 16, 32 };
+inline constexpr QSize kComboButton { 22, 22 }; // one frame of the strip
+} // namespace art

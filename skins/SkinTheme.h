@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// The colours of one bundled skin. Every skin shares the layout and the
+// drawing code; a theme is only this table, so a further skin is one more
+// row in BundledSkins.cpp.
+struct SkinTheme {
+    QString name;
+    QColor key; // the transparent colour, cut out of the window's shape
+
+    // The window: body and title band gradients, outlines, the viewer's well
+    // and the raised panels behind the controls.
+    QColor bodyTop;
+    QColor bodyBottom;
+    QColor titleTop;
+    QColor titleBottom;
+    QColor edge;
+    QColor well;
+    QColor panel;
+    QColor text;
+
+    // Buttons: face gradient, outline, pictogram, and the glow of a button
+    // under the pointer (`danger` for the close button's).
+    QColor faceTop;
+    QColor faceBottom;
+    QColor faceEdge;
+    QColor glyph;
+    QColor glow;
+    QColor danger;
+
+    // Edit boxes and lists, as the description hands them to the controls.
+    QColor fieldBack;
+    QColor fieldText;
+    QColor fieldBorder;
+    QColor selectedBack;
+    QColor selectedText;
+};

@@ -1,0 +1,332 @@
+#include "base/QtPixelGeometry.h"
+#include "controls/SectionEntries.h"
+#include "skin/IniFile.h"
+#include "zip/ZipReader.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <filesystem>
+#include <optional>
+
+// The default package as skin-gen writes it, unpacked with the reader the
+// application uses and checked against what the viewer's commands need.
+
+namespace {
+
+using QtPixelGeometry::ToQRect;
+
+class BundledSkin : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_folder = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(s_folder->isValid());
+        QProcess generator;
+        generator.start(SKIN_GEN_PATH, { s_folder->path() });
+        ASSERT_TRUE(generator.waitForFinished(60000));
+        ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+
+        CZipReader zip;
+        zip.Open(Path("Purple.skn"));
+        for (int i = 0; i < zip.GetEntryCount(); ++i)
+            ASSERT_TRUE(zip.ExtractEntry(static_cast<std::uint16_t>(i), Path("skin")));
+        zip.Close();
+        s_ini = std::make_unique<CIniFile>(Path("skin/Skin.ini"));
+        s_background = Bitmap("Background.bmp");
+    }
+    static void TearDownTestSuite()
+    {
+        s_ini.reset();
+        s_folder.reset();
+    }
+
+    static std::string Path(const std::string& relative)
+    {
+        return s_folder->filePath(QString::fromStdString(relative)).toStdString();
+    }
+    static QImage Bitmap(const std::string& file)
+    {
+        return QImage(QString::fromStdString(Path("skin/" + file)), "BMP");
+    }
+    static const CIniFile& Ini() { return *s_ini; }
+
+    static QRgb Key()
+    {
+        const COLORREF key = StringToColor(Ini().GetString("TRANSPARENT", "COLOR", ""));
+        return qRgb(RedOf(key), GreenOf(key), BlueOf(key));
+    }
+
+    // Whether every pixel of the background inside `rect` belongs to the
+    // window, none being of the key colour.
+    static bool OnWindowBody(const QRect& rect)
+    {
+        if (!s_background.rect().contains(rect))
+            return false;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if ((s_background.pixel(x, y) & 0xFFFFFF) == (Key() & 0xFFFFFF))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    template <typename Entry, typename Parse>
+    static std::vector<Entry> Entries(std::string_view section, Parse parse)
+    {
+        std::vector<Entry> entries;
+        for (const NumberedEntry& entry : ReadNumberedSection(Ini(), section))
+            entries.push_back(parse(entry.value));
+        return entries;
+    }
+    static std::vector<ButtonEntry> Buttons() { return Entries<ButtonEntry>("BUTTONINFO", ParseButtonEntry); }
+    static std::vector<LabelEntry> Labels() { return Entries<LabelEntry>("LABELINFO", ParseLabelEntry); }
+
+    template <typename Entry>
+    static std::optional<Entry> Named(const std::vector<Entry>& entries, const std::string& name)
+    {
+        const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+        return found == entries.end() ? std::nullopt : std::optional<Entry>(*found);
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> s_folder;
+    static inline std::unique_ptr<CIniFile> s_ini;
+    static inline QImage s_background;
+};
+
+// Every name the viewer's commands react to.
+const char* const kCommandButtons[] = {
+    "BUTTON_BROWSE1", "BUTTON_ZOOM25", "BUTTON_ZOOM33", "BUTTON_ZOOM50", "BUTTON_ZOOM75", "BUTTON_ZOOM100",
+    "BUTTON_ZOOM150", "BUTTON_ZOOM200", "BUTTON_IN", "BUTTON_OUT", "BUTTON_START", "BUTTON_PREVIOUS",
+    "BUTTON_NEXT", "BUTTON_END", "BUTTON_BROWSE2", "BUTTON_SAVE", "BUTTON_CONVERT", "BUTTON_ADD",
+    "BUTTON_DELALL", "BUTTON_PLAY", "BUTTON_PAUSE", "BUTTON_STOP", "BUTTON_MINIMIZE", "BUTTON_CLOSE",
+};
+
+// A strip of four frames, each exactly the size of its control, so that
+// nothing is stretched when it is drawn.
+void ExpectFourFrameStrip(const QImage& strip, const PixelRect& rect, const std::string& what)
+{
+    ASSERT_FALSE(strip.isNull()) << what;
+    EXPECT_GE(strip.width(), 4) << what;
+    EXPECT_EQ(strip.width() % 4, 0) << what;
+    EXPECT_EQ(QSize(strip.width() / 4, strip.height()), ToQRect(rect).size()) << what;
+}
+
+TEST_F(BundledSkin, EveryCommandHasAButtonWithFourFramesOnTheWindowBody)
+{
+    const auto buttons = Buttons();
+    for (const char* name : kCommandButtons) {
+        const auto button = Named(buttons, name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_FALSE(button->rect.IsEmpty()) << name;
+        EXPECT_TRUE(OnWindowBody(ToQRect(button->rect))) << name;
+        EXPECT_FALSE(button->tip.empty()) << name;
+        const QImage strip = Bitmap(button->file);
+        ExpectFourFrameStrip(strip, button->rect, name);
+        // Normal, hover, pressed and disabled each look different.
+        const int w = strip.width() / 4;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = i + 1; j < 4; ++j)
+                EXPECT_NE(strip.copy(i * w, 0, w, strip.height()), strip.copy(j * w, 0, w, strip.height()))
+                    << name << " frames " << i << " and " << j;
+        }
+    }
+}
+
+// The edge of a strip's art is blended into the background it stands on;
+// a pixel that mixed the key colour in would show as a pink fringe.
+TEST_F(BundledSkin, ButtonFramesHaveNoKeyColouredFringe)
+{
+    const QColor key(Key());
+    auto nearKey = [&](QRgb pixel) {
+        const QColor c(pixel);
+        const double distance = std::hypot(c.red() - key.red(), c.green() - key.green(), c.blue() - key.blue());
+        return distance > 0 && distance < 110;
+    };
+    std::vector<std::string> files;
+    for (const ButtonEntry& b : Buttons())
+        files.push_back(b.file);
+    for (const char* section : { "CHECKINFO", "OPTIONINFO" }) {
+        for (const ToggleEntry& t : Entries<ToggleEntry>(section, ParseToggleEntry))
+            files.push_back(t.file);
+    }
+    for (const std::string& file : files) {
+        const QImage strip = Bitmap(file).convertToFormat(QImage::Format_RGB32);
+        int fringe = 0;
+        for (int y = 0; y < strip.height(); ++y) {
+            for (int x = 0; x < strip.width(); ++x)
+                fringe += nearKey(strip.pixel(x, y));
+        }
+        EXPECT_EQ(fringe, 0) << file;
+    }
+}
+
+TEST_F(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
+{
+    for (const char* section : { "BUTTONINFO", "SLIDERINFO", "OPTIONINFO", "CHECKINFO", "LABELINFO", "EDITBOXINFO",
+                                 "LISTBOXINFO", "COMBOBOXINFO" }) {
+        std::vector<std::string> keys;
+        ASSERT_TRUE(Ini().GetKeyNames(section, keys)) << section;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(keys[i], std::to_string(i + 1)) << section;
+            EXPECT_FALSE(Ini().GetString(section, keys[i], "").empty()) << section << " " << keys[i];
+        }
+    }
+}
+
+
+// Each control where it really lies: an edit box or list with the border
+// around it, a slider as large as its pictures, a combo box with its
+// drop-down button and its list when open.
+TEST_F(BundledSkin, ControlsLieOnTheWindowBodyWithoutOverlapping)
+{
+    std::vector<std::pair<std::string, QRect>> rects;
+    std::string viewer = Ini().GetString("CONTROL", "CONTROL", "");
+    rects.emplace_back("CONTROL", ToQRect(ExtractRect(viewer)));
+    const LabelEntry caption = ParseLabelEntry(Ini().GetString("CAPTION", "CAPTION", ""));
+    rects.emplace_back("CAPTION", ToQRect(caption.rect));
+    for (const ButtonEntry& b : Buttons())
+        rects.emplace_back(b.name, ToQRect(b.rect));
+    for (const char* section : { "CHECKINFO", "OPTIONINFO" }) {
+        for (const ToggleEntry& t : Entries<ToggleEntry>(section, ParseToggleEntry))
+            rects.emplace_back(t.name, ToQRect(t.rect));
+    }
+    for (const LabelEntry& l : Labels())
+        rects.emplace_back(l.name, ToQRect(l.rect));
+    for (const EditBoxEntry& e : Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry))
+        rects.emplace_back(e.name, ToQRect(e.rect).adjusted(-1, -1, 1, 1));
+    for (const SliderEntry& s : Entries<SliderEntry>("SLIDERINFO", ParseSliderEntry)) {
+        const QSize size = Bitmap(s.channelFile).size().expandedTo(Bitmap(s.thumbFile).size());
+        rects.emplace_back(s.name, QRect(QPoint(s.rect.x, s.rect.y), size));
+    }
+    for (const ListBoxEntry& l : Entries<ListBoxEntry>("LISTBOXINFO", ParseListBoxEntry))
+        rects.emplace_back(l.name, ToQRect(l.rect).adjusted(-1, -1, 1, 1));
+    for (const ComboBoxEntry& c : Entries<ComboBoxEntry>("COMBOBOXINFO", ParseComboBoxEntry)) {
+        const int buttonHeight = Bitmap(c.buttonFile).height();
+        const int listTop = c.rect.y + buttonHeight + 2;
+        const int listBottom = std::max(c.rect.Bottom(), listTop + 50);
+        rects.emplace_back(c.name, QRect(QPoint(c.rect.x, c.rect.y - 1), QPoint(c.rect.Right(), listBottom)));
+    }
+
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_FALSE(rects[i].second.isEmpty()) << rects[i].first;
+        EXPECT_TRUE(OnWindowBody(rects[i].second)) << rects[i].first;
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(rects[i].second.intersects(rects[j].second)) << rects[i].first << " and " << rects[j].first;
+    }
+}
+
+TEST_F(BundledSkin, SixEnabledEditBoxesEachWithALabel)
+{
+    const auto edits = Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry);
+    ASSERT_EQ(edits.size(), 6u);
+    const auto labels = Labels();
+    for (const EditBoxEntry& edit : edits) {
+        EXPECT_TRUE(edit.enabled) << edit.name;
+        for (COLORREF color : { edit.background, edit.text, edit.border })
+            EXPECT_TRUE(IsPixelColor(color)) << edit.name;
+        EXPECT_NE(edit.background, edit.text) << edit.name;
+        // A label ends just before the box, on its left or above it.
+        const QRect box = ToQRect(edit.rect);
+        const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const LabelEntry& l) {
+            const QRect label = ToQRect(l.rect);
+            const bool left = label.right() < box.left() && box.left() - label.right() <= 8
+                && label.top() < box.bottom() && label.bottom() > box.top();
+            const bool above = label.bottom() < box.top() && box.top() - label.bottom() <= 8
+                && label.left() <= box.left() + 4 && label.right() > box.left();
+            return !l.text.empty() && (left || above);
+        });
+        EXPECT_TRUE(labelled) << edit.name;
+    }
+}
+
+TEST_F(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
+{
+    auto labels = Labels();
+    labels.push_back(ParseLabelEntry(Ini().GetString("CAPTION", "CAPTION", "")));
+    for (const LabelEntry& l : labels) {
+        EXPECT_TRUE(l.fontFace == "Arial" || l.fontFace == "Tahoma") << l.name;
+        EXPECT_GE(l.fontSize, 8) << l.name;
+        EXPECT_TRUE(IsPixelColor(l.textColor)) << l.name;
+    }
+    EXPECT_FALSE(labels.back().text.empty());
+}
+
+TEST_F(BundledSkin, ProgressSliderTimeLabelAndToggles)
+{
+    const auto slider = Named(Entries<SliderEntry>("SLIDERINFO", ParseSliderEntry), "SLIDER_PROGRESS");
+    ASSERT_TRUE(slider);
+    EXPECT_FALSE(slider->vertical);
+    for (const std::string& file : { slider->channelFile, slider->thumbFile, slider->activeThumbFile })
+        EXPECT_FALSE(Bitmap(file).isNull()) << file;
+    EXPECT_EQ(Bitmap(slider->thumbFile).size(), Bitmap(slider->activeThumbFile).size());
+    EXPECT_GT(Bitmap(slider->channelFile).width(), Bitmap(slider->thumbFile).width());
+    EXPECT_TRUE(Named(Labels(), "LABEL_TIME"));
+
+    // An option group of several buttons with the one that keeps its mark.
+    const auto options = Entries<ToggleEntry>("OPTIONINFO", ParseToggleEntry);
+    EXPECT_GE(options.size(), 2u);
+    ASSERT_TRUE(Named(options, "OPTION_AUDIOSTREAM1"));
+    const auto checks = Entries<ToggleEntry>("CHECKINFO", ParseToggleEntry);
+    ASSERT_FALSE(checks.empty());
+    for (const auto* group : { &options, &checks }) {
+        for (const ToggleEntry& t : *group)
+            ExpectFourFrameStrip(Bitmap(t.file), t.rect, t.name);
+    }
+}
+
+void ExpectScrollBarFits(const ScrollBarFiles& files, const QRect& list, const std::string& what,
+                         const std::function<QImage(const std::string&)>& bitmap)
+{
+    for (const std::string* file : { &files.track, &files.up, &files.upPressed, &files.down, &files.downPressed,
+                                     &files.thumb, &files.thumbPressed })
+        ASSERT_FALSE(bitmap(*file).isNull()) << what << ": " << *file;
+    const QSize up = bitmap(files.up).size();
+    const QSize down = bitmap(files.down).size();
+    EXPECT_EQ(bitmap(files.upPressed).size(), up) << what;
+    EXPECT_EQ(bitmap(files.downPressed).size(), down) << what;
+    EXPECT_EQ(bitmap(files.thumbPressed).size(), bitmap(files.thumb).size()) << what;
+    // The bar, as wide as its up arrow, leaves room for the rows, and its
+    // arrows leave room for the thumb to move.
+    EXPECT_LT(up.width() * 4, list.width()) << what;
+    EXPECT_LT(up.height() + down.height() + bitmap(files.thumb).height(), list.height()) << what;
+}
+
+TEST_F(BundledSkin, FileListAndFormatComboFit)
+{
+    const auto bitmap = [](const std::string& file) { return Bitmap(file); };
+    const auto lists = Entries<ListBoxEntry>("LISTBOXINFO", ParseListBoxEntry);
+    ASSERT_EQ(lists.size(), 1u);
+    ExpectScrollBarFits(lists[0].scrollBar, ToQRect(lists[0].rect), lists[0].name, bitmap);
+    // Several rows of the list font, 18 pixels high.
+    EXPECT_GE(lists[0].rect.height, 5 * 18);
+
+    const auto combos = Entries<ComboBoxEntry>("COMBOBOXINFO", ParseComboBoxEntry);
+    ASSERT_EQ(combos.size(), 1u);
+    const ComboBoxEntry& combo = combos[0];
+    const QImage button = Bitmap(combo.buttonFile).convertToFormat(QImage::Format_RGB32);
+    ExpectFourFrameStrip(button, PixelRect { 0, 0, button.width() / 4, button.height() }, combo.name);
+    // The edit part holds a format name such as "WBMP" and is tall enough
+    // for text; the list below it shows several of the fifteen formats.
+    EXPECT_GE(combo.rect.width - button.width() / 4, 60);
+    EXPECT_GE(button.height(), 18);
+    const QRect list(QPoint(combo.rect.x, combo.rect.y + button.height() + 2),
+                     QPoint(combo.rect.Right() - 2, combo.rect.Bottom() - 1));
+    EXPECT_GE(list.height(), 4 * 18);
+    ExpectScrollBarFits(combo.scrollBar, list, combo.name, bitmap);
+    // The drop-down button is drawn with black as its transparent colour.
+    for (int y = 0; y < button.height(); ++y) {
+        for (int x = 0; x < button.width(); ++x)
+            ASSERT_NE(button.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
+    }
+}
+
+} // namespace
