@@ -3,11 +3,11 @@
 #include "base/QtPixelGeometry.h"
 #include "base/ScrollThumb.h"
 #include "viewer/BusyCursor.h"
-#include "viewer/DocumentSaver.h"
-#include "viewer/PageBounds.h"
-#include "viewer/PageSourceFactory.h"
-#include "viewer/TiffSplitter.h"
-#include "viewer/ViewGeometry.h"
+#include "viewer/save/DocumentSaver.h"
+#include "viewer/view/PageBounds.h"
+#include "viewer/engines/PageSourceFactory.h"
+#include "viewer/save/TiffSplitter.h"
+#include "viewer/view/ViewGeometry.h"
 
 #include <QDir>
 #include <QFileInfo>

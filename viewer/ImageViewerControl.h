@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/PixelGeometry.h"
-#include "viewer/FileStamp.h"
+#include "viewer/view/FileStamp.h"
 #include "viewer/ImageViewer.h"
-#include "viewer/ZoomState.h"
+#include "viewer/view/ZoomState.h"
 
 #include <QImage>
 #include <QWidget>
