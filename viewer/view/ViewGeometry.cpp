@@ -45,6 +45,11 @@ PixelPoint ClampScroll(PixelPoint scroll, PixelSize scaled, PixelSize view)
     return {ClampAxis(scroll.x, scaled.width, view.width), ClampAxis(scroll.y, scaled.height, view.height)};
 }
 
+bool IsPannable(PixelSize scaled, PixelSize view)
+{
+    return scaled.width > view.width || scaled.height > view.height;
+}
+
 PixelRect PageRectInView(PixelSize scaled, PixelSize view, PixelPoint scroll)
 {
     return {PageOrigin(scaled.width, view.width, scroll.x), PageOrigin(scaled.height, view.height, scroll.y), scaled.width,

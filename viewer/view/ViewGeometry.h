@@ -17,6 +17,10 @@ PixelSize ScaledSize(PixelSize page, double zoom);
 // 0 on an axis where the page is smaller than the view.
 PixelPoint ClampScroll(PixelPoint scroll, PixelSize scaled, PixelSize view);
 
+// Whether the page is larger than the view on some axis, so that dragging
+// it scrolls.
+bool IsPannable(PixelSize scaled, PixelSize view);
+
 // The page's rectangle in view coordinates: centred on an axis where it is
 // smaller than the view, shifted by the scroll offset where it is larger.
 PixelRect PageRectInView(PixelSize scaled, PixelSize view, PixelPoint scroll);
