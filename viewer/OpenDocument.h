@@ -15,10 +15,10 @@ class COpenDocument {
 public:
     // What a request came to.
     struct Outcome {
-        bool replaced = false;  // another file (or none) took the open one's place
-        bool chosen = false;    // a page was chosen, which the view now shows
+        bool replaced = false;    // another file (or none) took the open one's place
+        bool chosen = false;      // a page was chosen, which the view now shows
         bool unreadable = false;  // the file cannot be opened: `error` takes the page's place
-        QString error;          // why the request failed; empty when it did not
+        QString error;            // why the request failed; empty when it did not
     };
 
     COpenDocument();
