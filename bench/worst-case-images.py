@@ -11,7 +11,7 @@ import zlib
 from pathlib import Path
 
 SIDE = 16000
-# ImageMagick's policy (viewer/magick/policy.xml) refuses more than 128
+# ImageMagick's policy (viewer/engines/magick/policy.xml) refuses more than 128
 # megapixels, so the worst its formats can do is just below that.
 MAGICK_SIDE = 11008  # a multiple of 128, for whole TGA packets
 

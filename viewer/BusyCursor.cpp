@@ -3,9 +3,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-CBusyCursor::CBusyCursor(bool slow)
+CBusyCursor::CBusyCursor(Wait wait)
 {
-    if (!slow || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (wait == Wait::Short || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The decode runs before the event loop turns again: the change has to

@@ -4,8 +4,12 @@
 // takes longer than a moment and runs before the event loop regains control.
 class CBusyCursor {
 public:
-    // Nothing is shown when `slow` is false, or without a GUI application.
-    explicit CBusyCursor(bool slow);
+    // How long the caller expects the work to take; a short wait shows
+    // nothing, lest the cursor flicker.
+    enum class Wait { Short, Long };
+
+    // Nothing is shown for a short wait, or without a GUI application.
+    explicit CBusyCursor(Wait wait);
     ~CBusyCursor();
     CBusyCursor(const CBusyCursor&) = delete;
     CBusyCursor& operator=(const CBusyCursor&) = delete;

@@ -1,4 +1,4 @@
-#include "TestImages.h"
+#include "tests/viewer/support/TestImages.h"
 
 #include "viewer/ImageViewerControl.h"
 

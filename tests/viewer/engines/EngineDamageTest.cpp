@@ -1,0 +1,251 @@
+#include "tests/viewer/support/TestImages.h"
+
+#include "viewer/engines/PageSourceFactory.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+using namespace TestImages;
+
+class EngineDamage : public testing::Test {
+protected:
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    // Opens and renders page 1 as the view would; a failure at either step
+    // must come with a reason.
+    bool OpensAndRenders(const QString& name, QString& error) const
+    {
+        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(name), error);
+        if (!source)
+            return false;
+        const QSize size = source->PageSize(0).boundedTo(QSize(640, 480));
+        return !source->Render(0, size, QRect(QPoint(0, 0), size), error).isNull();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+QByteArray PngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray chunk;
+    chunk.append(4, '\0');
+    qToBigEndian(static_cast<quint32>(data.size()), chunk.data());
+    const QByteArray body = QByteArray(type, 4) + data;
+    chunk += body;
+    QByteArray crc(4, '\0');
+    qToBigEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), static_cast<uInt>(body.size()))),
+                 crc.data());
+    return chunk + crc;
+}
+
+// A valid PNG whose header claims `width` x `height` over a tiny stream.
+QByteArray LyingPng(quint32 width, quint32 height, bool interlaced = false)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 8;  // bits
+    header[9] = 2;  // RGB
+    header[12] = interlaced ? 1 : 0;
+    QByteArray pixels(64, '\0');
+    uLongf packedSize = compressBound(64);
+    QByteArray packed(static_cast<qsizetype>(packedSize), '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(pixels.constData()), 64);
+    packed.resize(static_cast<qsizetype>(packedSize));
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", packed) + PngChunk("IEND", {});
+}
+
+// A TIFF that claims a page of `width` x `height` in one strip of
+// `rows` rows, with almost no data behind it.
+void WriteLyingTiff(const QString& path, uint32_t width, uint32_t height, uint32_t rows)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    ASSERT_NE(tiff, nullptr);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, rows);
+    const std::vector<uint8_t> row(width, 0);
+    TIFFWriteScanline(tiff, const_cast<uint8_t*>(row.data()), 0, 0);
+    TIFFClose(tiff);
+}
+
+// A GIF whose logical screen claims 65535 x 65535 around a 1x1 frame.
+QByteArray LyingGif()
+{
+    QByteArray gif("GIF89a", 6);
+    gif += QByteArray("\xFF\xFF\xFF\xFF\x80\0\0", 7);  // screen, global palette of 2
+    gif += QByteArray(6, '\0');                          // the palette
+    gif += QByteArray("\x2C\0\0\0\0\x01\0\x01\0\0", 10); // one 1x1 frame
+    gif += QByteArray("\x02\x02\x44\x01\0\x3B", 6);       // its pixels, trailer
+    return gif;
+}
+
+// A Sun raster header for 60000 x 60000 8-bit pixels and no pixels.
+QByteArray LyingSunRaster()
+{
+    QByteArray header(32, '\0');
+    const quint32 fields[] = {0x59A66A95, 60000, 60000, 8, 0, 1, 0, 0};
+    for (int i = 0; i < 8; ++i)
+        qToBigEndian(fields[i], header.data() + 4 * i);
+    return header;
+}
+
+TEST_F(EngineDamage, BombsAndLyingHeadersFailWithAReason)
+{
+    WriteBytes(Path("png-bomb.png"), LyingPng(100000, 100000));
+    WriteBytes(Path("gif-bomb.gif"), LyingGif());
+    WriteBytes(Path("ras-bomb.ras"), LyingSunRaster());
+    WriteLyingTiff(Path("huge.tif"), 1000000, 1000000, 1);
+    WriteLyingTiff(Path("one-strip.tif"), 20000, 20000, 20000);
+    for (const char* name : {"png-bomb.png", "gif-bomb.gif", "ras-bomb.ras", "huge.tif", "one-strip.tif"}) {
+        QString error;
+        EXPECT_FALSE(OpensAndRenders(name, error)) << name;
+        EXPECT_FALSE(error.isEmpty()) << name;
+    }
+}
+
+TEST_F(EngineDamage, NonImagesFailWithAReason)
+{
+    WriteBytes(Path("empty.png"), {});
+    WriteBytes(Path("text.png"), "just some text, no image at all");
+    WriteBytes(Path("fake.pdf"), "%PDF-1.4\nnot really\n");
+    WriteBytes(Path("fake.tif"), QByteArray("II*\0\xFF\xFF\xFF\x7F", 8));
+    QDir(m_folder.path()).mkdir("folder.png");
+    struct Case {
+        const char* name;
+        const char* reason;  // a word the reason must hold
+    } const cases[] = {
+        {"missing.png", "exist"}, {"empty.png", "empty"}, {"text.png", "supported"},
+        {"fake.pdf", "PDF"},      {"fake.tif", ""},       {"folder.png", "file"},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_FALSE(OpensAndRenders(c.name, error)) << c.name;
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.name << ": " << error.toStdString();
+    }
+}
+
+// Truncated and corrupted copies of good files of every engine: each either
+// shows what it can or fails with a reason; none crashes or hangs.
+TEST_F(EngineDamage, TruncatedAndCorruptedFilesNeverCrash)
+{
+    const QImage image = Quadrants(64, 48);
+    ASSERT_TRUE(image.save(Path("good.png"), "png"));
+    ASSERT_TRUE(image.save(Path("good.jpg"), "jpeg"));
+    ASSERT_TRUE(image.save(Path("good.bmp"), "bmp"));
+    WriteWithMagick(Path("good.psd"), "PSD", {image});
+    WriteWithMagick(Path("good.jp2"), "JP2", {image});
+    WriteJpeg2000(Path("good.j2k"), image, {Jpeg2000Layout::Components::YCbCr420, 8, false, 3, 16, false});
+    WriteWithMagick(Path("good.pcx"), "PCX", {image});
+    WriteWithMagick(Path("good.tga"), "TGA", {image});
+    WriteWithMagick(Path("good.ico"), "ICO", {image});
+    WriteWithMagick(Path("good.ras"), "SUN", {image});
+    WriteWithMagick(Path("good.wbmp"), "WBMP", {image});
+    WriteWithMagick(Path("good.pgx"), "PGX", {image});
+    WriteBytes(Path("good-rle.tga"), HugeRleTga(300, 200, true));
+    WriteWmf(Path("good.wmf"));
+    WriteTiff(Path("good.tif"), FivePages());
+    WritePdf(Path("good.pdf"), 3);
+    WriteAnimatedGif(Path("good.gif"));
+    for (const char* name : {"good.png", "good.jpg", "good.bmp", "good.psd", "good.jp2", "good.j2k", "good.pcx",
+                             "good.tga", "good.ico", "good.ras", "good.wbmp", "good.pgx", "good-rle.tga", "good.wmf",
+                             "good.tif", "good.pdf", "good.gif"}) {
+        const QByteArray bytes = ReadBytes(Path(name));
+        ASSERT_FALSE(bytes.isEmpty()) << name;
+        const QString suffix = QFileInfo(name).suffix();
+        QByteArray flipped = bytes;
+        for (qsizetype i = bytes.size() / 3; i < bytes.size(); i += 7)
+            flipped[i] = static_cast<char>(~flipped[i]);
+        const QByteArray damaged[] = {bytes.left(bytes.size() / 2), bytes.left(20), flipped};
+        for (size_t variant = 0; variant < std::size(damaged); ++variant) {
+            const QString damagedName = QStringLiteral("damaged-%1.%2").arg(variant).arg(suffix);
+            WriteBytes(Path(damagedName), damaged[variant]);
+            QString error;
+            if (!OpensAndRenders(damagedName, error)) {
+                EXPECT_FALSE(error.isEmpty()) << name << " variant " << variant;
+            }
+        }
+    }
+}
+
+// A copy of `bytes` with `length` bytes at `offset` replaced by `with`.
+QByteArray Patched(QByteArray bytes, qsizetype offset, const QByteArray& with)
+{
+    bytes.replace(offset, with.size(), with);
+    return bytes;
+}
+
+// Each damaged file fails with a text that says what is wrong with it: the
+// table holds words that text must contain.
+TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
+{
+    ASSERT_TRUE(Quadrants(64, 48).save(Path("good.png"), "png"));
+    ASSERT_TRUE(Quadrants(64, 48).save(Path("good.jpg"), "jpeg"));
+    WriteAnimatedGif(Path("good.gif"));
+    for (const char* coder : {"TGA", "SUN", "PCX", "PSD", "WBMP", "PGX", "ICO"})
+        WriteWithMagick(Path(QStringLiteral("good.%1").arg(coder)), coder, {Quadrants(64, 48)});
+    const auto magick = [this](const char* coder) { return ReadBytes(Path(QStringLiteral("good.%1").arg(coder))); };
+    const QByteArray png = ReadBytes(Path("good.png"));
+    const QByteArray jpeg = ReadBytes(Path("good.jpg"));
+    const QByteArray gif = ReadBytes(Path("good.gif"));
+    const qsizetype idat = png.indexOf("IDAT");
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(idat, 0);
+    ASSERT_GT(frame, 0);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* words;
+    } const cases[] = {
+        {"width-0.png", LyingPng(0, 10), "Image width is zero"},
+        {"side-bomb.png", LyingPng(10, 300000), "declares a height of 300000 pixels"},
+        {"pixels-cut.png", png.left(idat + 30), "ends inside row"},
+        {"pixels-garbled.png", Patched(png, idat + 8, QByteArray(8, '\x5A')), "PNG data is damaged"},
+        {"header-cut.png", png.left(20), "ends inside the PNG header"},
+        {"interlaced-short.png", LyingPng(12000, 12000, true), "pixel data ends inside row 1 of interlace pass 1"},
+        {"width-0.jpg", Patched(jpeg, frame + 7, QByteArray(2, '\0')), "declares a width of 0"},
+        {"tables-garbled.jpg", Patched(jpeg, jpeg.indexOf(QByteArray("\xFF\xC4", 2)) + 4, QByteArray(17, '\xFF')),
+         "JPEG data is damaged: Bogus Huffman table"},
+        {"cut.jpg", jpeg.left(jpeg.size() / 2), "JPEG data is damaged"},
+        {"cut.gif", gif.left(40), "GIF data is damaged"},
+        {"sides-bomb.gif", HugeGif(65535), "too large to show (65535 x 65535 pixels"},
+        {"width-0.tif", OneStripGreyTiff(0, 10, 1, QByteArray(100, '\0')), "width"},
+        {"strip-cut.tif", OneStripGreyTiff(100, 100, 1, QByteArray(100, '\0'), 10000), "ends inside rows 1 to"},
+        {"sides-bomb.tif", OneStripGreyTiff(200000, 10, 1, QByteArray(100, '\0')), "declares a width of 200000"},
+        {"cut.tga", magick("TGA").left(2000), "the file ends before its pixels"},
+        {"width-0.tga", Patched(magick("TGA"), 12, QByteArray(2, '\0')), "the TGA image declares a width of 0"},
+        {"cut.ras", magick("SUN").left(2000), "the file ends before its pixels"},
+        {"type.ras", Patched(magick("SUN"), 20, QByteArray("\0\0\0\x09", 4)),
+         "the Sun raster data is damaged: improper image header"},
+        {"cut.pcx", magick("PCX").left(300), "the PCX data is damaged: "},
+        {"cut.psd", magick("PSD").left(magick("PSD").size() / 2), "the Photoshop data is damaged: "},
+        {"version.psd", Patched(magick("PSD"), 4, QByteArray("\0\7", 2)),
+         "the Photoshop data is damaged: improper image header"},
+        {"cut.wbmp", magick("WBMP").left(100), "the WBMP data is damaged: "},
+        {"cut.pgx", magick("PGX").left(1000), "the file ends before its pixels"},
+        {"empty.ico", QByteArray("\0\0\1\0\0\0", 6), "the file holds no icon image"},
+        {"cut.ico", magick("ICO").left(3000), "the file ends before its pixels"},
+        {"cut.wmf", RedRectangleWmf(100, 50, 96).left(30), "the WMF data is damaged: "},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Path(c.name), c.bytes);
+        QString error;
+        EXPECT_FALSE(OpensAndRenders(c.name, error)) << c.name;
+        EXPECT_TRUE(error.contains(QLatin1String(c.words))) << c.name << ": " << error.toStdString();
+        // ImageMagick's reasons end with the file it read and the place in
+        // its own sources, which say nothing to the user.
+        EXPECT_FALSE(error.contains(QLatin1String("@ ")) || error.contains(QLatin1Char('`')))
+            << c.name << ": " << error.toStdString();
+    }
+}
+
+} // namespace

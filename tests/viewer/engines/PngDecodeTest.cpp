@@ -1,0 +1,80 @@
+#include "tests/viewer/support/TestImages.h"
+
+#include "viewer/engines/PageSourceFactory.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <png.h>
+
+namespace {
+
+using namespace TestImages;
+
+// Largest difference of any channel of any pixel.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* one = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
+        const auto* other = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            for (int shift = 0; shift < 32; shift += 8)
+                largest = std::max(largest, std::abs(static_cast<int>((one[x] >> shift) & 0xFF)
+                                                     - static_cast<int>((other[x] >> shift) & 0xFF)));
+        }
+    }
+    return largest;
+}
+
+// Every layout a PNG can have decodes, row by row, to the pixels Qt's own
+// reader makes of the file (16-bit samples may round one step apart). Not
+// 16-bit RGB with a colour key: Qt 6.4's reader takes its rows for RGBA.
+TEST(PngDecode, EveryLayoutMatchesQtsReader)
+{
+    QTemporaryDir folder;
+    struct Case {
+        const char* name;
+        PngLayout layout;
+        int tolerance;
+        QSize size = {37, 23};
+    } const cases[] = {
+        {"RGBA 8", {PNG_COLOR_TYPE_RGBA, 8}, 0},
+        {"RGBA 16", {PNG_COLOR_TYPE_RGBA, 16}, 1},
+        {"RGB 8", {PNG_COLOR_TYPE_RGB, 8}, 0},
+        {"RGB 8 with a colour key", {PNG_COLOR_TYPE_RGB, 8, true}, 0},
+        {"grey 1", {PNG_COLOR_TYPE_GRAY, 1}, 0},
+        {"grey 4 with a colour key", {PNG_COLOR_TYPE_GRAY, 4, true}, 0},
+        {"grey 8", {PNG_COLOR_TYPE_GRAY, 8}, 0},
+        {"grey 16", {PNG_COLOR_TYPE_GRAY, 16}, 1},
+        {"grey and alpha 8", {PNG_COLOR_TYPE_GRAY_ALPHA, 8}, 0},
+        {"grey and alpha 16", {PNG_COLOR_TYPE_GRAY_ALPHA, 16}, 1},
+        {"palette 8 with alpha", {PNG_COLOR_TYPE_PALETTE, 8}, 0},
+        {"palette 2 with alpha", {PNG_COLOR_TYPE_PALETTE, 2}, 0},
+        {"RGBA 8 interlaced", {PNG_COLOR_TYPE_RGBA, 8, false, true}, 0},
+        {"palette 4 interlaced", {PNG_COLOR_TYPE_PALETTE, 4, false, true}, 0},
+        // Passes without rows or columns: libpng leaves them out of the file.
+        {"interlaced, 3 x 2", {PNG_COLOR_TYPE_RGBA, 8, false, true}, 0, {3, 2}},
+        {"interlaced, 1 x 9", {PNG_COLOR_TYPE_GRAY, 8, false, true}, 0, {1, 9}},
+        {"interlaced, 9 x 1", {PNG_COLOR_TYPE_RGB, 16, false, true}, 1, {9, 1}},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("%1.png").arg(c.name));
+        WritePng(path, c.size.width(), c.size.height(), c.layout);
+        QString error;
+        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(path, error);
+        ASSERT_TRUE(source) << c.name << ": " << error.toStdString();
+        ASSERT_EQ(source->PageSize(0), c.size) << c.name;
+        const QImage ours = source->Render(0, c.size, QRect(QPoint(0, 0), c.size), error);
+        ASSERT_EQ(ours.size(), c.size) << c.name << ": " << error.toStdString();
+        const QImage qts = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_LE(LargestDifference(ours.convertToFormat(QImage::Format_ARGB32_Premultiplied), qts), c.tolerance)
+            << c.name;
+        // A clip of a shrunk page is that part of the whole shrunk page.
+        const QSize half = (c.size / 2).expandedTo(QSize(1, 1));
+        const QImage whole = source->Render(0, half, QRect(QPoint(0, 0), half), error);
+        const QRect clip(half.width() / 4, half.height() / 4, (half.width() + 1) / 2, (half.height() + 1) / 2);
+        EXPECT_EQ(source->Render(0, half, clip, error), whole.copy(clip)) << c.name;
+    }
+}
+
+} // namespace

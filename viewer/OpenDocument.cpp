@@ -1,0 +1,120 @@
+#include "viewer/OpenDocument.h"
+
+#include "base/QtPixelGeometry.h"
+#include "viewer/BusyCursor.h"
+#include "viewer/engines/PageSource.h"
+#include "viewer/engines/PageSourceFactory.h"
+#include "viewer/view/PageBounds.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+FileStamp StampOf(const QString& path)
+{
+    return FileStamp::Of(QFile::encodeName(path).toStdString());
+}
+
+QString NotAPage(int page)
+{
+    return QStringLiteral("page %1 is not a page of the file").arg(page);
+}
+
+using Outcome = COpenDocument::Outcome;
+
+Outcome Refused(const QString& error)
+{
+    Outcome outcome;
+    outcome.error = error;
+    return outcome;
+}
+
+// A new file (or none) in the old one's place, on a page chosen or not.
+Outcome Replaced(bool chosen, const QString& error = {})
+{
+    Outcome outcome;
+    outcome.replaced = true;
+    outcome.chosen = chosen;
+    outcome.error = error;
+    return outcome;
+}
+
+} // namespace
+
+COpenDocument::COpenDocument() = default;
+COpenDocument::~COpenDocument() = default;
+
+int COpenDocument::PageCount() const
+{
+    return m_source ? m_source->PageCount() : 0;
+}
+
+PixelSize COpenDocument::PageSize() const
+{
+    return HasPage() ? QtPixelGeometry::ToPixelSize(m_source->PageSize(m_pageIndex)) : PixelSize{};
+}
+
+void COpenDocument::Adopt(std::unique_ptr<CPageSource> source, const QString& path, const FileStamp& stamp)
+{
+    m_source = std::move(source);
+    m_path = path;
+    m_stamp = stamp;
+    m_pageIndex = -1;
+}
+
+COpenDocument::Outcome COpenDocument::Open(const QString& path)
+{
+    if (path.isEmpty()) {
+        Adopt(nullptr, {}, {});
+        return Replaced(false);
+    }
+    return OpenOnPage(path, 1);
+}
+
+COpenDocument::Outcome COpenDocument::ShowPage(const QString& path, int page)
+{
+    if (path.isEmpty())
+        return Refused(QStringLiteral("no file to show"));
+    const bool current = m_source && path == m_path && StampOf(path) == m_stamp;
+    if (!current)
+        return OpenOnPage(path, page);
+    if (!PageBounds::IsPage(page, m_source->PageCount()))
+        return Refused(NotAPage(page));
+    m_pageIndex = page - 1;
+    Outcome outcome;
+    outcome.chosen = true;
+    return outcome;
+}
+
+COpenDocument::Outcome COpenDocument::OpenOnPage(const QString& path, int page)
+{
+    const FileStamp stamp = StampOf(path);
+    QString reason;
+    std::unique_ptr<CPageSource> candidate;
+    {
+        CBusyCursor busy(CBusyCursor::Wait::Long);
+        candidate = PageSourceFactory::Open(path, reason);
+    }
+    if (!candidate) {
+        Adopt(nullptr, path, stamp);
+        const QString name = QFileInfo(path).fileName();
+        Outcome outcome = Replaced(false, QStringLiteral("Cannot open \"%1\": %2.").arg(name, reason));
+        outcome.unreadable = true;
+        return outcome;
+    }
+    if (!PageBounds::IsPage(page, candidate->PageCount())) {
+        // A wrong page of another file changes nothing; the file open, when
+        // it has changed on disk, is taken anew all the same.
+        if (path != m_path)
+            return Refused(NotAPage(page));
+        const int kept = std::clamp(m_pageIndex, 0, candidate->PageCount() - 1);
+        Adopt(std::move(candidate), path, stamp);
+        m_pageIndex = kept;
+        return Replaced(true, NotAPage(page));
+    }
+    Adopt(std::move(candidate), path, stamp);
+    m_pageIndex = page - 1;
+    return Replaced(true);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/PixelGeometry.h"
+#include "viewer/view/FileStamp.h"
+
+#include <QString>
+#include <memory>
+
+class CPageSource;
+
+// The file the view shows and the page of it that is chosen: its engine,
+// its path and its state on disk when it was opened. Paths are resolved
+// already; the view follows each request's outcome.
+class COpenDocument {
+public:
+    // What a request came to.
+    struct Outcome {
+        bool replaced = false;    // another file (or none) took the open one's place
+        bool chosen = false;      // a page was chosen, which the view now shows
+        bool unreadable = false;  // the file cannot be opened: `error` takes the page's place
+        QString error;            // why the request failed; empty when it did not
+    };
+
+    COpenDocument();
+    ~COpenDocument();
+
+    // Opens `path` and chooses its first page; an empty path closes.
+    Outcome Open(const QString& path);
+    // Chooses page `page` (1-based) of `path`, opening the file first when
+    // it is not the one open or has changed on disk. A page outside the
+    // file changes nothing, except that the open file, changed on disk, is
+    // taken anew on the page it was on, or its last.
+    Outcome ShowPage(const QString& path, int page);
+
+    bool HasPage() const { return m_source && m_pageIndex >= 0; }
+    CPageSource* Source() const { return m_source.get(); }
+    const QString& Path() const { return m_path; }
+    int PageIndex() const { return m_pageIndex; }  // -1 when none is chosen
+    int PageCount() const;
+    PixelSize PageSize() const;  // of the chosen page at 100 %; empty when none
+
+private:
+    Outcome OpenOnPage(const QString& path, int page);
+    void Adopt(std::unique_ptr<CPageSource> source, const QString& path, const FileStamp& stamp);
+
+    std::unique_ptr<CPageSource> m_source;
+    QString m_path;
+    FileStamp m_stamp;
+    int m_pageIndex = -1;
+};

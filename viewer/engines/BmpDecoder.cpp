@@ -1,0 +1,310 @@
+#include "viewer/engines/BmpDecoder.h"
+
+#include "viewer/engines/DecodeLimits.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+namespace {
+
+constexpr int kFileHeaderBytes = 14;
+constexpr uint32_t kCoreHeaderBytes = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
+constexpr uint32_t kInfoHeaderBytes = 40;
+constexpr uint32_t kMaxHeaderBytes = 124;  // the version 5 header
+
+enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kJpeg = 4, kPng = 5, kAlphaBitFields = 6 };
+
+uint32_t Le16(const uint8_t* bytes)
+{
+    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8;
+}
+
+uint32_t Le32(const uint8_t* bytes)
+{
+    return Le16(bytes) | Le16(bytes + 2) << 16;
+}
+
+// The value of the bits of `mask` in `pixel`, scaled to 0..255.
+uint32_t Channel(uint32_t pixel, uint32_t mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const uint64_t maximum = mask >> shift;
+    return static_cast<uint32_t>((((pixel & mask) >> shift) * 255 + maximum / 2) / maximum);
+}
+
+} // namespace
+
+CBmpDecoder::CBmpDecoder(std::unique_ptr<CInputFile> file)
+    : m_file(std::move(file))
+{
+}
+
+std::unique_ptr<CBmpDecoder> CBmpDecoder::Open(const std::string& path, std::string& error)
+{
+    std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
+    if (!file)
+        return nullptr;
+    std::unique_ptr<CBmpDecoder> decoder(new CBmpDecoder(std::move(file)));
+    error = decoder->ParseHeaders();
+    if (!error.empty())
+        return nullptr;
+    return decoder;
+}
+
+std::string CBmpDecoder::ParseHeaders()
+{
+    uint8_t header[kFileHeaderBytes + kMaxHeaderBytes + 16] = {};
+    if (!m_file->Read(header, kFileHeaderBytes + 4))
+        return "the file ends inside the BMP header";
+    if (header[0] != 'B' || header[1] != 'M')
+        return "the file does not start with a BMP header";
+    const uint32_t dataOffset = Le32(header + 10);
+    const uint32_t infoBytes = Le32(header + kFileHeaderBytes);
+    if (infoBytes != kCoreHeaderBytes && (infoBytes < kInfoHeaderBytes || infoBytes > kMaxHeaderBytes))
+        return "the BMP declares an information header of " + std::to_string(infoBytes) + " bytes, which no BMP has";
+    if (!m_file->Read(header + kFileHeaderBytes + 4, infoBytes - 4))
+        return "the file ends inside the BMP header";
+    const uint8_t* info = header + kFileHeaderBytes;
+    int64_t width = 0;
+    int64_t height = 0;
+    uint32_t compression = kRgb;
+    uint32_t colours = 0;
+    if (infoBytes == kCoreHeaderBytes) {
+        width = Le16(info + 4);
+        height = Le16(info + 6);
+        m_bits = static_cast<int>(Le16(info + 10));
+    } else {
+        width = static_cast<int32_t>(Le32(info + 4));
+        height = static_cast<int32_t>(Le32(info + 8));
+        m_bits = static_cast<int>(Le16(info + 14));
+        compression = Le32(info + 16);
+        colours = Le32(info + 32);
+    }
+    m_bottomUp = height > 0;
+    height = height < 0 ? -height : height;
+    if (!DecodeLimits::FitsStreamedPage(width, height))
+        return DecodeLimits::SizeError(width, height);
+    m_size = {static_cast<int>(width), static_cast<int>(height)};
+
+    int64_t headerEnd = kFileHeaderBytes + infoBytes;
+    switch (compression) {
+    case kRgb:
+        if (m_bits == 16)
+            m_masks = {0x7C00, 0x03E0, 0x001F, 0};
+        else if (m_bits == 24 || m_bits == 32)
+            m_masks = {0xFF0000, 0x00FF00, 0x0000FF, 0};  // the fourth byte is not alpha in a plain BMP
+        break;
+    case kBitFields:
+    case kAlphaBitFields: {
+        if (m_bits != 16 && m_bits != 32)
+            return "the BMP declares channel masks for " + std::to_string(m_bits) + "-bit pixels";
+        const int maskCount = compression == kAlphaBitFields || infoBytes >= 56 ? 4 : 3;
+        const uint8_t* masks = info + kInfoHeaderBytes;
+        if (infoBytes == kInfoHeaderBytes) {
+            // The masks follow a plain information header.
+            if (!m_file->Read(header + kFileHeaderBytes + infoBytes, static_cast<size_t>(maskCount) * 4))
+                return "the file ends inside the BMP channel masks";
+            headerEnd += maskCount * 4;
+        }
+        m_masks = {Le32(masks), Le32(masks + 4), Le32(masks + 8), maskCount == 4 ? Le32(masks + 12) : 0};
+        if (m_masks.red == 0 && m_masks.green == 0 && m_masks.blue == 0)
+            return "the BMP declares channel masks that select no colour";
+        break;
+    }
+    case kRle8:
+    case kRle4:
+        if (m_bits != (compression == kRle8 ? 8 : 4))
+            return "the BMP declares " + std::string(compression == kRle8 ? "RLE8" : "RLE4") + " compression for "
+                + std::to_string(m_bits) + "-bit pixels";
+        if (!m_bottomUp)
+            return "the BMP is stored top-down, which RLE compression does not allow";
+        m_coding = compression == kRle8 ? Coding::Rle8 : Coding::Rle4;
+        break;
+    case kJpeg:
+    case kPng:
+        return "the BMP holds a JPEG or PNG image, which is not supported";
+    default:
+        return "the BMP declares compression " + std::to_string(compression) + ", which is unknown";
+    }
+    if (m_bits != 1 && m_bits != 4 && m_bits != 8 && m_bits != 16 && m_bits != 24 && m_bits != 32)
+        return "the BMP declares " + std::to_string(m_bits) + " bits a pixel, which no BMP uses";
+
+    if (m_bits <= 8) {
+        const uint32_t most = 1u << m_bits;
+        const int entryBytes = infoBytes == kCoreHeaderBytes ? 3 : 4;
+        uint32_t count = colours == 0 || colours > most ? most : colours;
+        // Writers that leave out unused entries say so only by where the
+        // pixels start.
+        if (dataOffset > headerEnd)
+            count = std::min<uint32_t>(count, static_cast<uint32_t>((dataOffset - headerEnd) / entryBytes));
+        std::vector<uint8_t> entries(static_cast<size_t>(count) * entryBytes);
+        if (!m_file->Seek(headerEnd) || !m_file->Read(entries.data(), entries.size()))
+            return "the file ends inside the BMP palette";
+        m_palette.resize(most, 0xFF000000);
+        for (uint32_t index = 0; index < count; ++index) {
+            const uint8_t* entry = &entries[static_cast<size_t>(index) * entryBytes];
+            m_palette[index] = 0xFF000000 | uint32_t{entry[2]} << 16 | uint32_t{entry[1]} << 8 | entry[0];
+        }
+        headerEnd += static_cast<int64_t>(entries.size());
+    }
+    // Some writers leave the offset at 0; the pixels then follow the headers.
+    m_pixelOffset = dataOffset >= headerEnd ? dataOffset : headerEnd;
+    if (m_pixelOffset >= m_file->Size())
+        return "the file ends before the BMP's pixels begin";
+    return {};
+}
+
+bool CBmpDecoder::Start(std::string& error)
+{
+    m_nextRow = 0;
+    m_penX = 0;
+    m_skippedRows = 0;
+    m_rleEnded = false;
+    if (!m_file->Seek(m_pixelOffset)) {
+        error = "the file cannot be read";
+        return false;
+    }
+    return true;
+}
+
+std::string CBmpDecoder::EndsInside() const
+{
+    const int row = m_bottomUp ? m_size.height - m_nextRow : m_nextRow + 1;
+    return "the file ends inside row " + std::to_string(row) + " of " + std::to_string(m_size.height);
+}
+
+bool CBmpDecoder::ReadRow(uint32_t* pixels, std::string& error)
+{
+    if (m_nextRow >= m_size.height) {
+        error = "the page has no more rows";
+        return false;
+    }
+    const bool read = m_coding == Coding::Plain ? ReadPlainRow(pixels) : ReadRleRow(pixels);
+    if (!read) {
+        error = EndsInside();
+        return false;
+    }
+    ++m_nextRow;
+    return true;
+}
+
+size_t CBmpDecoder::PlainStride() const
+{
+    return (static_cast<size_t>(m_size.width) * static_cast<size_t>(m_bits) + 31) / 32 * 4;
+}
+
+// Uncompressed rows lie at known offsets: rows above a clip are sought past.
+bool CBmpDecoder::SkipRows(int count, uint32_t* scratch, std::string& error)
+{
+    if (m_coding != Coding::Plain)
+        return CRowDecoder::SkipRows(count, scratch, error);
+    const int rows = std::min(count, m_size.height - m_nextRow);
+    const int64_t offset = m_pixelOffset + static_cast<int64_t>(PlainStride()) * (m_nextRow + rows);
+    if (offset > m_file->Size() || !m_file->Seek(offset)) {
+        const int64_t complete = (m_file->Size() - m_pixelOffset) / static_cast<int64_t>(PlainStride());
+        m_nextRow = static_cast<int>(std::min<int64_t>(complete, m_nextRow + rows));
+        error = EndsInside();
+        return false;
+    }
+    m_nextRow += rows;
+    return true;
+}
+
+bool CBmpDecoder::ReadPlainRow(uint32_t* pixels)
+{
+    const size_t stride = PlainStride();
+    m_bytes.resize(stride);
+    if (!m_file->Read(m_bytes.data(), stride))
+        return false;
+    const uint8_t* bytes = m_bytes.data();
+    const int width = m_size.width;
+    switch (m_bits) {
+    case 1:
+    case 4:
+    case 8: {
+        const int perByte = 8 / m_bits;
+        const uint32_t mask = (1u << m_bits) - 1;
+        for (int x = 0; x < width; ++x) {
+            const int shift = 8 - m_bits * (x % perByte + 1);
+            pixels[x] = m_palette[(bytes[x / perByte] >> shift) & mask];
+        }
+        break;
+    }
+    case 24:
+        for (int x = 0; x < width; ++x, bytes += 3)
+            pixels[x] = 0xFF000000 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[1]} << 8 | bytes[0];
+        break;
+    default:
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = m_bits == 16 ? Le16(bytes + 2 * x) : Le32(bytes + 4 * x);
+            const uint32_t alpha = m_masks.alpha ? Channel(pixel, m_masks.alpha) : 255;
+            const auto premultiplied = [alpha](uint32_t value) { return (value * alpha + 127) / 255; };
+            pixels[x] = alpha << 24 | premultiplied(Channel(pixel, m_masks.red)) << 16
+                | premultiplied(Channel(pixel, m_masks.green)) << 8 | premultiplied(Channel(pixel, m_masks.blue));
+        }
+        break;
+    }
+    return true;
+}
+
+// One stored row of an RLE stream. Runs and literal spans past the row's
+// end are read but not drawn; a move may carry the pen over rows, which then
+// stay blank; after the end of the stream every row is blank.
+bool CBmpDecoder::ReadRleRow(uint32_t* pixels)
+{
+    const int width = m_size.width;
+    std::fill(pixels, pixels + width, m_palette[0]);
+    if (m_rleEnded)
+        return true;
+    if (m_skippedRows > 0) {
+        --m_skippedRows;
+        return true;
+    }
+    const bool four = m_coding == Coding::Rle4;
+    const auto put = [&](int index) {
+        if (m_penX < width)
+            pixels[m_penX] = m_palette[static_cast<size_t>(index)];
+        m_penX = std::min(m_penX + 1, width);
+    };
+    for (;;) {
+        const int count = m_file->Byte();
+        const int value = m_file->Byte();
+        if (value < 0)
+            return false;
+        if (count > 0) {
+            for (int i = 0; i < count && m_penX < width; ++i)
+                put(four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value);
+            continue;
+        }
+        if (value == 0) {  // end of the row
+            m_penX = 0;
+            return true;
+        }
+        if (value == 1) {  // end of the picture
+            m_rleEnded = true;
+            return true;
+        }
+        if (value == 2) {  // move right and down
+            const int right = m_file->Byte();
+            const int down = m_file->Byte();
+            if (down < 0)
+                return false;
+            m_penX = std::min(m_penX + right, width);
+            if (down > 0) {
+                m_skippedRows = down - 1;
+                return true;
+            }
+            continue;
+        }
+        // A literal span of `value` indices, padded to 16 bits.
+        const int bytes = four ? (value + 1) / 2 : value;
+        m_bytes.resize(static_cast<size_t>(bytes + bytes % 2));
+        if (!m_file->Read(m_bytes.data(), m_bytes.size()))
+            return false;
+        for (int i = 0; i < value; ++i)
+            put(four ? (i % 2 == 0 ? m_bytes[i / 2] >> 4 : m_bytes[i / 2] & 0xF) : m_bytes[i]);
+    }
+}

@@ -1,0 +1,270 @@
+#include "viewer/engines/GifDecoder.h"
+
+#include "viewer/engines/DecodeLimits.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kExtension = 0x21;
+constexpr int kPicture = 0x2C;
+constexpr int kTrailer = 0x3B;
+constexpr int kGraphicControl = 0xF9;
+constexpr int kMaxCodes = 4096;
+
+int Le16(const uint8_t* bytes)
+{
+    return bytes[0] | bytes[1] << 8;
+}
+
+} // namespace
+
+void CGifDecoder::CLzwStream::Start(std::unique_ptr<CInputFile> file, int minimumCodeSize)
+{
+    m_file = std::move(file);
+    m_blockLeft = 0;
+    m_dataEnded = false;
+    m_bits = 0;
+    m_bitCount = 0;
+    m_minimumCodeSize = minimumCodeSize;
+    m_ended = false;
+    m_pending.clear();
+    for (int code = 0; code < (1 << minimumCodeSize); ++code)
+        m_suffix[static_cast<size_t>(code)] = static_cast<uint8_t>(code);
+    Reset();
+}
+
+void CGifDecoder::CLzwStream::Reset()
+{
+    m_codeSize = m_minimumCodeSize + 1;
+    m_next = (1 << m_minimumCodeSize) + 2;
+    m_previous = -1;
+}
+
+int CGifDecoder::CLzwStream::NextByte()
+{
+    if (m_dataEnded)
+        return -1;
+    if (m_blockLeft == 0) {
+        m_blockLeft = m_file->Byte();
+        if (m_blockLeft <= 0) {  // the terminating empty sub-block, or the file's end
+            m_dataEnded = true;
+            return -1;
+        }
+    }
+    --m_blockLeft;
+    const int byte = m_file->Byte();
+    if (byte < 0)
+        m_dataEnded = true;
+    return byte;
+}
+
+int CGifDecoder::CLzwStream::NextCode()
+{
+    while (m_bitCount < m_codeSize) {
+        const int byte = NextByte();
+        if (byte < 0)
+            return -1;
+        m_bits |= static_cast<uint32_t>(byte) << m_bitCount;
+        m_bitCount += 8;
+    }
+    const int code = static_cast<int>(m_bits & ((1u << m_codeSize) - 1));
+    m_bits >>= m_codeSize;
+    m_bitCount -= m_codeSize;
+    return code;
+}
+
+int CGifDecoder::CLzwStream::Read(uint8_t* indices, int count, std::string& error)
+{
+    const int clear = 1 << m_minimumCodeSize;
+    int produced = 0;
+    while (produced < count) {
+        if (!m_pending.empty()) {
+            indices[produced++] = m_pending.back();
+            m_pending.pop_back();
+            continue;
+        }
+        if (m_ended)
+            break;
+        int code = NextCode();
+        if (code < 0 || code == clear + 1) {  // the data, or the stream, ends
+            m_ended = true;
+            break;
+        }
+        if (code == clear) {
+            Reset();
+            continue;
+        }
+        if (m_previous < 0) {
+            if (code > clear) {
+                error = "the GIF data is damaged: its first code is no colour";
+                return -1;
+            }
+            m_pending.push_back(static_cast<uint8_t>(code));
+            m_first = static_cast<uint8_t>(code);
+            m_previous = code;
+            continue;
+        }
+        if (code > m_next || (code == m_next && m_next >= kMaxCodes)) {
+            error = "the GIF data is damaged: a code refers past its table";
+            return -1;
+        }
+        const int current = code;
+        // A code not yet in the table is the previous string and its own first index.
+        if (code == m_next) {
+            m_pending.push_back(m_first);
+            code = m_previous;
+        }
+        while (code > clear) {
+            m_pending.push_back(m_suffix[static_cast<size_t>(code)]);
+            code = m_prefix[static_cast<size_t>(code)];
+        }
+        m_first = static_cast<uint8_t>(code);
+        m_pending.push_back(m_first);
+        if (m_next < kMaxCodes) {
+            m_prefix[static_cast<size_t>(m_next)] = static_cast<uint16_t>(m_previous);
+            m_suffix[static_cast<size_t>(m_next)] = m_first;
+            ++m_next;
+            if (m_next == (1 << m_codeSize) && m_codeSize < 12)
+                ++m_codeSize;
+        }
+        m_previous = current;
+    }
+    return produced;
+}
+
+CGifDecoder::CGifDecoder(std::string path, std::unique_ptr<CInputFile> file)
+    : m_path(std::move(path))
+    , m_file(std::move(file))
+{
+}
+
+std::unique_ptr<CGifDecoder> CGifDecoder::Open(const std::string& path, std::string& error)
+{
+    std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
+    if (!file)
+        return nullptr;
+    std::unique_ptr<CGifDecoder> decoder(new CGifDecoder(path, std::move(file)));
+    error = decoder->ParseHeaders();
+    if (!error.empty())
+        return nullptr;
+    return decoder;
+}
+
+std::string CGifDecoder::ParseHeaders()
+{
+    uint8_t screen[13] = {};
+    if (!m_file->Read(screen, sizeof screen))
+        return "the file ends inside the GIF header";
+    if (std::string(reinterpret_cast<const char*>(screen), 3) != "GIF")
+        return "the file does not start with a GIF header";
+    m_canvas = {Le16(screen + 6), Le16(screen + 8)};
+    if (!DecodeLimits::FitsStreamedPage(m_canvas.width, m_canvas.height))
+        return DecodeLimits::SizeError(m_canvas.width, m_canvas.height);
+    const auto readPalette = [this](int flags) {
+        const int entries = 2 << (flags & 7);
+        uint8_t colours[3 * 256];
+        if (!m_file->Read(colours, static_cast<size_t>(entries) * 3))
+            return false;
+        m_palette.fill(0xFF000000);
+        for (int i = 0; i < entries; ++i)
+            m_palette[static_cast<size_t>(i)] = 0xFF000000 | uint32_t{colours[3 * i]} << 16
+                | uint32_t{colours[3 * i + 1]} << 8 | colours[3 * i + 2];
+        return true;
+    };
+    bool hasPalette = (screen[10] & 0x80) != 0;
+    if (hasPalette && !readPalette(screen[10]))
+        return "the file ends inside the GIF's colour table";
+    int transparent = -1;
+    for (;;) {
+        const int block = m_file->Byte();
+        if (block == kExtension) {
+            const int label = m_file->Byte();
+            // Sub-blocks up to an empty one; a graphic control block names
+            // the transparent colour.
+            for (int size = m_file->Byte(); size > 0; size = m_file->Byte()) {
+                uint8_t data[255];
+                if (!m_file->Read(data, static_cast<size_t>(size)))
+                    return "the file ends inside a GIF extension";
+                if (label == kGraphicControl && size >= 4 && (data[0] & 1))
+                    transparent = data[3];
+            }
+            continue;
+        }
+        if (block == kTrailer)
+            return "the GIF holds no picture";
+        if (block != kPicture)
+            return block < 0 ? "the file ends before the GIF's first picture" : "the GIF data is damaged before its first picture";
+        uint8_t descriptor[9] = {};
+        if (!m_file->Read(descriptor, sizeof descriptor))
+            return "the file ends inside the GIF's first picture";
+        m_picture = {Le16(descriptor), Le16(descriptor + 2), Le16(descriptor + 4), Le16(descriptor + 6)};
+        m_interlaced = (descriptor[8] & 0x40) != 0;
+        if (descriptor[8] & 0x80) {
+            if (!readPalette(descriptor[8]))
+                return "the file ends inside the GIF picture's colour table";
+            hasPalette = true;
+        }
+        if (!hasPalette)
+            return "the GIF has no colour table";
+        if (transparent >= 0)
+            m_palette[static_cast<size_t>(transparent)] = 0;
+        m_minimumCodeSize = m_file->Byte();
+        if (m_minimumCodeSize < 2 || m_minimumCodeSize > 8)
+            return "the GIF declares an LZW code size of " + std::to_string(m_minimumCodeSize);
+        m_dataOffset = m_file->Position();
+        return {};
+    }
+}
+
+int CGifDecoder::PassOf(int row) const
+{
+    if (!m_interlaced)
+        return 0;
+    return row % 8 == 0 ? 0 : row % 8 == 4 ? 1 : row % 4 == 2 ? 2 : 3;
+}
+
+bool CGifDecoder::Start(std::string& error)
+{
+    m_nextRow = 0;
+    m_indices.resize(static_cast<size_t>(m_picture.width));
+    m_streams.resize(m_interlaced ? 4 : 1);
+    for (int pass = 0; pass < static_cast<int>(m_streams.size()); ++pass) {
+        std::unique_ptr<CInputFile> file = CInputFile::Open(m_path, error);
+        if (!file || !file->Seek(m_dataOffset)) {
+            error = "the file cannot be read";
+            return false;
+        }
+        CLzwStream& stream = m_streams[static_cast<size_t>(pass)];
+        stream.Start(std::move(file), m_minimumCodeSize);
+        // Each pass's stream passes over the rows of the passes before it.
+        for (int row = 0; row < m_picture.height; ++row) {
+            if (PassOf(row) < pass && stream.Read(m_indices.data(), m_picture.width, error) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CGifDecoder::ReadRow(uint32_t* pixels, std::string& error)
+{
+    if (m_nextRow >= m_canvas.height) {
+        error = "the page has no more rows";
+        return false;
+    }
+    std::fill(pixels, pixels + m_canvas.width, 0);
+    const int row = m_nextRow++;
+    if (row < m_picture.y || row >= m_picture.Bottom())
+        return true;
+    // A picture whose data ends early leaves the rest of it transparent.
+    const int decoded = m_streams[static_cast<size_t>(PassOf(row - m_picture.y))].Read(m_indices.data(),
+                                                                                       m_picture.width, error);
+    if (decoded < 0) {
+        error += " (row " + std::to_string(row + 1) + " of " + std::to_string(m_canvas.height) + ")";
+        return false;
+    }
+    const int end = std::min(decoded, m_canvas.width - m_picture.x);
+    for (int x = 0; x < end; ++x)
+        pixels[m_picture.x + x] = m_palette[m_indices[static_cast<size_t>(x)]];
+    return true;
+}

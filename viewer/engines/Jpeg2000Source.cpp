@@ -1,0 +1,87 @@
+#include "viewer/engines/Jpeg2000Source.h"
+
+#include "base/QtPixelGeometry.h"
+#include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/RasterScaling.h"
+
+namespace {
+
+bool FitsDecode(const Jpeg2000Plan::Codestream& codestream, PixelSize decoded)
+{
+    return DecodeLimits::FitsPage(decoded.width, decoded.height)
+        && Jpeg2000Plan::DecodeBytes(codestream, decoded) <= DecodeLimits::kMaxBytes;
+}
+
+} // namespace
+
+CJpeg2000Source::CJpeg2000Source(CJpeg2000Decoder decoder, const Jpeg2000Plan::Codestream& codestream)
+    : m_decoder(std::move(decoder))
+    , m_codestream(codestream)
+{
+}
+
+std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const QString& path, ImageFormat format, QString& error)
+{
+    CJpeg2000Decoder decoder(path, format);
+    const std::optional<Jpeg2000Plan::Codestream> codestream = decoder.ReadHeader(error);
+    if (!codestream)
+        return nullptr;
+    const PixelSize page = codestream->page;
+    if (codestream->components > 4) {
+        error = QStringLiteral("the image has %1 colour components, more than the viewer can show")
+                    .arg(codestream->components);
+        return nullptr;
+    }
+    if (codestream->precision > 31) {
+        error = QStringLiteral("the image has %1-bit samples, more than the viewer can show").arg(codestream->precision);
+        return nullptr;
+    }
+    // A fit view needs the whole page at some level: if not even the
+    // smallest level the codestream holds can be decoded within the limits,
+    // nothing can be shown.
+    const PixelSize smallest = Jpeg2000Plan::Reduced(page, codestream->maxReduce);
+    if (page.IsEmpty() || page.width > DecodeLimits::kMaxSide || page.height > DecodeLimits::kMaxSide
+        || !FitsDecode(*codestream, smallest)) {
+        error = QStringLiteral("the image declares %1 x %2 pixels, more than the viewer can show")
+                    .arg(page.width)
+                    .arg(page.height);
+        return nullptr;
+    }
+    return std::unique_ptr<CJpeg2000Source>(new CJpeg2000Source(std::move(decoder), *codestream));
+}
+
+QImage CJpeg2000Source::Render(int, QSize size, QRect clip, QString& error)
+{
+    const PixelSize page = m_codestream.page;
+    const PixelSize view = QtPixelGeometry::ToPixelSize(size);
+    const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
+    if (bounded.isEmpty()) {
+        error = QStringLiteral("nothing of the page is asked for");
+        return {};
+    }
+    const int reduce = Jpeg2000Plan::ReduceFor(page, {std::min(view.width, page.width), std::min(view.height, page.height)},
+                                               m_codestream.maxReduce);
+    if (FitsDecode(m_codestream, Jpeg2000Plan::Reduced(page, reduce))) {
+        if (m_cachedReduce != reduce) {
+            m_cached = {};
+            m_cachedReduce = -1;
+            QImage decoded = m_decoder.Decode(reduce, {0, 0, page.width, page.height}, error);
+            if (decoded.isNull())
+                return {};
+            m_cached = std::move(decoded);
+            m_cachedReduce = reduce;
+        }
+        return RasterScaling::ScaledClip(m_cached, size, clip);
+    }
+    // Too large whole at this level (a zoomed view of a huge page): only the
+    // part shown, scaled on its own.
+    const PixelRect area = Jpeg2000Plan::SourceArea(page, view, QtPixelGeometry::ToPixelRect(bounded));
+    if (!FitsDecode(m_codestream, Jpeg2000Plan::Reduced(area.Size(), reduce))) {
+        error = QStringLiteral("the part shown is too large to decode");
+        return {};
+    }
+    const QImage part = m_decoder.Decode(reduce, area, error);
+    if (part.isNull())
+        return {};
+    return part.scaled(bounded.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

@@ -1,0 +1,85 @@
+#include "viewer/engines/JpegFrame.h"
+
+#include "viewer/engines/InputFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kStartOfImage = 0xD8;
+constexpr int kStartOfScan = 0xDA;
+constexpr int kBytesPerBlock = 64 * 2;  // 64 coefficients of 16 bits
+
+bool IsFrameHeader(int marker)
+{
+    // SOF0 to SOF15, except DHT (C4), JPG (C8) and DAC (CC).
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+int64_t CeilDiv(int64_t value, int64_t divisor)
+{
+    return (value + divisor - 1) / divisor;
+}
+
+std::optional<JpegFrame> ParseFrame(int marker, const uint8_t* data, int length)
+{
+    if (length < 6)
+        return std::nullopt;
+    JpegFrame frame;
+    frame.height = data[1] << 8 | data[2];
+    frame.width = data[3] << 8 | data[4];
+    const int components = data[5];
+    if (length < 6 + 3 * components)
+        return std::nullopt;
+    // Progressive (C2, C6, CA, CE) frames keep every coefficient.
+    frame.progressive = (marker & 0x3) == 2;
+    int maxH = 1;
+    int maxV = 1;
+    for (int i = 0; i < components; ++i) {
+        maxH = std::max(maxH, data[7 + 3 * i] >> 4);
+        maxV = std::max(maxV, data[7 + 3 * i] & 0xF);
+    }
+    for (int i = 0; i < components; ++i) {
+        const int h = std::max(1, data[7 + 3 * i] >> 4);
+        const int v = std::max(1, data[7 + 3 * i] & 0xF);
+        const int64_t columns = CeilDiv(CeilDiv(int64_t{frame.width} * h, maxH), 8);
+        const int64_t rows = CeilDiv(CeilDiv(int64_t{frame.height} * v, maxV), 8);
+        frame.coefficientBytes += columns * rows * kBytesPerBlock;
+    }
+    return frame;
+}
+
+} // namespace
+
+namespace JpegFrames {
+
+std::optional<JpegFrame> Read(const std::string& path)
+{
+    std::string error;
+    const std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
+    uint8_t start[2] = {};
+    if (!file || !file->Read(start, 2) || start[0] != 0xFF || start[1] != kStartOfImage)
+        return std::nullopt;
+    for (;;) {
+        int marker = file->Byte();
+        if (marker != 0xFF)
+            return std::nullopt;
+        while (marker == 0xFF)  // fill bytes
+            marker = file->Byte();
+        if (marker < 0 || marker == kStartOfScan)
+            return std::nullopt;
+        uint8_t size[2] = {};
+        if (!file->Read(size, 2))
+            return std::nullopt;
+        const int length = (size[0] << 8 | size[1]) - 2;
+        if (length < 0)
+            return std::nullopt;
+        uint8_t data[65536];
+        if (!file->Read(data, static_cast<size_t>(length)))
+            return std::nullopt;
+        if (IsFrameHeader(marker))
+            return ParseFrame(marker, data, length);
+    }
+}
+
+} // namespace JpegFrames

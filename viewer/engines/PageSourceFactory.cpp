@@ -1,0 +1,100 @@
+#include "viewer/engines/PageSourceFactory.h"
+
+#include "viewer/engines/BmpDecoder.h"
+#include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/GifDecoder.h"
+#include "viewer/engines/ImageFormat.h"
+#include "viewer/engines/Jpeg2000Source.h"
+#include "viewer/engines/MagickSource.h"
+#include "viewer/engines/PdfSource.h"
+#include "viewer/engines/PngDecoder.h"
+#include "viewer/engines/PnmDecoder.h"
+#include "viewer/engines/QtReaderSource.h"
+#include "viewer/engines/RowSource.h"
+#include "viewer/engines/TiffSource.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A page of one of our row decoders, or nothing with `error` set.
+template <typename Decoder>
+std::unique_ptr<CPageSource> OpenRows(const QString& path, QString& error)
+{
+    std::string reason;
+    std::unique_ptr<Decoder> decoder = Decoder::Open(QFile::encodeName(path).toStdString(), reason);
+    if (!decoder) {
+        error = QString::fromStdString(reason);
+        return nullptr;
+    }
+    return std::make_unique<CRowSource>(std::move(decoder));
+}
+
+// Qt's reader composites every frame of a GIF onto its whole canvas, as an
+// animation shows them; a canvas too large to hold shows its first picture,
+// decoded row by row.
+std::unique_ptr<CPageSource> OpenGif(const QString& path, QString& error)
+{
+    std::string reason;
+    std::unique_ptr<CGifDecoder> decoder = CGifDecoder::Open(QFile::encodeName(path).toStdString(), reason);
+    if (decoder && decoder->Size().Area() > DecodeLimits::kMaxWholeDecodePixels)
+        return std::make_unique<CRowSource>(std::move(decoder));
+    return CQtReaderSource::Open(path, "gif", error);
+}
+
+} // namespace
+
+namespace PageSourceFactory {
+
+std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        error = QStringLiteral("the file does not exist");
+        return nullptr;
+    }
+    if (!info.isFile()) {
+        error = QStringLiteral("it is not a file");
+        return nullptr;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
+        return nullptr;
+    }
+    const QByteArray head = file.read(ImageFormats::kSignatureBytes);
+    file.close();
+    if (head.isEmpty()) {
+        error = QStringLiteral("the file is empty");
+        return nullptr;
+    }
+    const ImageFormat format = ImageFormats::DetectFormat(
+        {reinterpret_cast<const unsigned char*>(head.constData()), static_cast<size_t>(head.size())},
+        info.suffix().toStdString());
+
+    std::unique_ptr<CPageSource> source;
+    switch (format) {
+    case ImageFormat::Unknown:
+        error = QStringLiteral("it is not an image of a supported format");
+        return nullptr;
+    case ImageFormat::Jpeg: source = CQtReaderSource::Open(path, "jpeg", error); break;
+    case ImageFormat::Png: source = OpenRows<CPngDecoder>(path, error); break;
+    case ImageFormat::Bmp: source = OpenRows<CBmpDecoder>(path, error); break;
+    case ImageFormat::Gif: source = OpenGif(path, error); break;
+    case ImageFormat::Pnm:
+    case ImageFormat::Pam: source = OpenRows<CPnmDecoder>(path, error); break;
+    case ImageFormat::Tiff: source = CTiffSource::Open(path, error); break;
+    case ImageFormat::Pdf: source = CPdfSource::Open(path, error); break;
+    case ImageFormat::Jp2:
+    case ImageFormat::J2k: source = CJpeg2000Source::Open(path, format, error); break;
+    default: source = CMagickSource::Open(path, format, error); break;
+    }
+    if (source && source->PageCount() < 1) {
+        error = QStringLiteral("the file holds no page");
+        return nullptr;
+    }
+    return source;
+}
+
+} // namespace PageSourceFactory

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "viewer/engines/PageSource.h"
+
+#include <memory>
+
+// Opens a file with the engine chosen for its format (detected from its
+// content where the format allows): our row decoders for PNG (libpng), BMP
+// and Netpbm (PNM, PAM), Qt's readers for JPEG and GIF, libtiff for TIFF,
+// poppler for PDF, libopenjp2 for JPEG 2000,
+// ImageMagick for the rest.
+namespace PageSourceFactory {
+
+// Nothing, with `error` set to a short reason, when the file cannot be
+// opened: it is missing, of no supported format, damaged or too large.
+std::unique_ptr<CPageSource> Open(const QString& path, QString& error);
+
+} // namespace PageSourceFactory

@@ -1,0 +1,117 @@
+#include "viewer/engines/PngStream.h"
+
+#include "viewer/engines/DecodeLimits.h"
+
+#include <csetjmp>
+
+namespace {
+
+constexpr png_alloc_size_t kMaxChunkBytes = 16 << 20;
+constexpr png_uint_32 kMaxAncillaryChunks = 1000;
+
+} // namespace
+
+CPngStream::~CPngStream()
+{
+    End();
+}
+
+void CPngStream::End()
+{
+    if (m_png)
+        png_destroy_read_struct(&m_png, m_info ? &m_info : nullptr, nullptr);
+    m_png = nullptr;
+    m_info = nullptr;
+}
+
+void CPngStream::OnError(png_structp png, png_const_charp message)
+{
+    auto* self = static_cast<CPngStream*>(png_get_error_ptr(png));
+    // libpng says why a header is invalid ("Image width is zero in IHDR")
+    // only as a warning before its error.
+    self->m_message = self->m_warning.empty() ? std::string(message) : message + (" (" + self->m_warning + ")");
+    png_longjmp(png, 1);
+}
+
+void CPngStream::OnWarning(png_structp png, png_const_charp message)
+{
+    auto* self = static_cast<CPngStream*>(png_get_error_ptr(png));
+    if (self->m_warning.empty())
+        self->m_warning = message;
+}
+
+void CPngStream::OnRead(png_structp png, png_bytep data, size_t size)
+{
+    auto* self = static_cast<CPngStream*>(png_get_io_ptr(png));
+    if (!self->m_file->Read(data, size)) {
+        self->m_endOfFile = true;
+        png_error(png, "the file ends early");
+    }
+}
+
+std::string CPngStream::Failure(const std::string& where) const
+{
+    if (m_endOfFile)
+        return "the file ends inside " + where;
+    // libpng's words when the compressed pixels end while the file goes on.
+    if (m_message == "Not enough image data")
+        return "the PNG's pixel data ends inside " + where;
+    return "the PNG data is damaged: " + m_message;
+}
+
+bool CPngStream::Begin(const std::string& path, std::string& error)
+{
+    End();
+    m_endOfFile = false;
+    m_message.clear();
+    m_warning.clear();
+    m_file = CInputFile::Open(path, error);
+    if (!m_file)
+        return false;
+    m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &CPngStream::OnError, &CPngStream::OnWarning);
+    m_info = m_png ? png_create_info_struct(m_png) : nullptr;
+    if (!m_info) {
+        error = "not enough memory to start reading the PNG";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(m_png))) {
+        error = Failure("the PNG header");
+        return false;
+    }
+    png_set_read_fn(m_png, this, &CPngStream::OnRead);
+    // Sides are judged by our own limits below, with our own words.
+    png_set_user_limits(m_png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+    // Text and colour-profile chunks are inflated whole: bounded too.
+    png_set_chunk_malloc_max(m_png, kMaxChunkBytes);
+    png_set_chunk_cache_max(m_png, kMaxAncillaryChunks);
+    png_read_info(m_png, m_info);
+    const png_uint_32 width = png_get_image_width(m_png, m_info);
+    const png_uint_32 height = png_get_image_height(m_png, m_info);
+    // Before libpng sizes its row buffers from the header.
+    if (!DecodeLimits::FitsStreamedPage(width, height)) {
+        error = DecodeLimits::SizeError(width, height);
+        return false;
+    }
+    m_size = {static_cast<int>(width), static_cast<int>(height)};
+    m_interlaced = png_get_interlace_type(m_png, m_info) != PNG_INTERLACE_NONE;
+    png_set_expand(m_png);
+    png_set_scale_16(m_png);
+    png_set_gray_to_rgb(m_png);
+    png_set_add_alpha(m_png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(m_png);
+    // No interlace handling: an interlaced file's passes come as they are.
+    png_read_update_info(m_png, m_info);
+    if (png_get_rowbytes(m_png, m_info) != static_cast<size_t>(width) * 4)
+        png_error(m_png, "unexpected pixel layout");
+    return true;
+}
+
+bool CPngStream::ReadRow(uint8_t* bgra, const std::string& where, std::string& error)
+{
+    if (setjmp(png_jmpbuf(m_png))) {
+        error = Failure(where);
+        return false;
+    }
+    png_read_row(m_png, bgra, nullptr);
+    return true;
+}

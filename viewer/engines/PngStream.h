@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/PixelGeometry.h"
+#include "viewer/engines/InputFile.h"
+
+#include <memory>
+#include <png.h>
+#include <string>
+
+// One reading of a PNG file through libpng, from its start: the header,
+// then stored rows as 8-bit BGRA (palettes and tRNS expanded to colour and
+// alpha, 16-bit samples scaled, grey made RGB), in file order. An
+// interlaced file's stored rows are those of its passes, each as wide as
+// its pass. libpng's failures come back in words that say what is wrong.
+class CPngStream {
+public:
+    CPngStream() = default;
+    CPngStream(const CPngStream&) = delete;
+    CPngStream& operator=(const CPngStream&) = delete;
+    ~CPngStream();
+
+    // Opens `path` and reads up to the first row; false, with `error` set,
+    // when the file cannot be read that far.
+    bool Begin(const std::string& path, std::string& error);
+    PixelSize Size() const { return m_size; }
+    bool IsInterlaced() const { return m_interlaced; }
+    // The next stored row into `bgra`; `where` names it for a failure
+    // ("row 3 of 10").
+    bool ReadRow(uint8_t* bgra, const std::string& where, std::string& error);
+
+private:
+    void End();
+    std::string Failure(const std::string& where) const;
+
+    static void OnError(png_structp png, png_const_charp message);
+    static void OnWarning(png_structp png, png_const_charp message);
+    static void OnRead(png_structp png, png_bytep data, size_t size);
+
+    std::unique_ptr<CInputFile> m_file;
+    png_structp m_png = nullptr;
+    png_infop m_info = nullptr;
+    PixelSize m_size;
+    bool m_interlaced = false;
+    bool m_endOfFile = false;
+    std::string m_message;  // libpng's own words for the last error
+    std::string m_warning;  // and for the first warning before it
+};

@@ -1,0 +1,195 @@
+#include "viewer/engines/QtReaderSource.h"
+
+#include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/JpegFrame.h"
+#include "viewer/engines/RasterScaling.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QThread>
+#include <atomic>
+
+namespace {
+
+// The frames of a GIF are counted by reading them; a file that claims more
+// cannot be paged with 16-bit page numbers anyway.
+constexpr int kMaxFrames = 32767;
+
+// libjpeg holds every DCT coefficient of a progressive JPEG, whatever size
+// it is shown at: 2 bytes a sample, 1.5 GB for a 16000 x 16000 colour photo.
+constexpr int64_t kMaxCoefficientBytes = int64_t{512} << 20;
+
+// What the JPEG's own frame header shows is wrong: a side of 0, which
+// libjpeg calls an empty image, or coefficients past memory.
+QString JpegFrameError(const QString& path)
+{
+    const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
+    if (frame && (frame->width == 0 || frame->height == 0))
+        return QString::fromStdString(DecodeLimits::SizeError(frame->width, frame->height));
+    if (!frame || !frame->progressive || frame->coefficientBytes <= kMaxCoefficientBytes)
+        return {};
+    return QStringLiteral("the progressive JPEG is too large to decode (%1 x %2 pixels need %3 MB; at most %4 MB)")
+        .arg(frame->width)
+        .arg(frame->height)
+        .arg(frame->coefficientBytes >> 20)
+        .arg(kMaxCoefficientBytes >> 20);
+}
+
+// Qt's readers often report no more than "Unknown error" while the
+// libraries under them (libjpeg) say what is wrong through Qt's logging.
+// While one of these lives, those words are kept instead of printed.
+class CReaderComplaints {
+public:
+    CReaderComplaints()
+        : m_previous(qInstallMessageHandler(&CReaderComplaints::Handle))
+    {
+        s_current = this;
+    }
+    CReaderComplaints(const CReaderComplaints&) = delete;
+    CReaderComplaints& operator=(const CReaderComplaints&) = delete;
+    ~CReaderComplaints()
+    {
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    const QString& First() const { return m_first; }
+
+private:
+    // Reads happen on the interface thread; other threads may log meanwhile
+    // and go on to the handler that was there before.
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        CReaderComplaints* current = s_current.load();
+        if (!current)
+            return;
+        const bool fromReader = context.category && qstrncmp(context.category, "qt.gui.imageio", 14) == 0;
+        if (fromReader && current->m_thread == QThread::currentThread()) {
+            if (current->m_first.isEmpty() && type != QtDebugMsg && type != QtInfoMsg)
+                current->m_first = message;
+            return;
+        }
+        if (current->m_previous)
+            current->m_previous(type, context, message);
+    }
+
+    static inline std::atomic<CReaderComplaints*> s_current = nullptr;
+    QThread* m_thread = QThread::currentThread();
+    QtMessageHandler m_previous;
+    QString m_first;
+};
+
+QString DecodeError(const QImageReader& reader, const QByteArray& format, const CReaderComplaints& complaints)
+{
+    const QString damaged = QStringLiteral("the %1 data is damaged").arg(QString::fromLatin1(format.toUpper()));
+    QString reason = reader.errorString();
+    if (reader.error() == QImageReader::UnknownError || reason == QLatin1String("Unknown error"))
+        reason = complaints.First();
+    return reason.isEmpty() ? damaged : damaged + QStringLiteral(": ") + reason;
+}
+
+// What keeps a page of `size` from being shown: a side of 0 or beyond
+// belief, or more pixels than the format's decoding can hold.
+QString SizeError(QSize size, const QByteArray& format)
+{
+    if (!DecodeLimits::FitsStreamedPage(size.width(), size.height()))
+        return QString::fromStdString(DecodeLimits::SizeError(size.width(), size.height()));
+    // JPEG shrinks in its decoder; Qt's GIF reader builds the whole canvas.
+    if (format == "gif" && int64_t{size.width()} * size.height() > DecodeLimits::kMaxWholeDecodePixels)
+        return QStringLiteral("the GIF's canvas is too large to show (%1 x %2 pixels; GIFs are shown up to %3 megapixels)")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(DecodeLimits::kMaxWholeDecodePixels >> 20);
+    return {};
+}
+
+void LimitReaderAllocations()
+{
+    static const bool once = [] {
+        QImageReader::setAllocationLimit(static_cast<int>(DecodeLimits::kMaxBytes >> 20));
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace
+
+CQtReaderSource::CQtReaderSource(QString path, QByteArray format, bool upright, std::vector<QSize> sizes)
+    : m_path(std::move(path))
+    , m_format(std::move(format))
+    , m_upright(upright)
+    , m_sizes(std::move(sizes))
+{
+}
+
+std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, const QByteArray& format, QString& error)
+{
+    LimitReaderAllocations();
+    const CReaderComplaints complaints;
+    QImageReader reader(path, format);
+    reader.setDecideFormatFromContent(false);
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize size = turned ? reader.size().transposed() : reader.size();
+    if (format == "jpeg") {
+        error = JpegFrameError(path);
+        if (!error.isEmpty())
+            return nullptr;
+    }
+    if (!reader.canRead() || !size.isValid()) {
+        error = DecodeError(reader, format, complaints);
+        return nullptr;
+    }
+    error = SizeError(size, format);
+    if (!error.isEmpty())
+        return nullptr;
+    const int frames = format == "gif" ? std::clamp(reader.imageCount(), 1, kMaxFrames) : 1;
+    // A photo whose camera recorded it turned (the EXIF orientation) shows
+    // upright; only upright JPEGs decode just their clip.
+    const bool upright = reader.transformation() == QImageIOHandler::TransformationNone;
+    return std::unique_ptr<CQtReaderSource>(
+        new CQtReaderSource(path, format, upright, std::vector<QSize>(static_cast<size_t>(frames), size)));
+}
+
+QImage CQtReaderSource::DecodeFrame(int index, QString& error)
+{
+    if (index == m_cachedIndex)
+        return m_cachedFrame;
+    const CReaderComplaints complaints;
+    QImageReader reader(m_path, m_format);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(true);
+    QImage frame;
+    for (int i = 0; i <= index; ++i) {
+        if (!reader.read(&frame)) {
+            error = DecodeError(reader, m_format, complaints);
+            return {};
+        }
+    }
+    m_cachedFrame = frame;
+    m_cachedIndex = index;
+    return frame;
+}
+
+QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error)
+{
+    const QSize full = PageSize(index);
+    const bool shrinking = size.width() <= full.width() && size.height() <= full.height();
+    if (m_format == "jpeg" && shrinking && m_upright) {
+        const CReaderComplaints complaints;
+        QImageReader reader(m_path, m_format);
+        reader.setDecideFormatFromContent(false);
+        const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
+        if (size != full) {
+            reader.setScaledSize(size);
+            reader.setScaledClipRect(bounded);
+        } else if (bounded != QRect(QPoint(0, 0), full)) {
+            reader.setClipRect(bounded);
+        }
+        QImage image;
+        if (!reader.read(&image)) {
+            error = DecodeError(reader, m_format, complaints);
+            return {};
+        }
+        return image;
+    }
+    return RasterScaling::ScaledClip(DecodeFrame(index, error), size, clip);
+}

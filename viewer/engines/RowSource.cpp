@@ -1,0 +1,76 @@
+#include "viewer/engines/RowSource.h"
+
+#include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/RowShrinking.h"
+
+namespace {
+
+// A page of one of our row decoders, decoded row by row on every view.
+class CDecodedPage final : public CShrinkablePage {
+public:
+    explicit CDecodedPage(std::unique_ptr<CRowDecoder> decoder)
+        : m_decoder(std::move(decoder))
+    {
+    }
+
+    PixelSize Size() const override { return m_decoder->Size(); }
+    bool Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error) override
+    {
+        return RowShrinking::Shrink(*m_decoder, target, clip, output, error);
+    }
+
+private:
+    std::unique_ptr<CRowDecoder> m_decoder;
+};
+
+} // namespace
+
+CRowSource::CRowSource(std::unique_ptr<CRowDecoder> decoder)
+    : m_page(std::make_unique<CDecodedPage>(std::move(decoder)))
+{
+}
+
+CRowSource::CRowSource(std::unique_ptr<CShrinkablePage> page)
+    : m_page(std::move(page))
+{
+}
+
+QSize CRowSource::PageSize(int) const
+{
+    const PixelSize size = m_page->Size();
+    return {size.width, size.height};
+}
+
+QImage CRowSource::Render(int index, QSize size, QRect clip, QString& error)
+{
+    const QSize full = PageSize(index);
+    const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
+    if (bounded.isEmpty()) {
+        error = QStringLiteral("nothing of the page is asked for");
+        return {};
+    }
+    if (size.width() > full.width() || size.height() > full.height()) {
+        // Larger than the page (a save's output size): the page at its own
+        // size, then scaled, where that fits in memory.
+        if (!DecodeLimits::FitsPage(full.width(), full.height())) {
+            error = QStringLiteral("the page is too large to enlarge");
+            return {};
+        }
+        const QImage whole = Render(index, full, QRect(QPoint(0, 0), full), error);
+        return whole.isNull() ? QImage() : RasterScaling::ScaledClip(whole, size, clip);
+    }
+    QImage image(bounded.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        error = QStringLiteral("not enough memory for the page");
+        return {};
+    }
+    std::string reason;
+    if (!m_page->Shrink({size.width(), size.height()}, {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
+                        {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)},
+                        reason)) {
+        error = QString::fromStdString(reason);
+        return {};
+    }
+    return image;
+}

@@ -1,0 +1,161 @@
+#include "viewer/engines/TiffSource.h"
+
+#include "viewer/engines/BoxDownsampler.h"
+#include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/RasterScaling.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+// Page numbers are 16-bit: further directories could never be shown.
+constexpr int kMaxPages = 32767;
+
+// libtiff decodes a strip (or tile row) from its start up to the last row
+// asked for, so a page stored in one huge strip costs its decoded strip plus
+// our band of 32-bit pixels: both are bounded, together well under 1 GiB.
+// A strip taller than a band is decoded again for each band, which costs
+// time, never memory.
+constexpr int64_t kMaxBandBytes = int64_t{256} << 20;
+constexpr int64_t kMaxStripBytes = int64_t{256} << 20;
+
+// libtiff names the scanline where a read failed, 4294967295 (-1) when it
+// read a whole strip; the user learns which rows, and why.
+QString BandError(const QString& libtiff, int top, int rows, int height)
+{
+    const QString where = rows == 1 ? QStringLiteral("row %1 of %2").arg(top + 1).arg(height)
+                                    : QStringLiteral("rows %1 to %2 of %3").arg(top + 1).arg(top + rows).arg(height);
+    // A short read: the strip's byte count claims more than the file holds.
+    if (libtiff.startsWith(QLatin1String("Read error")))
+        return QStringLiteral("the file ends inside %1").arg(where);
+    QString reason = libtiff;
+    reason.remove(QRegularExpression(QStringLiteral(" (at|on) (scan)?line \\d+")));
+    if (reason.isEmpty())
+        reason = QStringLiteral("the pixels cannot be decoded");
+    return QStringLiteral("the TIFF data is damaged in %1: %2").arg(where, reason);
+}
+
+// Feeds `rows` rows of a bottom-up raster (as libtiff's RGBA readers fill
+// it) that start at source row `top`, to the rows the downsampler needs.
+void FeedBottomUp(CBoxDownsampler& shrink, const std::vector<uint32_t>& raster, int width, int top, int rows)
+{
+    const int first = std::max(top, shrink.FirstSourceRow());
+    const int end = std::min(top + rows, shrink.EndSourceRow());
+    for (int row = first; row < end; ++row)
+        shrink.AddRow(&raster[static_cast<size_t>(rows - 1 - (row - top)) * static_cast<size_t>(width)]);
+}
+
+} // namespace
+
+CTiffSource::CTiffSource(std::unique_ptr<CTiffFile> file, std::vector<Page> pages)
+    : m_file(std::move(file))
+    , m_pages(std::move(pages))
+{
+}
+
+std::unique_ptr<CTiffSource> CTiffSource::Open(const QString& path, QString& error)
+{
+    std::unique_ptr<CTiffFile> file = CTiffFile::OpenForReading(path, error);
+    if (!file)
+        return nullptr;
+    TIFF* tiff = file->Get();
+    std::vector<Page> pages;
+    do {
+        uint32_t width = 0;
+        uint32_t height = 0;
+        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+        pages.push_back({TIFFCurrentDirOffset(tiff), QSize(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
+                                                             static_cast<int>(std::min<uint32_t>(height, INT32_MAX)))});
+    } while (static_cast<int>(pages.size()) < kMaxPages && TIFFReadDirectory(tiff));
+    file->TakeError({});  // a damaged directory after the first ends the count
+    return std::unique_ptr<CTiffSource>(new CTiffSource(std::move(file), std::move(pages)));
+}
+
+QImage CTiffSource::Render(int index, QSize size, QRect clip, QString& error)
+{
+    const Page& page = m_pages[static_cast<size_t>(index)];
+    if (!DecodeLimits::FitsStreamedPage(page.size.width(), page.size.height())) {
+        error = QString::fromStdString(DecodeLimits::SizeError(page.size.width(), page.size.height()));
+        return {};
+    }
+    if (!TIFFSetSubDirectory(m_file->Get(), page.offset)) {
+        error = m_file->TakeError(QStringLiteral("the page cannot be read"));
+        return {};
+    }
+    const bool shrinking = size.width() <= page.size.width() && size.height() <= page.size.height();
+    if (shrinking)
+        return Shrink(size, clip, error);
+    if (!DecodeLimits::FitsPage(page.size.width(), page.size.height())) {
+        error = QStringLiteral("the page is too large to enlarge (%1 x %2 pixels)")
+                    .arg(page.size.width())
+                    .arg(page.size.height());
+        return {};
+    }
+    const QImage full = Shrink(page.size, QRect(QPoint(0, 0), page.size), error);
+    return RasterScaling::ScaledClip(full, size, clip);
+}
+
+QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
+{
+    TIFF* tiff = m_file->Get();
+    char reason[1024] = {};
+    TIFFRGBAImage decoder{};
+    if (!TIFFRGBAImageBegin(&decoder, tiff, 0, reason)) {
+        error = QStringLiteral("the page cannot be decoded (%1)").arg(QString::fromLocal8Bit(reason));
+        return {};
+    }
+    const std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> ending(&decoder, &TIFFRGBAImageEnd);
+    const int width = static_cast<int>(decoder.width);
+    const int height = static_cast<int>(decoder.height);
+    const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
+    // libtiff packs R, G, B, A in memory order with alpha premultiplied; the
+    // shrinking swaps red and blue on the way into Qt's native order.
+    QImage image(bounded.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        error = QStringLiteral("not enough memory for the page");
+        return {};
+    }
+    CBoxDownsampler shrink({width, height}, {size.width(), size.height()},
+                           {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
+                           {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)},
+                           CBoxDownsampler::Order::SwapFirstAndThird);
+
+    // Bands follow the file's strips or tile rows, so each is decoded once.
+    uint32_t bandHeight = 0;
+    if (TIFFIsTiled(tiff))
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &bandHeight);
+    else
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &bandHeight);
+    const bool tiled = TIFFIsTiled(tiff);
+    const auto stripBytes = static_cast<int64_t>(tiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff));
+    if (stripBytes > kMaxStripBytes) {
+        error = QStringLiteral("the page is stored in %1 of %2 MB each, too large to decode (at most %3 MB)")
+                    .arg(tiled ? QStringLiteral("tiles") : QStringLiteral("strips"))
+                    .arg(stripBytes >> 20)
+                    .arg(kMaxStripBytes >> 20);
+        return {};
+    }
+    // One band of 32-bit pixels is all that is held of the source; a strip
+    // taller than a band's worth of memory is decoded in parts.
+    const int rowsInMemory = static_cast<int>(std::max<int64_t>(1, kMaxBandBytes / (int64_t{width} * 4)));
+    const int band = static_cast<int>(std::clamp<uint32_t>(bandHeight, 1, static_cast<uint32_t>(rowsInMemory)));
+    std::vector<uint32_t>& raster = m_raster;
+    raster.resize(static_cast<size_t>(width) * static_cast<size_t>(band));
+    for (int top = shrink.FirstSourceRow() / band * band; top < shrink.EndSourceRow(); top += band) {
+        const int rows = std::min(band, height - top);
+        decoder.row_offset = top;
+        decoder.col_offset = 0;
+        if (!TIFFRGBAImageGet(&decoder, raster.data(), decoder.width, static_cast<uint32_t>(rows))) {
+            error = BandError(m_file->TakeError({}), top, rows, height);
+            return {};
+        }
+        FeedBottomUp(shrink, raster, width, top, rows);
+    }
+    if (!shrink.IsComplete()) {
+        error = QStringLiteral("the page has fewer rows than it declares");
+        return {};
+    }
+    return image;
+}
