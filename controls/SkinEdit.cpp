@@ -41,7 +41,6 @@ void CSkinEdit::ApplyColors()
     for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         colors.setColor(group, QPalette::Text, ToQColor(m_clrText));
         colors.setColor(group, QPalette::Base, ToQColor(m_clrBack));
-        colors.setColor(group, QPalette::Window, ToQColor(m_clrBack));
     }
     setPalette(colors);
 }
