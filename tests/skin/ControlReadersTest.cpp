@@ -169,4 +169,43 @@ TEST(ControlReaders, BrokenEntriesGiveControlsThatDrawWhatTheyCan)
     }
 }
 
+// How many of the widgets in `parent` are a `Kind`; not every control
+// class has the meta-object that findChildren goes by.
+template<class Kind>
+int ChildrenOfKind(const QWidget& parent)
+{
+    return static_cast<int>(std::ranges::count_if(parent.children(), [](QObject* child) {
+        return dynamic_cast<Kind*>(child) != nullptr;
+    }));
+}
+
+// A second load of the same description replaces every control: one set,
+// in key order, with the same indexes, and one caption.
+TEST(ControlReaders, ReloadingLeavesOneSetInKeyOrder)
+{
+    SkinFixture skin;
+    skin.WriteBitmap("Back.bmp", SolidImage(300, 150, kSkin));
+    skin.WriteIni("[Screen]\nMain=Back.bmp\n"
+                  "[SLIDERINFO]\n1=SLIDER_A,,,,0,0,0,0,H,0,\n2=SLIDER_B,,,,0,0,0,0,H,0,\n"
+                  "[LABELINFO]\n1=LABEL_A,0,0,9,9,a,Arial,8,0\n2=LABEL_B,0,0,9,9,b,Arial,8,0\n"
+                  "[EDITBOXINFO]\n1=EDIT_A,0,0,9,9,0,0,0,TRUE\n2=EDIT_B,0,0,9,9,0,0,0,TRUE\n"
+                  "[CAPTION]\nCAPTION=x,0,0,9,9,Caption,Arial,8,0\n");
+    TestDialog dialog;
+    dialog.LoadFrom(skin.IniPath());
+    dialog.LoadFrom(skin.IniPath());
+
+    auto names = [](const auto& list) {
+        std::vector<std::string> found;
+        for (const auto* control : list)
+            found.push_back(control->m_strName + "@" + std::to_string(control->m_nIndex));
+        return found;
+    };
+    EXPECT_EQ(names(dialog.m_arrSliders), (std::vector<std::string> { "SLIDER_A@0", "SLIDER_B@1" }));
+    EXPECT_EQ(names(dialog.m_arrLabels), (std::vector<std::string> { "LABEL_A@0", "LABEL_B@1" }));
+    EXPECT_EQ(names(dialog.m_arrEditBoxes), (std::vector<std::string> { "EDIT_A@0", "EDIT_B@1" }));
+    EXPECT_EQ(ChildrenOfKind<CLabel>(dialog), 3) << "two labels and one caption";
+    EXPECT_EQ(ChildrenOfKind<CSkinSlider>(dialog), 2);
+    EXPECT_EQ(ChildrenOfKind<CSkinEdit>(dialog), 2);
+}
+
 } // namespace

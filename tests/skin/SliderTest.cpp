@@ -129,4 +129,26 @@ TEST(Slider, KeysMoveItWithoutAReportUntilAReleaseHandsTheFocusBack)
     EXPECT_EQ(slider->GetPos(), 3600);
 }
 
+TEST(Slider, VerticalChannelFillsFromTheThumbDown)
+{
+    SkinFixture skin;
+    skin.WriteBitmap("Back.bmp", SolidImage(300, 300, kSkin));
+    skin.WriteBitmap("Channel.bmp", SolidImage(6, 200, kChannel));
+    skin.WriteBitmap("Thumb.bmp", SolidImage(20, 10, kThumb, 2));
+    skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n"
+                  "[SLIDERINFO]\n1=SLIDER_VOLUME,Channel.bmp,Thumb.bmp,Thumb.bmp,50,40,0,0,V,3600,Volume\n");
+    TestDialog dialog;
+    dialog.LoadFrom(skin.IniPath());
+    ASSERT_NE(dialog.FindSlider("SLIDER_VOLUME"), nullptr);
+    EXPECT_EQ(dialog.FindSlider("SLIDER_VOLUME")->geometry(), QRect(50, 40, 20, 200));
+    ShowAt(dialog, kOrigin);
+
+    // The thumb's centre at 95 + 5; the channel, 7 pixels in, below it only.
+    EXPECT_EQ(ScreenPixel(kSlider + QPoint(10, 100)), kThumb);
+    EXPECT_EQ(ScreenPixel(kSlider + QPoint(9, 150)), kChannel);
+    EXPECT_EQ(ScreenPixel(kSlider + QPoint(9, 199)), kChannel);
+    EXPECT_EQ(ScreenPixel(kSlider + QPoint(9, 50)), kSkin);
+    EXPECT_EQ(ScreenPixel(kSlider + QPoint(6, 150)), kSkin);
+}
+
 } // namespace
