@@ -18,10 +18,7 @@ void CLabel::SetCaptionColor(COLORREF color)
         m_clrText = color;
 }
 
-void CLabel::SetFaceName(const std::string& face)
-{
-    m_fontText.setFamily(QString::fromStdString(LabelFaceName(face)));
-}
+void CLabel::SetFaceName(const std::string& face) { m_fontText.setFamily(QString::fromStdString(LabelFaceName(face))); }
 
 void CLabel::SetPointSize(int points)
 {
@@ -37,6 +34,6 @@ void CLabel::paintEvent(QPaintEvent*)
     painter.setPen(ToQColor(m_clrText));
     // An ampersand marks the next character as a mnemonic, as in the
     // dialogs that skins were made for: "&&" shows one ampersand.
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
-        QString::fromStdString(LabelLines(m_strCaption)));
+    painter.drawText(
+        rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, QString::fromStdString(LabelLines(m_strCaption)));
 }

@@ -6,10 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-std::string LabelFaceName(std::string_view face)
-{
-    return std::string(face.substr(0, kMaxFaceNameLength));
-}
+std::string LabelFaceName(std::string_view face) { return std::string(face.substr(0, kMaxFaceNameLength)); }
 
 std::optional<int> LabelFontPixels(int points)
 {
@@ -36,7 +33,4 @@ std::string LabelLines(std::string_view text)
     return lines;
 }
 
-std::string TimeDisplayText(int position, int rangeMax)
-{
-    return FormatTime(position) + "/" + FormatTime(rangeMax);
-}
+std::string TimeDisplayText(int position, int rangeMax) { return FormatTime(position) + "/" + FormatTime(rangeMax); }

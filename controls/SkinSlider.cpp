@@ -134,8 +134,8 @@ void CSkinSlider::paintEvent(QPaintEvent*)
     }
     if (m_bThumbLoaded) {
         const PixelPoint corner = ThumbTopLeft(pixel);
-        dc.drawPixmap(QPoint(corner.x, corner.y), m_bDragging ? m_bmpThumbActive : m_bmpThumb,
-            QRect(0, 0, m_cxThumb, m_cyThumb));
+        dc.drawPixmap(
+            QPoint(corner.x, corner.y), m_bDragging ? m_bmpThumbActive : m_bmpThumb, QRect(0, 0, m_cxThumb, m_cyThumb));
     }
 }
 

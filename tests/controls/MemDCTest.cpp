@@ -49,8 +49,8 @@ TEST(MemDC, StartsFromTheBackgroundBeneathAndShowsWhatLiesBeneathWhereItHasNone)
 {
     // The background beneath covers only 30 x 30 of the widget.
     const QPixmap beneath = Filled(QSize(30, 30), Qt::green);
-    PaintingWidget widget([&](QWidget& target) { return std::make_unique<CMemDC>(target, target.rect(), beneath); },
-        [](CMemDC&) { });
+    PaintingWidget widget(
+        [&](QWidget& target) { return std::make_unique<CMemDC>(target, target.rect(), beneath); }, [](CMemDC&) {});
     const QImage shown = widget.grab().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), Qt::green);
     EXPECT_EQ(shown.pixelColor(29, 29), Qt::green);
@@ -78,8 +78,8 @@ TEST(MemDC, DrawsInTheControlsCoordinatesAndLosesWhatFallsOutside)
 TEST(MemDC, StartsFromAColourOverTheWholeRectangle)
 {
     const QRect paint(5, 5, 10, 10);
-    PaintingWidget widget([&](QWidget& target) { return std::make_unique<CMemDC>(target, paint, QColor(Qt::yellow)); },
-        [](CMemDC&) { });
+    PaintingWidget widget(
+        [&](QWidget& target) { return std::make_unique<CMemDC>(target, paint, QColor(Qt::yellow)); }, [](CMemDC&) {});
     const QImage shown = widget.grab().toImage();
     EXPECT_EQ(shown.pixelColor(5, 5), Qt::yellow);
     EXPECT_EQ(shown.pixelColor(14, 14), Qt::yellow);

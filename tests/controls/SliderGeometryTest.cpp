@@ -31,9 +31,7 @@ TEST(SliderGeometry, PositionAndPixelMapBothWaysWithTheirTruncations)
         int back; // PixelToPosition(pixel)
     } cases[] = {
         { 200, 10, 3600, 100, 3600 }, // 95 + 5, and 95 / 190 x 7200
-        { 200, 10, 0, 5, 0 },
-        { 200, 10, 7200, 195, 7200 },
-        { 200, 10, 1, 5, 0 }, // 190 x 1/7200 drops to 0
+        { 200, 10, 0, 5, 0 }, { 200, 10, 7200, 195, 7200 }, { 200, 10, 1, 5, 0 }, // 190 x 1/7200 drops to 0
         { 200, 11, 3600, 99, 3580 }, // 189 / 2 = 94.5 -> 94, + 11/2 = 5; 94 / 189 x 7200 = 3580.9
         { 200, 11, 7199, 193, 7161 }, // 188.97 -> 188 + 5; 188 / 189 x 7200 = 7161.9
         { 10, 10, 3600, 5, 0 }, // no track: every pixel gives the minimum
@@ -113,8 +111,13 @@ TEST(SliderGeometry, KeyTable)
     SliderGeometry g = Track(200, 10);
     g.m_nPosition = 7190;
     const std::pair<SliderKey, int> cases[] = {
-        { SliderKey::PageUp, 7170 }, { SliderKey::PageDown, 7210 }, { SliderKey::End, 7200 },
-        { SliderKey::Home, 0 }, { SliderKey::Left, 7189 }, { SliderKey::Up, 7189 }, { SliderKey::Right, 7191 },
+        { SliderKey::PageUp, 7170 },
+        { SliderKey::PageDown, 7210 },
+        { SliderKey::End, 7200 },
+        { SliderKey::Home, 0 },
+        { SliderKey::Left, 7189 },
+        { SliderKey::Up, 7189 },
+        { SliderKey::Right, 7191 },
         { SliderKey::Down, 7191 },
     };
     for (const auto& [key, target] : cases)

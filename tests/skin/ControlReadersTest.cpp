@@ -60,25 +60,21 @@ int DragAcross(CSkinSlider& slider)
 }
 
 const BrokenEntry kBrokenEntries[] = {
-    { "slider without thumb",
-        "[SLIDERINFO]\n1=SLIDER_A,Channel.bmp,None.bmp,Thumb.bmp,10,10,0,0,H,0,tip\n",
+    { "slider without thumb", "[SLIDERINFO]\n1=SLIDER_A,Channel.bmp,None.bmp,Thumb.bmp,10,10,0,0,H,0,tip\n",
         [](TestDialog& dialog) {
             CSkinSlider& slider = OnlySlider(dialog);
             EXPECT_EQ(slider.size(), QSize(200, 6)) << "the channel's size";
             EXPECT_EQ(DragAcross(slider), 3600) << "still dragged: 100 / 200 x 7200";
         } },
-    { "slider without active thumb",
-        "[SLIDERINFO]\n1=SLIDER_A,Channel.bmp,Thumb.bmp,,10,10,0,0,H,0,tip\n",
+    { "slider without active thumb", "[SLIDERINFO]\n1=SLIDER_A,Channel.bmp,Thumb.bmp,,10,10,0,0,H,0,tip\n",
         [](TestDialog& dialog) { EXPECT_EQ(OnlySlider(dialog).size(), QSize(200, 6)); } },
-    { "slider whose channel is no bitmap",
-        "[SLIDERINFO]\n1=SLIDER_A,Junk.bmp,Thumb.bmp,Thumb.bmp,10,10,0,0,H,0,tip\n",
+    { "slider whose channel is no bitmap", "[SLIDERINFO]\n1=SLIDER_A,Junk.bmp,Thumb.bmp,Thumb.bmp,10,10,0,0,H,0,tip\n",
         [](TestDialog& dialog) {
             CSkinSlider& slider = OnlySlider(dialog);
             EXPECT_EQ(slider.size(), QSize(10, 20)) << "the thumb's size";
             EXPECT_EQ(DragAcross(slider), 0) << "no track to move along";
         } },
-    { "slider without thumb and channel",
-        "[SLIDERINFO]\n1=SLIDER_A,,,,10,10,60,60,V,100,tip\n",
+    { "slider without thumb and channel", "[SLIDERINFO]\n1=SLIDER_A,,,,10,10,60,60,V,100,tip\n",
         [](TestDialog& dialog) {
             CSkinSlider& slider = OnlySlider(dialog);
             EXPECT_EQ(slider.size(), QSize(0, 0));
@@ -99,8 +95,7 @@ const BrokenEntry kBrokenEntries[] = {
             slider.SetRange(5, 5, true);
             EXPECT_EQ(DragAcross(slider), 5);
         } },
-    { "label whose edges are the wrong way round",
-        "[LABELINFO]\n1=LABEL_A,100,100,10,10,Text,Arial,10,0xFFFFFF\n",
+    { "label whose edges are the wrong way round", "[LABELINFO]\n1=LABEL_A,100,100,10,10,Text,Arial,10,0xFFFFFF\n",
         [](TestDialog& dialog) { EXPECT_TRUE(OnlyLabel(dialog).size().isEmpty()); } },
     { "label, edit box and caption of 0 x 0",
         "[LABELINFO]\n1=LABEL_A,20,20,20,20,Text,Arial,10,0xFFFFFF\n"
@@ -129,8 +124,7 @@ const BrokenEntry kBrokenEntries[] = {
             EXPECT_EQ(OnlyLabel(dialog).TextFont().pixelSize(), 1000);
             EXPECT_EQ(dialog.m_pCaption->TextFont().pointSizeF(), QFont().pointSizeF()) << "0 keeps the starting size";
         } },
-    { "unknown face",
-        "[LABELINFO]\n1=LABEL_A,10,10,200,100,Text,No Such Face At All,10,0xFFFFFF\n",
+    { "unknown face", "[LABELINFO]\n1=LABEL_A,10,10,200,100,Text,No Such Face At All,10,0xFFFFFF\n",
         [](TestDialog& dialog) {
             EXPECT_FALSE(QFontInfo(OnlyLabel(dialog).TextFont()).family().isEmpty()) << "some installed face";
         } },
@@ -171,12 +165,10 @@ TEST(ControlReaders, BrokenEntriesGiveControlsThatDrawWhatTheyCan)
 
 // How many of the widgets in `parent` are a `Kind`; not every control
 // class has the meta-object that findChildren goes by.
-template<class Kind>
-int ChildrenOfKind(const QWidget& parent)
+template <class Kind> int ChildrenOfKind(const QWidget& parent)
 {
-    return static_cast<int>(std::ranges::count_if(parent.children(), [](QObject* child) {
-        return dynamic_cast<Kind*>(child) != nullptr;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(parent.children(), [](QObject* child) { return dynamic_cast<Kind*>(child) != nullptr; }));
 }
 
 // A second load of the same description replaces every control: one set,

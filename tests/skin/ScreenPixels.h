@@ -14,13 +14,12 @@
 // window and child.
 inline QImage ScreenBlock(QRect block)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0, block.x(), block.y(), block.width(), block.height()).toImage();
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, block.x(), block.y(), block.width(), block.height())
+        .toImage();
 }
 
-inline QColor ScreenPixel(QPoint globalPos)
-{
-    return ScreenBlock(QRect(globalPos, QSize(1, 1))).pixelColor(0, 0);
-}
+inline QColor ScreenPixel(QPoint globalPos) { return ScreenBlock(QRect(globalPos, QSize(1, 1))).pixelColor(0, 0); }
 
 // Shows `dialog` with its top-left corner at `topLeft` and waits until it
 // is on the screen.

@@ -107,8 +107,17 @@ TEST(Slider, KeysMoveItWithoutAReportUntilAReleaseHandsTheFocusBack)
     SettleX11();
 
     const std::pair<unsigned long, int> keys[] = {
-        { XK_Right, 1 }, { XK_Down, 2 }, { XK_Next, 22 }, { XK_Left, 21 }, { XK_Up, 20 }, { XK_Prior, 0 },
-        { XK_Left, 0 }, { XK_End, 7200 }, { XK_Right, 7200 }, { XK_Prior, 7180 }, { XK_Home, 0 },
+        { XK_Right, 1 },
+        { XK_Down, 2 },
+        { XK_Next, 22 },
+        { XK_Left, 21 },
+        { XK_Up, 20 },
+        { XK_Prior, 0 },
+        { XK_Left, 0 },
+        { XK_End, 7200 },
+        { XK_Right, 7200 },
+        { XK_Prior, 7180 },
+        { XK_Home, 0 },
     };
     for (const auto& [key, position] : keys) {
         input.Key(key);
