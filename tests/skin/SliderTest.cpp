@@ -19,14 +19,14 @@ const QPoint kOrigin(100, 100);
 const QPoint kSlider = kOrigin + QPoint(50, 40);
 
 // A 300 x 100 skin with the horizontal slider "SLIDER_SEEK": a 200 x 6
-// channel and 10 x 20 thumbs whose top-left 2 x 2 pixels have the
-// transparent colour.
+// channel, a 10 x 20 thumb whose top-left 2 x 2 pixels have the transparent
+// colour and an active thumb without any.
 void WriteSliderSkin(SkinFixture& skin)
 {
     skin.WriteBitmap("Back.bmp", SolidImage(300, 100, kSkin));
     skin.WriteBitmap("Channel.bmp", SolidImage(200, 6, kChannel));
     skin.WriteBitmap("Thumb.bmp", SolidImage(10, 20, kThumb, 2));
-    skin.WriteBitmap("ThumbActive.bmp", SolidImage(10, 20, kActiveThumb, 2));
+    skin.WriteBitmap("ThumbActive.bmp", SolidImage(10, 20, kActiveThumb));
     skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n"
                   "[SLIDERINFO]\n1=SLIDER_SEEK,Channel.bmp,Thumb.bmp,ThumbActive.bmp,50,40,60,45,H,0,Seek\n");
 }
