@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <random>
@@ -111,6 +113,39 @@ void BM_LoadSkin(benchmark::State& state, const QString& iniPath)
         dialog.LoadSkin();
 }
 
+// A full repaint of the window of a skin: the background, the icon and
+// every control, as a first show or a skin switch paints them.
+void BM_Repaint(benchmark::State& state, const QString& iniPath)
+{
+    CSkinDialog dialog;
+    dialog.SetIniPath(iniPath.toStdString());
+    dialog.LoadSkin();
+    QPixmap window(dialog.size());
+    for (auto _ : state)
+        dialog.render(&window);
+}
+
+// A description with the text controls a viewer's window has: edit boxes,
+// labels that say what each holds, a caption and two sliders.
+std::string TextControls()
+{
+    std::string labels = "[LABELINFO]\n7=LABEL_TIME,10,580,200,598,--:--,Verdana,8,0xFFFF00\n";
+    std::string edits = "[EDITBOXINFO]\n";
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string edges = std::to_string(40 + i * 30) + ",";
+        labels += n + "=LABEL_" + n + ",620," + edges + "700," + std::to_string(60 + i * 30) + ",Field " + n
+            + ",Arial,8,0xFFFFFF\n";
+        edits += n + "=EDIT_" + n + ",705," + edges + "810," + std::to_string(58 + i * 30)
+            + ",0xFFFFFF,0x000000,0x808080,TRUE\n";
+    }
+    return "[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n"
+           "[CAPTION]\nCAPTION=x,10,5,400,25,Skin Viewer,Tahoma,10,0xFFFFFF\n"
+           "[SLIDERINFO]\n1=SLIDER_PROGRESS,Channel.bmp,Thumb.bmp,Thumb.bmp,10,560,0,0,H,0,\n"
+           "2=SLIDER_VOLUME,Channel.bmp,Thumb.bmp,Thumb.bmp,300,560,0,0,H,3600,Volume\n"
+        + labels + edits;
+}
+
 // A description of `sections` small sections after the background's.
 std::string ManySections(int sections)
 {
@@ -184,10 +219,27 @@ int main(int argc, char** argv)
             package.Close();
             benchmark::RegisterBenchmark("BM_LoadSkin/Purple", BM_LoadSkin, purple.filePath("Skin.ini"))
                 ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("BM_Repaint/Purple", BM_Repaint, purple.filePath("Skin.ini"))
+                ->Unit(benchmark::kMillisecond);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "Purple.skn: %s\n", e.what());
         }
     }
+
+    QTemporaryDir texts;
+    RaggedBackground(820, 600).save(texts.filePath("Back.bmp"), "BMP");
+    QImage channel(260, 6, QImage::Format_RGB32);
+    channel.fill(qRgb(200, 160, 255));
+    channel.save(texts.filePath("Channel.bmp"), "BMP");
+    QImage thumb(12, 18, QImage::Format_RGB32);
+    thumb.fill(qRgb(255, 0, 255));
+    QPainter(&thumb).fillRect(2, 0, 8, 18, qRgb(250, 250, 250));
+    thumb.save(texts.filePath("Thumb.bmp"), "BMP");
+    WriteText(texts.filePath("Skin.ini"), TextControls());
+    benchmark::RegisterBenchmark("BM_LoadSkin/TextControls", BM_LoadSkin, texts.filePath("Skin.ini"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Repaint/TextControls", BM_Repaint, texts.filePath("Skin.ini"))
+        ->Unit(benchmark::kMillisecond);
 
     QTemporaryDir big;
     RaggedBackground(1920, 1080).convertToFormat(QImage::Format_RGB888).save(big.filePath("Back.bmp"), "BMP");

@@ -1,11 +1,37 @@
 #pragma once
 
 #include "controls/SkinIdentity.h"
+#include "skin/ColorRef.h"
 
 #include <QLineEdit>
 
-// A one-line edit box in the colours of the skin.
+class QPainter;
+
+// A one-line edit box in the colours of the skin: its text and background,
+// and a one-pixel border just outside it. A child widget cannot draw
+// outside itself, so the border goes on the parent's surface: the parent
+// calls DrawFrame from its own painting.
 class CSkinEdit : public QLineEdit, public CSkinIdentity {
 public:
-    using QLineEdit::QLineEdit;
+    explicit CSkinEdit(QWidget* parent = nullptr);
+
+    // None of the setters repaints. A colour that is no pixel colour (an
+    // empty colour field) keeps the current one.
+    void SetForeColor(COLORREF color);
+    void SetBackColor(COLORREF color);
+    void SetBorderColor(COLORREF color);
+
+    // The one-pixel outline around the box, in the border colour, painted
+    // by `parentPainter` on the parent's surface; nothing while the box is
+    // hidden.
+    void DrawFrame(QPainter& parentPainter) const;
+    // The outline's rectangle in the parent's coordinates.
+    QRect FrameRect() const { return geometry().adjusted(-1, -1, 1, 1); }
+
+private:
+    void ApplyColors();
+
+    COLORREF m_clrText = MakeColorRef(0x00, 0x00, 0x00);
+    COLORREF m_clrBack = MakeColorRef(0x98, 0xE4, 0xE7);
+    COLORREF m_clrBorder = MakeColorRef(0xFF, 0xFF, 0xFF);
 };

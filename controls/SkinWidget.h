@@ -18,6 +18,8 @@ public:
     }
 
     const QPixmap& Beneath() const { return m_bmpBeneath; }
+    // For a control that takes its final size only once it is built.
+    void SetBeneath(QPixmap beneath) { m_bmpBeneath = std::move(beneath); }
 
 private:
     QPixmap m_bmpBeneath;

@@ -191,6 +191,8 @@ void CSkinDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     DrawBitmap(painter, m_bmpBackgroundCopy, rect());
     DrawTransparentBitmap(painter, m_pixIcon, m_rcIcon);
+    for (const CSkinEdit* edit : m_arrEditBoxes)
+        edit->DrawFrame(painter);
 }
 
 void CSkinDialog::mousePressEvent(QMouseEvent* event)

@@ -108,8 +108,17 @@ public:
     // controls are built.
     const QPixmap& BackgroundCopy() const { return m_bmpBackgroundCopy; }
     // The part of the background copy that a control at `rc` lies over,
-    // which the section readers give the control as they build it.
-    QPixmap BackgroundUnder(const QRect& rc) const { return m_bmpBackgroundCopy.copy(rc); }
+    // which the section readers give the control as they build it. A
+    // control not wholly over the background gets none: where it draws
+    // nothing, the dialog's own painting shows.
+    QPixmap BackgroundUnder(const QRect& rc) const
+    {
+        // Qt's copy would cut the rectangle down, or give the whole picture
+        // for one that is empty or wholly outside.
+        if (rc.isEmpty() || !m_bmpBackgroundCopy.rect().contains(rc))
+            return QPixmap();
+        return m_bmpBackgroundCopy.copy(rc);
+    }
 
 private:
     // Drops Enter and Escape for `object` and everything below it, children
@@ -136,6 +145,18 @@ protected:
     void LoadTransparentColor(CIniFile ini);
     void LoadControlRect(CIniFile ini);
     void LoadIconImage(CIniFile ini);
+
+    // The readers of the slider, text and edit box sections.
+    void LoadSliders(CIniFile ini);
+    void LoadCaption(CIniFile ini);
+    void LoadLabels(CIniFile ini);
+    void LoadEditBoxes(CIniFile ini);
+    // "LABEL_TIME" shows the position and the end of "SLIDER_PROGRESS";
+    // then both are hidden.
+    void SetUpTimeDisplay();
+    // `background` with the border of every edit box kept out of the
+    // transparent colour, so the window's shape holds the borders.
+    QImage WithEditBoxFrames(const QImage& background) const;
 
     // Builds the shape of `bmp` without its pixels of colour `key` into
     // `rgn` and gives it to the window; true when a pixel was cut out.

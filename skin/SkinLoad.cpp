@@ -26,6 +26,10 @@ void CSkinDialog::LoadSkin()
     static constexpr SectionReader kSectionReaders[] = {
         &CSkinDialog::LoadControlRect, // CONTROL
         &CSkinDialog::LoadIconImage, // ICON
+        &CSkinDialog::LoadSliders, // SLIDERINFO
+        &CSkinDialog::LoadCaption, // CAPTION
+        &CSkinDialog::LoadLabels, // LABELINFO
+        &CSkinDialog::LoadEditBoxes, // EDITBOXINFO
     };
 
     ReleaseSkin();
@@ -36,12 +40,15 @@ void CSkinDialog::LoadSkin()
     const CIniFile ini(SkinFile(std::filesystem::path(m_strIniPath).filename().string()));
     LoadBitmapFile(SkinFile(ini.GetString("Screen", "Main", "")), m_bmpBackground);
     LoadTransparentColor(ini);
-    BuildWindowRegion(m_rgnWindow, m_bmpBackground, m_crTransparent);
     // The controls are given the pixels beneath them as they are built.
     BuildBackgroundCopy();
 
     for (const SectionReader read : kSectionReaders)
         (this->*read)(ini);
+    SetUpTimeDisplay();
+    // The shape is cut once the edit boxes exist: their borders lie on the
+    // window's own surface and stay in its shape.
+    BuildWindowRegion(m_rgnWindow, WithEditBoxFrames(m_bmpBackground), m_crTransparent);
 
     // An icon that an earlier skin gave is cut anew: this skin's
     // transparent colour may differ.

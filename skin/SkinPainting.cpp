@@ -48,6 +48,15 @@ void DrawTransparentBitmap(QPainter& painter, const QPixmap& prepared, const QRe
     painter.drawPixmap(rc.topLeft(), prepared, QRect(QPoint(0, 0), rc.size()));
 }
 
+void DrawOutline(QPainter& painter, const QRect& rc, const QColor& color)
+{
+    // Filled rows and columns, without a pen's rounding at the corners.
+    painter.fillRect(rc.left(), rc.top(), rc.width(), 1, color);
+    painter.fillRect(rc.left(), rc.bottom(), rc.width(), 1, color);
+    painter.fillRect(rc.left(), rc.top(), 1, rc.height(), color);
+    painter.fillRect(rc.right(), rc.top(), 1, rc.height(), color);
+}
+
 QRegion BuildShapeRegion(const QImage& bmp, COLORREF key, std::size_t* removedPixels)
 {
     std::vector<QRect> rects;

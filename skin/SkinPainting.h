@@ -28,6 +28,9 @@ QPixmap PrepareTransparentBitmap(const QImage& bmp, COLORREF key);
 // beneath. Nothing when empty.
 void DrawTransparentBitmap(QPainter& painter, const QPixmap& prepared, const QRect& rc);
 
+// The one-pixel outline of `rc`: its outermost rows and columns.
+void DrawOutline(QPainter& painter, const QRect& rc, const QColor& color);
+
 // The region of the pixels of `bmp` that are not of colour `key`, and how
 // many were cut out.
 QRegion BuildShapeRegion(const QImage& bmp, COLORREF key, std::size_t* removedPixels = nullptr);

@@ -1,0 +1,54 @@
+#include "controls/SkinEdit.h"
+
+#include "skin/SkinPainting.h"
+
+#include <QPainter>
+
+CSkinEdit::CSkinEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    ApplyColors();
+}
+
+void CSkinEdit::SetForeColor(COLORREF color)
+{
+    if (!IsPixelColor(color))
+        return;
+    m_clrText = color;
+    ApplyColors();
+}
+
+void CSkinEdit::SetBackColor(COLORREF color)
+{
+    if (!IsPixelColor(color))
+        return;
+    m_clrBack = color;
+    ApplyColors();
+}
+
+void CSkinEdit::SetBorderColor(COLORREF color)
+{
+    if (IsPixelColor(color))
+        m_clrBorder = color;
+}
+
+void CSkinEdit::ApplyColors()
+{
+    // The same colours enabled or not: a box the user cannot type into
+    // still shows what the dialog writes there in the skin's colours.
+    QPalette colors = palette();
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        colors.setColor(group, QPalette::Text, ToQColor(m_clrText));
+        colors.setColor(group, QPalette::Base, ToQColor(m_clrBack));
+    }
+    setPalette(colors);
+}
+
+void CSkinEdit::DrawFrame(QPainter& parentPainter) const
+{
+    // A hidden box shows no border either.
+    if (isHidden())
+        return;
+    DrawOutline(parentPainter, FrameRect(), ToQColor(m_clrBorder));
+}
