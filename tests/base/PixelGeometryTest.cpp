@@ -32,6 +32,14 @@ TEST(PixelRect, FromEdgesKeepsRightAndBottomExclusive)
     }
 }
 
+TEST(PixelRect, EdgesFurtherApartThanAnIntCanCountGiveTheLargestSize)
+{
+    EXPECT_EQ(PixelRect::FromEdges(INT_MIN, 0, INT_MAX, 1), (PixelRect{INT_MIN, 0, INT_MAX, 1}));
+    EXPECT_EQ(PixelRect::FromEdges(0, INT_MAX, 1, INT_MIN), (PixelRect{0, INT_MAX, 1, INT_MIN}));
+    EXPECT_EQ(PixelRect::FromEdges(INT_MIN, INT_MIN, INT_MAX, INT_MAX).Right(), -1);
+    EXPECT_TRUE(PixelRect::FromEdges(INT_MAX, INT_MAX, INT_MIN, INT_MIN).IsEmpty());
+}
+
 TEST(PixelRect, IntersectionAndContainment)
 {
     struct Case {
