@@ -20,12 +20,15 @@ void CSkinDialog::LoadSkin()
 {
     // The section readers, in the order in which they run. The readers of
     // the control sections take their places here as the controls arrive:
-    // TASKBARBUTTON after CONTROL; BUTTONINFO, SLIDERINFO, OPTIONINFO,
-    // CHECKINFO, CAPTION, LABELINFO, EDITBOXINFO, LISTBOXINFO and
-    // COMBOBOXINFO after ICON.
+    // TASKBARBUTTON after CONTROL; SLIDERINFO between BUTTONINFO and
+    // OPTIONINFO; CAPTION, LABELINFO, EDITBOXINFO, LISTBOXINFO and
+    // COMBOBOXINFO after CHECKINFO.
     static constexpr SectionReader kSectionReaders[] = {
         &CSkinDialog::LoadControlRect, // CONTROL
         &CSkinDialog::LoadIconImage, // ICON
+        &CSkinDialog::LoadButtons, // BUTTONINFO
+        &CSkinDialog::LoadOptionButtons, // OPTIONINFO
+        &CSkinDialog::LoadCheckBoxes, // CHECKINFO
     };
 
     ReleaseSkin();
