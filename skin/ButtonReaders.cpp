@@ -16,11 +16,11 @@ template<class Button>
 Button& CSkinDialog::BuildButton(CSkinList<Button>& list, const ButtonEntry& entry, int index)
 {
     Button& button = *list.Emplace(this);
-    const QRect rc = QtPixelGeometry::ToQRect(entry.rect);
-    button.setGeometry(rc);
-    // The window has taken the background's size: what lies beyond it is
-    // outside the window's shape and never shows.
-    button.SetStateImages(LoadStateImages(SkinFile(entry.file), rc, rect(), m_crTransparent));
+    button.setGeometry(QtPixelGeometry::ToQRect(entry.rect));
+    // The pictures fill the button as Qt sized it (no wider than a widget
+    // can be). The window has taken the background's size: what lies
+    // beyond it is outside the window's shape and never shows.
+    button.SetStateImages(LoadStateImages(SkinFile(entry.file), button.geometry(), rect(), m_crTransparent));
     button.m_nIndex = index;
     button.m_strName = entry.name;
     button.SetTipText(entry.tip);

@@ -3,7 +3,27 @@
 #include "base/QtPixelGeometry.h"
 #include "skin/SkinPainting.h"
 
-#include <QPainter>
+namespace {
+
+// The part `shown` of `frame` stretched over `rc`, pixel for pixel, as a
+// stretch without smoothing gives it: every pixel is one strip pixel, so
+// the transparent colour survives the stretch exactly.
+QImage StretchFrame(const QImage& strip, const QRect& frame, const QRect& rc, const QRect& shown)
+{
+    const std::vector<int> columns
+        = StretchedPixels(frame.width(), rc.width(), shown.x() - rc.x(), shown.width());
+    const std::vector<int> rows = StretchedPixels(frame.height(), rc.height(), shown.y() - rc.y(), shown.height());
+    QImage picture(shown.size(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(strip.constScanLine(frame.y() + rows[y])) + frame.x();
+        auto* target = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            target[x] = source[columns[x]];
+    }
+    return picture;
+}
+
+} // namespace
 
 StateImages LoadStateImages(const std::string& path, const QRect& rc, const QRect& visible, COLORREF key)
 {
@@ -13,22 +33,12 @@ StateImages LoadStateImages(const std::string& path, const QRect& rc, const QRec
         return {};
     StateImages images;
     images.offset = shown.topLeft() - rc.topLeft();
-    // Where the whole stretched frame lies, seen from the part that is made.
-    const QRectF stretched(rc.topLeft() - shown.topLeft(), rc.size());
     for (std::size_t i = 0; i < images.pictures.size(); ++i) {
         const QRect frame = QtPixelGeometry::ToQRect(
             StripFrame(strip.width(), strip.height(), static_cast<ButtonImage>(i)));
         if (frame.isEmpty())
             return {};
-        QImage picture(shown.size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        {
-            // Without smoothing each pixel takes the colour of one strip
-            // pixel, so the transparent colour survives the stretch exactly.
-            QPainter painter(&picture);
-            painter.drawImage(stretched, strip, frame);
-        }
-        images.pictures[i] = PrepareTransparentBitmap(picture, key);
+        images.pictures[i] = PrepareTransparentBitmap(StretchFrame(strip, frame, rc, shown), key);
     }
     return images;
 }
