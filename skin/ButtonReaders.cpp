@@ -16,10 +16,9 @@ template<class Button>
 Button& CSkinDialog::BuildButton(CSkinList<Button>& list, const ButtonEntry& entry, int index)
 {
     Button& button = *list.Emplace(this);
-    button.setGeometry(QtPixelGeometry::ToQRect(entry.rect));
-    // The pictures fill the button as Qt sized it (no wider than a widget
-    // can be). The window has taken the background's size: what lies
-    // beyond it is outside the window's shape and never shows.
+    button.setGeometry(QtPixelGeometry::ToWidgetGeometry(entry.rect));
+    // The window has taken the background's size: what lies beyond it is
+    // outside the window's shape and never shows.
     button.SetStateImages(LoadStateImages(SkinFile(entry.file), button.geometry(), rect(), m_crTransparent));
     button.m_nIndex = index;
     button.m_strName = entry.name;
