@@ -25,8 +25,11 @@ inline constexpr int kWidgetExtent = (1 << 24) - 1;
 // within what Qt can place and size.
 inline QRect ToWidgetGeometry(const PixelRect& rect)
 {
-    const auto within = [](int value, int low) { return value < low ? low : value > kWidgetExtent ? kWidgetExtent : value; };
-    return {within(rect.x, -kWidgetExtent), within(rect.y, -kWidgetExtent), within(rect.width, 0), within(rect.height, 0)};
+    const auto within = [](int value, int low) {
+        return value < low ? low : value > kWidgetExtent ? kWidgetExtent : value;
+    };
+    return {within(rect.x, -kWidgetExtent), within(rect.y, -kWidgetExtent), within(rect.width, 0),
+        within(rect.height, 0)};
 }
 
 inline PixelRect ToPixelRect(const QRect& rect)

@@ -86,7 +86,8 @@ TEST(QtPixelGeometry, RectanglesRoundTripAndNegativeSizesBecomeEmpty)
     EXPECT_EQ(ToWidgetGeometry(PixelRect::FromEdges(30, 40, 10, 20)), QRect(30, 40, 0, 0));
     // Far-off and huge rectangles of a broken skin stay where Qt's own
     // arithmetic does not overflow.
-    EXPECT_EQ(ToWidgetGeometry(PixelRect::FromEdges(INT_MIN, INT_MIN, INT_MAX, 0)), QRect(-kWidgetExtent, -kWidgetExtent, kWidgetExtent, kWidgetExtent));
+    EXPECT_EQ(ToWidgetGeometry(PixelRect::FromEdges(INT_MIN, INT_MIN, INT_MAX, 0)),
+        QRect(-kWidgetExtent, -kWidgetExtent, kWidgetExtent, kWidgetExtent));
     EXPECT_EQ(ToWidgetGeometry(PixelRect{INT_MAX, 5, INT_MAX, 6}), QRect(kWidgetExtent, 5, kWidgetExtent, 6));
     EXPECT_EQ(ToQSize(PixelSize{5, 7}), QSize(5, 7));
     EXPECT_EQ(ToPixelSize(QSize(5, 7)), (PixelSize{5, 7}));

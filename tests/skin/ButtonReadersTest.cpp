@@ -37,7 +37,8 @@ TEST(ButtonReaders, BuildEveryEntryWithItsFields)
     skin.WriteIni("[Screen]\nMain=Back.bmp\n"
                   "[BUTTONINFO]\n1=BUTTON_OPEN,Strip.bmp,10,10,30,30,Open a file,FALSE\n"
                   "2=\n3=BUTTON_NEXT,Strip.bmp,40,10,60,30,Next page,TRUE\n"
-                  "[OPTIONINFO]\n1=OPTION_A,Strip.bmp,10,40,30,60,First,F,TRUE\n2=OPTION_B,Strip.bmp,40,40,60,60,Second,F,F\n"
+                  "[OPTIONINFO]\n1=OPTION_A,Strip.bmp,10,40,30,60,First,F,TRUE\n"
+                  "2=OPTION_B,Strip.bmp,40,40,60,60,Second,F,F\n"
                   "[CHECKINFO]\n1=CHECK_LOOP,Strip.bmp,10,70,30,90,Loop,TRUE,TRUE\n");
     TestDialog dialog;
     // Twice: the second load replaces the first one's controls.
@@ -107,7 +108,8 @@ TEST(ButtonPictures, FramesAreStretchedToTheRectangleWithTheKeyColourCutOut)
     skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n"
                   "[BUTTONINFO]\n1=BUTTON_A,Strip.bmp,10,10,30,20,a\n2=BUTTON_OFF,Strip.bmp,40,10,60,20,off\n"
                   "3=BUTTON_SMALL,Big.bmp,70,10,80,20,small\n"
-                  "[OPTIONINFO]\n1=OPTION_ON,Strip.bmp,10,30,30,40,on,F,TRUE\n2=OPTION_TWO,Strip.bmp,40,30,60,40,two,TRUE,F\n"
+                  "[OPTIONINFO]\n1=OPTION_ON,Strip.bmp,10,30,30,40,on,F,TRUE\n"
+                  "2=OPTION_TWO,Strip.bmp,40,30,60,40,two,TRUE,F\n"
                   "[CHECKINFO]\n1=CHECK_TWO_ON,Strip.bmp,70,30,90,40,two on,TRUE,TRUE\n");
     TestDialog dialog;
     dialog.LoadFrom(skin.IniPath());
@@ -162,7 +164,8 @@ const BadInputCase kBadInput[] = {
         { { { 100, 0 }, kNormalColour }, { { 119, 9 }, kNormalColour }, { { 119, 10 }, kBack } } },
     // A colour that is not a number reads as black: the strip's black
     // corner is cut out.
-    { "transparent colour not a number", "[TRANSPARENT]\nCOLOR=purple\n[BUTTONINFO]\n1=BUTTON_A,Dark.bmp,10,10,30,30,a\n",
+    { "transparent colour not a number",
+        "[TRANSPARENT]\nCOLOR=purple\n[BUTTONINFO]\n1=BUTTON_A,Dark.bmp,10,10,30,30,a\n",
         { { { 11, 11 }, kBack }, { { 20, 20 }, kNormalColour } } },
     // No transparent colour: nothing is cut out.
     { "no transparent colour", "[BUTTONINFO]\n1=BUTTON_A,Dark.bmp,10,10,30,30,a\n",
@@ -187,8 +190,9 @@ TEST(ButtonReaders, BadInputDrawsWhatItCanAndNeverFails)
         skin.WriteIni(std::string("[Screen]\nMain=Back.bmp\n") + c.sections);
         TestDialog dialog;
         dialog.LoadFrom(skin.IniPath());
-        EXPECT_EQ(dialog.m_arrButtons.GetSize() + dialog.m_arrOptionButtons.GetSize() + dialog.m_arrCheckBoxes.GetSize(), 1)
-            << c.what;
+        const int controls = dialog.m_arrButtons.GetSize() + dialog.m_arrOptionButtons.GetSize()
+            + dialog.m_arrCheckBoxes.GetSize();
+        EXPECT_EQ(controls, 1) << c.what;
         const QImage shown = Shown(dialog);
         for (const auto& [point, colour] : c.probes)
             EXPECT_EQ(shown.pixelColor(point), colour) << c.what << " at " << point.x() << "," << point.y();
