@@ -43,9 +43,6 @@ public:
     // the pointer moves again.
     bool m_bMouseOver = false;
 
-    // The picture the button shows now.
-    ButtonImage CurrentImage() const;
-
 signals:
     void released(int index);
 
@@ -61,6 +58,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The picture the button shows now.
+    ButtonImage CurrentImage() const;
     // The pointer is over the button; `leftDown`: with the left button held.
     void PointerOver(bool leftDown);
     void SetMouseOver(bool over);
