@@ -27,10 +27,12 @@ struct PixelRect {
     int height = 0;
 
     // The rectangle a skin writes as its edges, right and bottom exclusive;
-    // edges given the wrong way round make a negative size.
+    // edges given the wrong way round make a negative size. Edges further
+    // apart than an int can count, which a broken skin may write, give the
+    // largest size there is instead of overflowing.
     static constexpr PixelRect FromEdges(int left, int top, int right, int bottom)
     {
-        return {left, top, right - left, bottom - top};
+        return {left, top, SaturatedSpan(left, right), SaturatedSpan(top, bottom)};
     }
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
@@ -43,4 +45,11 @@ struct PixelRect {
     }
     PixelRect Intersected(const PixelRect& other) const;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
+
+private:
+    static constexpr int SaturatedSpan(int from, int to)
+    {
+        const int64_t span = int64_t{to} - from;
+        return span > INT32_MAX ? INT32_MAX : span < INT32_MIN ? INT32_MIN : static_cast<int>(span);
+    }
 };

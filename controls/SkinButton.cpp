@@ -1,14 +1,125 @@
 #include "controls/SkinButton.h"
 
+#include <QEnterEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
+
+CSkinButton::CSkinButton(QWidget* parent, ButtonBehaviour behaviour)
+    : CSkinWidget(parent)
+    , m_behaviour(behaviour)
+{
+    // Moves without a button held are what bring the hover picture back
+    // after a release over the button.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CSkinButton::SetStateImages(StateImages images)
+{
+    m_bmpStates = std::move(images);
+    update();
+}
+
+void CSkinButton::SetTipText(const std::string& text)
+{
+    // Skin texts come from Windows descriptions, written in its Western
+    // code page, of which Latin-1 is the part that skins use.
+    setToolTip(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+ButtonImage CSkinButton::CurrentImage() const
+{
+    return ChooseButtonImage({ .twoImage = m_bTwoImage,
+        .checked = m_bChecked,
+        .mouseOver = m_bMouseOver,
+        .pressed = m_bHeldOver,
+        .disabled = !isEnabled() });
+}
+
+void CSkinButton::paintEvent(QPaintEvent*)
+{
+    const QPixmap& picture = m_bmpStates[CurrentImage()];
+    if (picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(m_bmpStates.offset, picture);
+}
+
+void CSkinButton::PointerOver(bool leftDown)
+{
+    // A pointer that arrives with the left button already down (a press
+    // that began elsewhere, or one that left the button and came back)
+    // brings no hover picture.
+    if (leftDown && !m_bMouseOver)
+        return;
+    if (isEnabled() && FollowsPointer(m_behaviour, m_bChecked))
+        SetMouseOver(true);
+}
+
+void CSkinButton::SetMouseOver(bool over)
+{
+    if (m_bMouseOver == over)
+        return;
+    m_bMouseOver = over;
+    update();
+}
+
+void CSkinButton::enterEvent(QEnterEvent* event)
+{
+    PointerOver(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    CSkinWidget::enterEvent(event);
+}
+
+void CSkinButton::leaveEvent(QEvent* event)
+{
+    SetMouseOver(false);
+    CSkinWidget::leaveEvent(event);
+}
+
+void CSkinButton::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool over = rect().contains(event->position().toPoint());
+    if (m_bHeld && over != m_bHeldOver) {
+        m_bHeldOver = over;
+        update();
+    }
+    if (over)
+        PointerOver(event->buttons() & Qt::LeftButton);
+    else
+        SetMouseOver(false);
+}
+
+void CSkinButton::mousePressEvent(QMouseEvent* event)
+{
+    // Taken here, a press never reaches the window, which would start
+    // moving itself.
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_bHeld = m_bHeldOver = true;
+    update();
+}
 
 void CSkinButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A press that ends outside the button reports nothing.
-    const bool inside = event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    CSkinWidget::mouseReleaseEvent(event);
-    if (!inside)
+    if (event->button() != Qt::LeftButton)
         return;
-    OnReleasedInside();
-    emit released(m_nIndex);
+    const bool over = rect().contains(event->position().toPoint());
+    m_bHeld = m_bHeldOver = false;
+    if (over) {
+        m_bMouseOver = false;
+        m_bChecked = CheckedAfterRelease(m_behaviour.onRelease, m_bChecked);
+    }
+    update();
+    // Last: the report may end the button's life.
+    if (over)
+        emit released(m_nIndex);
+}
+
+void CSkinButton::changeEvent(QEvent* event)
+{
+    // A disabled widget hears nothing of the pointer, not even its leaving.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        m_bMouseOver = m_bHeld = m_bHeldOver = false;
+    CSkinWidget::changeEvent(event);
 }

@@ -1,24 +1,75 @@
 #pragma once
 
+#include "controls/ButtonFamily.h"
+#include "controls/ButtonImage.h"
 #include "controls/SkinWidget.h"
+#include "controls/StateImages.h"
 
-// A push button drawn from the skin. It reports a release of the left mouse
-// button over it through `released`, with its index; whoever builds it
-// connects that to what the report means.
+#include <string>
+
+// A push button drawn from the skin, and the base of the whole button
+// family: check box, option button and the combo box's drop-down button
+// are this class with another ButtonBehaviour.
+//
+// It shows one of its four pictures by the family's rule (ChooseButtonImage):
+// hover while the pointer is over it, pressed while the left button is held
+// down on it with the pointer over it, normal after a release over it until
+// the pointer moves again, disabled while disabled. Its cut-out pixels show
+// the window beneath, which paints itself under the button as under any
+// other widget that does not fill its rectangle. It never takes the focus.
+//
+// A release of the left button over it reports `released` with its index;
+// whoever builds it connects that to what the report means. A release
+// elsewhere, after a press on it, reports nothing.
 class CSkinButton : public CSkinWidget {
     Q_OBJECT
 public:
-    using CSkinWidget::CSkinWidget;
+    explicit CSkinButton(QWidget* parent = nullptr)
+        : CSkinButton(parent, kPushButton)
+    {
+    }
+
+    void SetStateImages(StateImages images);
+    // A later text replaces the earlier one.
+    void SetTipText(const std::string& text);
 
     // Checked, or held down: selects the pressed picture. The check box and
     // the option button change it; a push button never does.
     bool m_bChecked = false;
+    // Only the normal and the pressed picture are ever shown.
+    bool m_bTwoImage = false;
+    // The pointer is over the button: the hover picture is wanted. Cleared
+    // by a release over the button, so that the normal picture shows until
+    // the pointer moves again.
+    bool m_bMouseOver = false;
 
 signals:
     void released(int index);
 
 protected:
+    CSkinButton(QWidget* parent, ButtonBehaviour behaviour);
+
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // What a release over the button does to it before it reports.
-    virtual void OnReleasedInside() { }
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The picture the button shows now.
+    ButtonImage CurrentImage() const;
+    // The pointer is over the button; `leftDown`: with the left button held.
+    void PointerOver(bool leftDown);
+    void SetMouseOver(bool over);
+
+    ButtonBehaviour m_behaviour;
+    StateImages m_bmpStates;
+    // The left button went down on the button and is still held. The grab
+    // that comes with the press brings every move until the release, over
+    // the button or not.
+    bool m_bHeld = false;
+    // ... and the pointer is over the button: the pressed picture.
+    bool m_bHeldOver = false;
 };

@@ -2,12 +2,13 @@
 
 #include "controls/SkinButton.h"
 
-// A button that a click checks or unchecks.
+// A button of the family that a release over it checks or unchecks. While
+// checked it shows its pressed picture and ignores the pointer.
 class CSkinCheckBox : public CSkinButton {
     Q_OBJECT
 public:
-    using CSkinButton::CSkinButton;
-
-protected:
-    void OnReleasedInside() override;
+    explicit CSkinCheckBox(QWidget* parent = nullptr)
+        : CSkinButton(parent, kCheckBox)
+    {
+    }
 };

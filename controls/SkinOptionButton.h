@@ -2,13 +2,15 @@
 
 #include "controls/SkinButton.h"
 
-// A button of the option group: a click checks it; unchecking the others
-// is the group's business (see OptionGroup.h).
+// A button of the option group: a release over it checks it, also when it
+// already is; unchecking the others is the group's business (see
+// OptionGroup.h). While checked it shows its pressed picture and ignores
+// the pointer.
 class CSkinOptionButton : public CSkinButton {
     Q_OBJECT
 public:
-    using CSkinButton::CSkinButton;
-
-protected:
-    void OnReleasedInside() override;
+    explicit CSkinOptionButton(QWidget* parent = nullptr)
+        : CSkinButton(parent, kOptionButton)
+    {
+    }
 };

@@ -27,6 +27,7 @@ class CSkinListBox;
 class CSkinOptionButton;
 class CSkinSlider;
 class CZipReader;
+struct ButtonEntry;
 
 // The full path of the folder of the skin being loaded, ending in '/'.
 extern std::string g_strSkinFolder;
@@ -145,6 +146,13 @@ protected:
     void LoadTransparentColor(CIniFile ini);
     void LoadControlRect(CIniFile ini);
     void LoadIconImage(CIniFile ini);
+
+    // The readers of the button family's sections (see ButtonReaders.cpp).
+    void LoadButtons(CIniFile ini);
+    void LoadOptionButtons(CIniFile ini);
+    void LoadCheckBoxes(CIniFile ini);
+    template<class Button>
+    Button& BuildButton(CSkinList<Button>& list, const ButtonEntry& entry, int index);
 
     // The readers of the slider, text and edit box sections.
     void LoadSliders(CIniFile ini);

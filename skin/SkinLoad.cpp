@@ -19,14 +19,15 @@
 void CSkinDialog::LoadSkin()
 {
     // The section readers, in the order in which they run. The readers of
-    // the control sections take their places here as the controls arrive:
-    // TASKBARBUTTON after CONTROL; BUTTONINFO, SLIDERINFO, OPTIONINFO,
-    // CHECKINFO, CAPTION, LABELINFO, EDITBOXINFO, LISTBOXINFO and
-    // COMBOBOXINFO after ICON.
+    // the control sections still to come take their places here: TASKBARBUTTON
+    // after CONTROL; LISTBOXINFO and COMBOBOXINFO after EDITBOXINFO.
     static constexpr SectionReader kSectionReaders[] = {
         &CSkinDialog::LoadControlRect, // CONTROL
         &CSkinDialog::LoadIconImage, // ICON
+        &CSkinDialog::LoadButtons, // BUTTONINFO
         &CSkinDialog::LoadSliders, // SLIDERINFO
+        &CSkinDialog::LoadOptionButtons, // OPTIONINFO
+        &CSkinDialog::LoadCheckBoxes, // CHECKINFO
         &CSkinDialog::LoadCaption, // CAPTION
         &CSkinDialog::LoadLabels, // LABELINFO
         &CSkinDialog::LoadEditBoxes, // EDITBOXINFO

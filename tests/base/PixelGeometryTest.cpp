@@ -32,6 +32,14 @@ TEST(PixelRect, FromEdgesKeepsRightAndBottomExclusive)
     }
 }
 
+TEST(PixelRect, EdgesFurtherApartThanAnIntCanCountGiveTheLargestSize)
+{
+    EXPECT_EQ(PixelRect::FromEdges(INT_MIN, 0, INT_MAX, 1), (PixelRect{INT_MIN, 0, INT_MAX, 1}));
+    EXPECT_EQ(PixelRect::FromEdges(0, INT_MAX, 1, INT_MIN), (PixelRect{0, INT_MAX, 1, INT_MIN}));
+    EXPECT_EQ(PixelRect::FromEdges(INT_MIN, INT_MIN, INT_MAX, INT_MAX).Right(), -1);
+    EXPECT_TRUE(PixelRect::FromEdges(INT_MAX, INT_MAX, INT_MIN, INT_MIN).IsEmpty());
+}
+
 TEST(PixelRect, IntersectionAndContainment)
 {
     struct Case {
@@ -74,6 +82,13 @@ TEST(QtPixelGeometry, RectanglesRoundTripAndNegativeSizesBecomeEmpty)
     // rectangle at its left and top, not a Qt rectangle reaching backwards.
     EXPECT_EQ(ToQRect(PixelRect::FromEdges(30, 40, 10, 20)), QRect(30, 40, 0, 0));
     EXPECT_EQ(ToQRect(PixelRect::FromEdges(30, 40, 50, 20)), QRect(30, 40, 20, 0));
+    EXPECT_EQ(ToWidgetGeometry(PixelRect{10, 20, 64, 32}), QRect(10, 20, 64, 32));
+    EXPECT_EQ(ToWidgetGeometry(PixelRect::FromEdges(30, 40, 10, 20)), QRect(30, 40, 0, 0));
+    // Far-off and huge rectangles of a broken skin stay where Qt's own
+    // arithmetic does not overflow.
+    EXPECT_EQ(ToWidgetGeometry(PixelRect::FromEdges(INT_MIN, INT_MIN, INT_MAX, 0)),
+        QRect(-kWidgetExtent, -kWidgetExtent, kWidgetExtent, kWidgetExtent));
+    EXPECT_EQ(ToWidgetGeometry(PixelRect{INT_MAX, 5, INT_MAX, 6}), QRect(kWidgetExtent, 5, kWidgetExtent, 6));
     EXPECT_EQ(ToQSize(PixelSize{5, 7}), QSize(5, 7));
     EXPECT_EQ(ToPixelSize(QSize(5, 7)), (PixelSize{5, 7}));
 }

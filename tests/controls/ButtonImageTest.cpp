@@ -1,3 +1,4 @@
+#include "controls/ButtonFamily.h"
 #include "controls/ButtonImage.h"
 #include "controls/OptionGroup.h"
 #include "controls/StripFrames.h"
@@ -85,6 +86,59 @@ TEST(StripFrame, QuarterWidthFramesLeftToRight)
 {
     for (const FrameCase& c : kFrameCases)
         EXPECT_EQ(StripFrame(c.width, c.height, c.image), c.expected) << c.what;
+}
+
+struct StretchCase {
+    const char* what;
+    int size, length, first, count;
+    std::vector<int> expected;
+};
+
+const StretchCase kStretchCases[] = {
+    { "same size", 4, 4, 0, 4, { 0, 1, 2, 3 } },
+    { "doubled", 3, 6, 0, 6, { 0, 0, 1, 1, 2, 2 } },
+    { "halved: every other pixel", 6, 3, 0, 3, { 0, 2, 4 } },
+    { "uneven stretch rounds down", 3, 7, 0, 7, { 0, 0, 0, 1, 1, 2, 2 } },
+    { "a part from the middle", 10, 20, 9, 4, { 4, 5, 5, 6 } },
+    { "asked beyond the end", 2, 4, 2, 5, { 1, 1 } },
+    { "asked before the start", 2, 4, -2, 3, { 0 } },
+    { "empty frame", 0, 4, 0, 4, {} },
+    { "empty stretch", 4, 0, 0, 4, {} },
+    { "nothing asked", 4, 4, 1, 0, {} },
+    { "huge stretch, a little seen", 10, 2000000000, 1999999998, 2, { 9, 9 } },
+    { "huge stretch, from its middle", 10, 2000000000, 1000000000, 1, { 5 } },
+};
+
+TEST(StretchedPixels, EachPixelShowsOneFramePixelRoundedDown)
+{
+    for (const StretchCase& c : kStretchCases)
+        EXPECT_EQ(StretchedPixels(c.size, c.length, c.first, c.count), c.expected) << c.what;
+}
+
+struct FamilyCase {
+    const char* what;
+    ButtonBehaviour behaviour;
+    bool checkedBefore;
+    bool checkedAfterRelease;
+    bool followsPointer;
+};
+
+const FamilyCase kFamilyCases[] = {
+    { "push button", kPushButton, false, false, true },
+    { "push button held down by its owner", kPushButton, true, true, true },
+    { "combo button", kComboButton, false, false, true },
+    { "check box checks", kCheckBox, false, true, true },
+    { "check box unchecks", kCheckBox, true, false, false },
+    { "option button checks", kOptionButton, false, true, true },
+    { "option button stays checked", kOptionButton, true, true, false },
+};
+
+TEST(ButtonFamily, ReleaseAndPointerRulesOfEachMember)
+{
+    for (const FamilyCase& c : kFamilyCases) {
+        EXPECT_EQ(CheckedAfterRelease(c.behaviour.onRelease, c.checkedBefore), c.checkedAfterRelease) << c.what;
+        EXPECT_EQ(FollowsPointer(c.behaviour, c.checkedBefore), c.followsPointer) << c.what;
+    }
 }
 
 TEST(OptionRule, ClickUnchecksAllButItselfAndTheUngroupedOne)

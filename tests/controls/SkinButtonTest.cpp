@@ -1,4 +1,5 @@
 #include "controls/SkinCheckBox.h"
+#include "controls/SkinComboButton.h"
 #include "controls/SkinOptionButton.h"
 #include "controls/SkinSlider.h"
 
@@ -27,10 +28,12 @@ std::unique_ptr<Button> MakeButton(QWidget& parent, int index, bool checked = fa
     return button;
 }
 
-TEST(SkinButton, ReportsAReleaseOverItWithItsIndex)
+// The push button and the combo box's drop-down button alike.
+template<class Button>
+void ExpectReportsAReleaseOverItWithItsIndex()
 {
     QWidget parent;
-    auto button = MakeButton<CSkinButton>(parent, 4);
+    auto button = MakeButton<Button>(parent, 4);
     QSignalSpy released(button.get(), &CSkinButton::released);
 
     Click(*button, QPoint(39, 19)); // the last pixel inside
@@ -44,6 +47,12 @@ TEST(SkinButton, ReportsAReleaseOverItWithItsIndex)
     Click(*button, QPoint(5, 5), Qt::RightButton);
     EXPECT_EQ(released.count(), 1);
     EXPECT_FALSE(button->m_bChecked);
+}
+
+TEST(SkinButton, ReportsAReleaseOverItWithItsIndex)
+{
+    ExpectReportsAReleaseOverItWithItsIndex<CSkinButton>();
+    ExpectReportsAReleaseOverItWithItsIndex<CSkinComboButton>();
 }
 
 TEST(SkinButton, CheckBoxTogglesAndOptionButtonStaysChecked)

@@ -1,7 +1,0 @@
-#include "controls/SkinCheckBox.h"
-
-void CSkinCheckBox::OnReleasedInside()
-{
-    m_bChecked = !m_bChecked;
-    update();
-}

@@ -1,7 +1,0 @@
-#include "controls/SkinOptionButton.h"
-
-void CSkinOptionButton::OnReleasedInside()
-{
-    m_bChecked = true;
-    update();
-}

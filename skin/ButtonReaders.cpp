@@ -1,0 +1,61 @@
+// The readers of the button family's sections: BUTTONINFO, OPTIONINFO and
+// CHECKINFO.
+
+#include "skin/SkinDialog.h"
+
+#include "base/QtPixelGeometry.h"
+#include "controls/SectionEntries.h"
+#include "controls/SkinButton.h"
+#include "controls/SkinCheckBox.h"
+#include "controls/SkinOptionButton.h"
+#include "skin/LoadStateImages.h"
+
+// Builds a button of the family in `list` from the fields the three
+// sections share.
+template<class Button>
+Button& CSkinDialog::BuildButton(CSkinList<Button>& list, const ButtonEntry& entry, int index)
+{
+    Button& button = *list.Emplace(this);
+    button.setGeometry(QtPixelGeometry::ToWidgetGeometry(entry.rect));
+    // The window has taken the background's size: what lies beyond it is
+    // outside the window's shape and never shows.
+    button.SetStateImages(LoadStateImages(SkinFile(entry.file), button.geometry(), rect(), m_crTransparent));
+    button.m_nIndex = index;
+    button.m_strName = entry.name;
+    button.SetTipText(entry.tip);
+    button.m_bTwoImage = entry.twoImage;
+    button.show();
+    return button;
+}
+
+void CSkinDialog::LoadButtons(CIniFile ini)
+{
+    for (const NumberedEntry& numbered : ReadNumberedSection(ini, "BUTTONINFO"))
+        ConnectReports(BuildButton(m_arrButtons, ParseButtonEntry(numbered.value), numbered.index));
+    // Play and pause share their place; nothing plays after a load, so
+    // play is the one offered.
+    if (CSkinButton* pause = FindButton("BUTTON_PAUSE"))
+        pause->hide();
+    if (CSkinButton* play = FindButton("BUTTON_PLAY"))
+        play->show();
+}
+
+void CSkinDialog::LoadOptionButtons(CIniFile ini)
+{
+    for (const NumberedEntry& numbered : ReadNumberedSection(ini, "OPTIONINFO")) {
+        const ToggleEntry entry = ParseToggleEntry(numbered.value);
+        CSkinOptionButton& option = BuildButton(m_arrOptionButtons, entry, numbered.index);
+        option.m_bChecked = entry.checked;
+        ConnectReports(option);
+    }
+}
+
+void CSkinDialog::LoadCheckBoxes(CIniFile ini)
+{
+    for (const NumberedEntry& numbered : ReadNumberedSection(ini, "CHECKINFO")) {
+        const ToggleEntry entry = ParseToggleEntry(numbered.value);
+        CSkinCheckBox& checkBox = BuildButton(m_arrCheckBoxes, entry, numbered.index);
+        checkBox.m_bChecked = entry.checked;
+        ConnectReports(checkBox);
+    }
+}
