@@ -17,9 +17,9 @@ Button& CSkinDialog::BuildButton(CSkinList<Button>& list, const ButtonEntry& ent
 {
     Button& button = *list.Emplace(this);
     button.setGeometry(QtPixelGeometry::ToWidgetGeometry(entry.rect));
-    // The window has taken the background's size: what lies beyond it is
-    // outside the window's shape and never shows.
-    button.SetStateImages(LoadStateImages(SkinFile(entry.file), button.geometry(), rect(), m_crTransparent));
+    // What lies beyond the window's area is outside its shape and never
+    // shows. The window takes that area only once the readers are done.
+    button.SetStateImages(LoadStateImages(SkinFile(entry.file), button.geometry(), SkinArea(), m_crTransparent));
     button.m_nIndex = index;
     button.m_strName = entry.name;
     button.SetTipText(entry.tip);

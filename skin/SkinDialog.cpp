@@ -126,6 +126,11 @@ bool CSkinDialog::BuildWindowRegion(QRegion& rgn, const QImage& bmp, COLORREF ke
     return removed > 0;
 }
 
+QRect CSkinDialog::SkinArea() const
+{
+    return QRect(QPoint(0, 0), m_bmpBackground.isNull() ? kPlainWindowSize : m_bmpBackground.size());
+}
+
 void CSkinDialog::ApplyWindowShape(const QImage& bmp, COLORREF key, const QRegion& rgn)
 {
     // On X11 the shape goes to the server as a bitmap (see X11WindowShape.h);

@@ -166,6 +166,10 @@ protected:
     // transparent colour, so the window's shape holds the borders.
     QImage WithEditBoxFrames(const QImage& background) const;
 
+    // The area of the window once the skin being loaded is applied, in its
+    // own coordinates: the background's, or the plain window's without one.
+    QRect SkinArea() const;
+
     // Builds the shape of `bmp` without its pixels of colour `key` into
     // `rgn` and gives it to the window; true when a pixel was cut out.
     bool BuildWindowRegion(QRegion& rgn, const QImage& bmp, COLORREF key);

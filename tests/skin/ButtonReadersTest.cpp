@@ -134,6 +134,23 @@ TEST(ButtonPictures, FramesAreStretchedToTheRectangleWithTheKeyColourCutOut)
     }
 }
 
+TEST(ButtonPictures, ButtonsBeyondThePlainWindowShowOnALargerBackground)
+{
+    // The dialog is smaller than this background until the load has given
+    // it the background's size; the button lies outside the smaller size.
+    SkinFixture skin;
+    skin.WriteBitmap("Back.bmp", SolidImage(900, 600, kBack));
+    skin.WriteBitmap("Strip.bmp", ButtonStrip(10, 10));
+    skin.WriteIni("[Screen]\nMain=Back.bmp\n[BUTTONINFO]\n1=BUTTON_FAR,Strip.bmp,800,520,820,540,far\n");
+    TestDialog dialog;
+    dialog.resize(100, 100);
+    dialog.LoadFrom(skin.IniPath());
+    ASSERT_EQ(dialog.size(), QSize(900, 600));
+    const QImage shown = Shown(dialog);
+    EXPECT_EQ(shown.pixelColor(800, 520), kNormalColour);
+    EXPECT_EQ(shown.pixelColor(819, 539), kNormalColour);
+}
+
 // A broken entry gives a control that draws what it can, or nothing: the
 // window shows the probed colours and every entry still has its control.
 struct BadInputCase {
