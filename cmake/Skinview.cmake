@@ -24,6 +24,9 @@ function(skinview_target target)
   endif()
 endfunction()
 
+# The flags that a test and the precompiled headers it reuses must share.
+set(SKINVIEW_TEST_PCH_FLAGS -fPIC -Winvalid-pch)
+
 # skinview_add_test(<name> SOURCES ... [LIBS ...] [DISPLAY <display>...])
 #   NONE       no Qt application: platform-free logic (the default)
 #   OFFSCREEN  a QApplication on Qt's offscreen platform
@@ -42,9 +45,15 @@ function(skinview_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_DISPLAY STREQUAL "NONE")
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    target_precompile_headers(${name} REUSE_FROM skinview_test_pch)
   else()
     target_link_libraries(${name} PRIVATE skinview_qt_test_main)
+    target_precompile_headers(${name} REUSE_FROM skinview_qt_test_pch)
   endif()
+  # A header that no longer matches the test's flags would otherwise be
+  # skipped in silence, and the time it saves lost unnoticed. Code made
+  # for Qt is position independent, so every test is, to share headers.
+  target_compile_options(${name} PRIVATE ${SKINVIEW_TEST_PCH_FLAGS})
 
   set(run_x11 ${PROJECT_SOURCE_DIR}/tests/support/run-x11.sh)
   list(GET T_DISPLAY 0 first_display)

@@ -41,7 +41,9 @@ TEST(ZipExtractTool, RunsThroughThousandsOfDamagedEntries)
         w.Add(Numbered(i));
     ZipWriter::WriteFile(scratch / "damaged.zip", w.Finish());
 
-    const std::string command = std::string(ZIP_EXTRACT) + " '" + (scratch / "damaged.zip") + "' '" + (scratch / "out") + "'";
+    std::string command = ZIP_EXTRACT;
+    for (const std::string& argument : { scratch / "damaged.zip", scratch / "out" })
+        command += " '" + argument + "'";
     FILE* output = ::popen(command.c_str(), "r");
     ASSERT_NE(output, nullptr);
     int reported = 0;
