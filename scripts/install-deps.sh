@@ -19,7 +19,7 @@ packages=(
   xvfb xauth x11-utils openbox fonts-dejavu-core
   # metric-compatible stand-ins for the Windows faces that skins name
   fonts-liberation2 fonts-dejavu
-  zip unzip python3 libtiff-tools libvips-tools locales
+  zip unzip python3 libtiff-tools libvips-tools imagemagick-6.q16 locales
   # fuzzing
   clang libclang-rt-14-dev libfuzzer-14-dev
 )
