@@ -40,22 +40,24 @@ void CSkinDialog::LoadButtons(CIniFile ini)
         play->show();
 }
 
+// The option and check sections differ only in the kind they build.
+template<class Toggle>
+void CSkinDialog::LoadToggles(const CIniFile& ini, std::string_view section, CSkinList<Toggle>& list)
+{
+    for (const NumberedEntry& numbered : ReadNumberedSection(ini, section)) {
+        const ToggleEntry entry = ParseToggleEntry(numbered.value);
+        Toggle& toggle = BuildButton(list, entry, numbered.index);
+        toggle.m_bChecked = entry.checked;
+        ConnectReports(toggle);
+    }
+}
+
 void CSkinDialog::LoadOptionButtons(CIniFile ini)
 {
-    for (const NumberedEntry& numbered : ReadNumberedSection(ini, "OPTIONINFO")) {
-        const ToggleEntry entry = ParseToggleEntry(numbered.value);
-        CSkinOptionButton& option = BuildButton(m_arrOptionButtons, entry, numbered.index);
-        option.m_bChecked = entry.checked;
-        ConnectReports(option);
-    }
+    LoadToggles(ini, "OPTIONINFO", m_arrOptionButtons);
 }
 
 void CSkinDialog::LoadCheckBoxes(CIniFile ini)
 {
-    for (const NumberedEntry& numbered : ReadNumberedSection(ini, "CHECKINFO")) {
-        const ToggleEntry entry = ParseToggleEntry(numbered.value);
-        CSkinCheckBox& checkBox = BuildButton(m_arrCheckBoxes, entry, numbered.index);
-        checkBox.m_bChecked = entry.checked;
-        ConnectReports(checkBox);
-    }
+    LoadToggles(ini, "CHECKINFO", m_arrCheckBoxes);
 }

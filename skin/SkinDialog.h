@@ -153,6 +153,8 @@ protected:
     void LoadCheckBoxes(CIniFile ini);
     template<class Button>
     Button& BuildButton(CSkinList<Button>& list, const ButtonEntry& entry, int index);
+    template<class Toggle>
+    void LoadToggles(const CIniFile& ini, std::string_view section, CSkinList<Toggle>& list);
 
     // The readers of the slider, text and edit box sections.
     void LoadSliders(CIniFile ini);

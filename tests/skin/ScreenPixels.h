@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 // What the X server shows: the screen as a user sees it, composed of every
 // window and child.
@@ -30,3 +31,20 @@ inline void ShowAt(TestDialog& dialog, QPoint topLeft)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     SettleX11();
 }
+
+// A plain frameless window of one colour, for a skinned window to lie over:
+// where the skin's shape is cut out, the screen shows this colour.
+class Backdrop : public QWidget {
+public:
+    Backdrop(QRect geometry, QColor colour)
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, colour);
+        setPalette(colours);
+        setGeometry(geometry);
+        show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
+    }
+};

@@ -1,5 +1,6 @@
 // The skinned window on a real X server: its shape and its keys.
 
+#include "tests/skin/ScreenPixels.h"
 #include "tests/skin/TestDialog.h"
 #include "tests/support/SkinFixture.h"
 #include "tests/support/XTestInput.h"
@@ -20,42 +21,12 @@ namespace {
 const QColor kBeneath(0, 200, 0);
 const QColor kSkin(30, 60, 200);
 
-QColor ScreenPixel(QPoint globalPos)
-{
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, globalPos.x(), globalPos.y(), 1, 1).toImage();
-    return screen.pixelColor(0, 0);
-}
-
-// A plain window of one colour, for the skinned window to lie over.
-class Backdrop : public QWidget {
-public:
-    explicit Backdrop(QRect geometry)
-    {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, kBeneath);
-        setPalette(colours);
-        setGeometry(geometry);
-        show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
-    }
-};
-
-void ShowAt(TestDialog& dialog, QPoint topLeft)
-{
-    dialog.move(topLeft);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    SettleX11();
-}
-
 TEST(SkinWindow, CutOutCornerShowsWhatLiesBeneath)
 {
     SkinFixture skin;
     skin.WriteBitmap("Back.bmp", SolidImage(120, 80, kSkin, 12));
     skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n");
-    Backdrop beneath(QRect(100, 100, 300, 300));
+    Backdrop beneath(QRect(100, 100, 300, 300), kBeneath);
     TestDialog dialog;
     dialog.LoadFrom(skin.IniPath());
     ShowAt(dialog, QPoint(150, 150));
@@ -73,7 +44,7 @@ TEST(SkinWindow, AllTransparentBackgroundShowsNothing)
     SkinFixture skin;
     skin.WriteBitmap("Back.bmp", SolidImage(60, 40, Qt::magenta));
     skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n");
-    Backdrop beneath(QRect(100, 100, 200, 200));
+    Backdrop beneath(QRect(100, 100, 200, 200), kBeneath);
     TestDialog dialog;
     dialog.LoadFrom(skin.IniPath());
     EXPECT_TRUE(dialog.m_rgnWindow.isEmpty());
@@ -122,7 +93,7 @@ TEST(SkinWindow, ARaggedShapeIsExactAndThreatensNothing)
     SkinFixture skin;
     skin.WriteBitmap("Back.bmp", Checkerboard(3840, 2160));
     skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n");
-    Backdrop beneath(QRect(0, 0, 1600, 1200));
+    Backdrop beneath(QRect(0, 0, 1600, 1200), kBeneath);
     TestDialog dialog;
     dialog.LoadFrom(skin.IniPath());
     const QPoint origin(101, 100); // odd, so screen and background parity differ
@@ -143,7 +114,7 @@ TEST(SkinWindow, TheShapeFollowsEachSkinWhileShown)
     corner.WriteBitmap("Back.bmp", SolidImage(200, 150, kSkin, 20));
     corner.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n");
     broken.WriteIni("[Screen]\nMain=none.bmp\n");
-    Backdrop beneath(QRect(0, 0, 800, 600));
+    Backdrop beneath(QRect(0, 0, 800, 600), kBeneath);
     const QPoint origin(200, 150);
     const QRect block(origin + QPoint(30, 30), QSize(40, 30));
 

@@ -54,22 +54,6 @@ std::vector<QPoint> Changed(const QImage& background, QRect block)
     return changed;
 }
 
-// A plain window of one colour, for the skinned window to lie over.
-class Backdrop : public QWidget {
-public:
-    explicit Backdrop(QRect geometry)
-    {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, kBeneath);
-        setPalette(colours);
-        setGeometry(geometry);
-        show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(this));
-    }
-};
-
 TEST(Label, DrawsItsTextOverAnUnchangedBackground)
 {
     const QImage background = Gradient(300, 120);
@@ -161,7 +145,7 @@ TEST(EditBox, SkinColoursAndABorderTheWindowShapeKeeps)
     skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n[EDITBOXINFO]\n"
                   "1=EDIT_PAGE,20,20,120,40,0xE0E0E0,0x000080,0xFFFFFF,TRUE\n"
                   "2=EDIT_OF,150,20,250,40,0x202020,0xFFFFFF,0xFF0000,True\n");
-    Backdrop beneath(QRect(0, 0, 600, 400));
+    Backdrop beneath(QRect(0, 0, 600, 400), kBeneath);
     TestDialog dialog;
     dialog.LoadFrom(skin.IniPath());
     ASSERT_EQ(dialog.m_arrEditBoxes.GetSize(), 2);
