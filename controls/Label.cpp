@@ -1,6 +1,7 @@
 #include "controls/Label.h"
 
 #include "controls/LabelText.h"
+#include "controls/SkinText.h"
 #include "skin/SkinPainting.h"
 
 #include <QPainter>
@@ -18,7 +19,7 @@ void CLabel::SetCaptionColor(COLORREF color)
         m_clrText = color;
 }
 
-void CLabel::SetFaceName(const std::string& face) { m_fontText.setFamily(QString::fromStdString(LabelFaceName(face))); }
+void CLabel::SetFaceName(const std::string& face) { m_fontText.setFamily(SkinText(LabelFaceName(face))); }
 
 void CLabel::SetPointSize(int points)
 {
@@ -35,5 +36,5 @@ void CLabel::paintEvent(QPaintEvent*)
     // An ampersand marks the next character as a mnemonic, as in the
     // dialogs that skins were made for: "&&" shows one ampersand.
     painter.drawText(
-        rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, QString::fromStdString(LabelLines(m_strCaption)));
+        rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, SkinText(LabelLines(m_strCaption)));
 }

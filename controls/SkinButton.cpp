@@ -1,5 +1,7 @@
 #include "controls/SkinButton.h"
 
+#include "controls/SkinText.h"
+
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -23,9 +25,7 @@ void CSkinButton::SetStateImages(StateImages images)
 
 void CSkinButton::SetTipText(const std::string& text)
 {
-    // Skin texts come from Windows descriptions, written in its Western
-    // code page, of which Latin-1 is the part that skins use.
-    setToolTip(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    setToolTip(SkinText(text));
 }
 
 ButtonImage CSkinButton::CurrentImage() const

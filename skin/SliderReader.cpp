@@ -5,6 +5,7 @@
 #include "base/QtPixelGeometry.h"
 #include "controls/SectionEntries.h"
 #include "controls/SkinSlider.h"
+#include "controls/SkinText.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void CSkinDialog::LoadSliders(CIniFile ini)
         slider->SetBeneath(BackgroundUnder(slider->geometry()));
         slider->m_nIndex = numbered.index;
         slider->m_strName = entry.name;
-        slider->setToolTip(QString::fromStdString(entry.tip));
+        slider->setToolTip(SkinText(entry.tip));
         slider->SetRange(0, kSliderRangeMax, false);
         slider->SetPos(entry.position);
         slider->SetVerticalLayout(entry.vertical);
