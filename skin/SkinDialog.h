@@ -163,6 +163,7 @@ protected:
     // The readers of the list box and combo box sections, and the paths of
     // a list's seven scroll-bar files.
     void LoadListBoxes(CIniFile ini);
+    void LoadComboBoxes(CIniFile ini);
     ScrollBarFiles SkinFiles(const ScrollBarFiles& fields);
     // "LABEL_TIME" shows the position and the end of "SLIDER_PROGRESS";
     // then both are hidden.

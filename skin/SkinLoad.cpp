@@ -32,6 +32,7 @@ void CSkinDialog::LoadSkin()
         &CSkinDialog::LoadLabels, // LABELINFO
         &CSkinDialog::LoadEditBoxes, // EDITBOXINFO
         &CSkinDialog::LoadListBoxes, // LISTBOXINFO
+        &CSkinDialog::LoadComboBoxes, // COMBOBOXINFO
     };
 
     ReleaseSkin();
