@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -211,17 +212,33 @@ TEST(ListBox, ThumbDraggedPastAnArrowStaysBesideItWhileTheListReachesItsEnd)
     EXPECT_EQ(d.bar->m_nThumbTop, 16);
 }
 
-TEST(ListBox, WheelMovesTheViewAndTheThumbFollows)
+TEST(ListBox, WheelAndKeysMoveTheViewAndTheThumbFollows)
 {
     ListDialog d(200);
     ASSERT_NE(d.list, nullptr);
     ShowAt(d.dialog, kOrigin);
+    XTestInput input;
+    ASSERT_TRUE(input.IsAvailable());
     const int before = d.bar->m_nThumbTop;
     QWheelEvent wheel(QPointF(10, 10), QPointF(kList + QPoint(10, 10)), QPoint(), QPoint(0, -120 * 10),
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(d.list->viewport(), &wheel);
     EXPECT_GT(d.Pos(), 0);
     EXPECT_GT(d.bar->m_nThumbTop, before);
+
+    // A click on a row gives the list the keys.
+    d.dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.dialog));
+    input.MoveTo(kList + QPoint(60, 5));
+    input.Press();
+    input.Release();
+    input.Key(XK_End);
+    EXPECT_EQ(d.Pos(), d.Limit());
+    EXPECT_EQ(d.bar->m_nThumbTop, kBarHeight - 16 - 30);
+    EXPECT_EQ(ScreenPixel(kBar + QPoint(8, kBarHeight - 17)), kThumb);
+    input.Key(XK_Home);
+    EXPECT_EQ(d.Pos(), 0);
+    EXPECT_EQ(d.bar->m_nThumbTop, 16);
 }
 
 TEST(ListBox, SelectedRowsShowTheSelectedColoursAcrossTheWholeRow)
