@@ -42,6 +42,14 @@ private:
     int m_height;
 };
 
+// `text`, cut with an ellipsis where it is wider than `width`. Qt's own
+// cutting measures a stretched font wider than it draws, and would cut
+// texts that fit.
+QString Fitted(const QFontMetrics& metrics, const QString& text, int width)
+{
+    return metrics.horizontalAdvance(text) <= width ? text : metrics.elidedText(text, Qt::ElideRight, width);
+}
+
 } // namespace
 
 CSkinListBox::CSkinListBox(QWidget* parent)
@@ -205,8 +213,7 @@ void CSkinListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& option
         const QRect cell = QRect(columnViewportPosition(column), row.y(), columnWidth(column), row.height())
                                .adjusted(kCellPadding, 0, -kCellPadding, 0);
         const bool number = column < m_pRows->TextColumn();
-        const QString text = metrics.elidedText(m_pRows->index(index.row(), column).data().toString(),
-            Qt::ElideRight, cell.width());
+        const QString text = Fitted(metrics, m_pRows->index(index.row(), column).data().toString(), cell.width());
         painter->drawText(cell, Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft), text);
     }
 }
