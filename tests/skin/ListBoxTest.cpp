@@ -271,16 +271,21 @@ TEST(ListBox, SelectedRowsShowTheSelectedColoursAcrossTheWholeRow)
 
 TEST(ListBox, BrokenEntriesDrawWhatTheyCan)
 {
+    // A bar is as wide as its up arrow, which counts only with both of its
+    // pictures, and never wider than the list.
     const struct {
         const char* name;
         std::string rect;
         std::string files;
+        QRect list;
+        int barWidth;
     } cases[] = {
-        { "no scroll-bar bitmaps", "20,20,220,140", "a,b,c,d,e,f,g" },
-        { "arrows taller than the list", "20,20,220,30", kFields },
-        { "list of no height", "20,20,220,20", kFields },
-        { "list given backwards", "220,140,20,20", kFields },
-        { "pressed pictures missing", "20,20,220,140", "Track.bmp,Up.bmp,x,Down.bmp,x,Thumb.bmp,x" },
+        { "no scroll-bar bitmaps", "20,20,220,140", "a,b,c,d,e,f,g", { 20, 20, 200, 120 }, 0 },
+        { "arrows taller than the list", "20,20,220,30", kFields, { 20, 20, 184, 10 }, 16 },
+        { "list of no height", "20,20,220,20", kFields, { 20, 20, 184, 0 }, 16 },
+        { "list given backwards", "220,140,20,20", kFields, { 220, 140, 0, 0 }, 0 },
+        { "pressed pictures missing", "20,20,220,140", "Track.bmp,Up.bmp,x,Down.bmp,x,Thumb.bmp,x",
+            { 20, 20, 200, 120 }, 0 },
     };
     for (const auto& c : cases) {
         SkinFixture skin;
@@ -294,7 +299,11 @@ TEST(ListBox, BrokenEntriesDrawWhatTheyCan)
         ASSERT_NE(list, nullptr) << c.name;
         for (int i = 0; i < 50; ++i)
             list->AddItem("row");
+        EXPECT_EQ(list->geometry(), c.list) << c.name;
+        EXPECT_EQ(list->ScrollBar()->width(), c.barWidth) << c.name;
+        EXPECT_EQ(list->columnWidth(1), std::max(c.list.width() - c.barWidth - 40, 0)) << c.name;
         ShowAt(dialog, kOrigin);
+        // Drags, presses and held arrows on whatever bar there is.
         XTestInput input;
         const QRect bar = list->ScrollBar()->geometry().translated(kOrigin);
         input.Drag(bar.center(), bar.center() + QPoint(0, 40));
@@ -303,7 +312,7 @@ TEST(ListBox, BrokenEntriesDrawWhatTheyCan)
         QTest::qWait(CSkinScrollBar::kRepeatDelayMs + 2 * CSkinScrollBar::kRepeatIntervalMs);
         input.Release();
         EXPECT_GE(list->verticalScrollBar()->value(), 0) << c.name;
-        EXPECT_LE(list->ScrollBar()->width(), 16) << c.name;
+        EXPECT_LE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum()) << c.name;
     }
 }
 
