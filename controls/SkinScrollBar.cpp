@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <cstdlib>
 
 namespace {
 

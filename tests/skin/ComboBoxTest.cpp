@@ -190,10 +190,12 @@ TEST(ComboBox, BrokenEntriesDrawWhatTheyCan)
         const char* name;
         std::string rect;
         std::string button;
+        QSize edit;
+        QSize drop;
     } cases[] = {
-        { "no button bitmap", "20,20,140,60", "Missing.bmp" },
-        { "rectangle narrower than its button", "20,20,30,60", "Drop.bmp" },
-        { "rectangle given backwards", "140,60,20,20", "Drop.bmp" },
+        { "no button bitmap", "20,20,140,60", "Missing.bmp", { 120, 0 }, { 0, 2 } },
+        { "rectangle narrower than its button", "20,20,30,60", "Drop.bmp", { 0, 20 }, { 20, 22 } },
+        { "rectangle given backwards", "140,60,20,20", "Drop.bmp", { 0, 20 }, { 20, 22 } },
     };
     for (const auto& c : cases) {
         SkinFixture skin;
@@ -206,6 +208,9 @@ TEST(ComboBox, BrokenEntriesDrawWhatTheyCan)
         dialog.LoadFrom(skin.IniPath());
         CSkinComboFrame* combo = dialog.m_arrComboBoxes.GetAt(0);
         ASSERT_NE(combo, nullptr) << c.name;
+        EXPECT_EQ(combo->Edit()->size(), c.edit) << c.name;
+        EXPECT_EQ(combo->Button()->size(), c.drop) << c.name;
+        EXPECT_GE(combo->List()->height(), 50) << c.name;
         combo->AddString("row");
         ShowAt(dialog, kOrigin);
         combo->ToggleList();
