@@ -45,10 +45,12 @@ void CSkinEdit::ApplyColors()
     setPalette(colors);
 }
 
+QColor CSkinEdit::BorderColor() const { return ToQColor(m_clrBorder); }
+
 void CSkinEdit::DrawFrame(QPainter& parentPainter) const
 {
     // A hidden box shows no border either.
     if (isHidden())
         return;
-    DrawOutline(parentPainter, FrameRect(), ToQColor(m_clrBorder));
+    DrawOutline(parentPainter, FrameRect(), BorderColor());
 }

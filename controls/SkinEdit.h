@@ -25,6 +25,7 @@ public:
     // by `parentPainter` on the parent's surface; nothing while the box is
     // hidden.
     void DrawFrame(QPainter& parentPainter) const;
+    QColor BorderColor() const;
     // The outline's rectangle in the parent's coordinates.
     QRect FrameRect() const { return geometry().adjusted(-1, -1, 1, 1); }
 

@@ -211,9 +211,15 @@ void CSkinDialog::mousePressEvent(QMouseEvent* event)
 
 void CSkinDialog::mouseMoveEvent(QMouseEvent* event)
 {
+    const QPoint pos = event->position().toPoint();
+    // An open list closes once the pointer moves over the dialog outside
+    // its combo box.
+    for (CSkinComboFrame* combo : m_arrComboBoxes) {
+        if (combo->IsListShown() && !combo->m_rcWhole.contains(pos))
+            combo->ToggleList();
+    }
     m_drag.Move(*this, event->globalPosition().toPoint());
     QDialog::mouseMoveEvent(event);
-    const QPoint pos = event->position().toPoint();
     OnSkinMouseMove("", pos.x(), pos.y());
 }
 

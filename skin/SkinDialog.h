@@ -28,6 +28,7 @@ class CSkinOptionButton;
 class CSkinSlider;
 class CZipReader;
 struct ButtonEntry;
+struct ScrollBarFiles;
 
 // The full path of the folder of the skin being loaded, ending in '/'.
 extern std::string g_strSkinFolder;
@@ -161,6 +162,11 @@ protected:
     void LoadCaption(CIniFile ini);
     void LoadLabels(CIniFile ini);
     void LoadEditBoxes(CIniFile ini);
+    // The readers of the list box and combo box sections, and the paths of
+    // a list's seven scroll-bar files.
+    void LoadListBoxes(CIniFile ini);
+    void LoadComboBoxes(CIniFile ini);
+    ScrollBarFiles SkinFiles(const ScrollBarFiles& fields);
     // "LABEL_TIME" shows the position and the end of "SLIDER_PROGRESS";
     // then both are hidden.
     void SetUpTimeDisplay();

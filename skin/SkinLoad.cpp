@@ -20,7 +20,7 @@ void CSkinDialog::LoadSkin()
 {
     // The section readers, in the order in which they run. The readers of
     // the control sections still to come take their places here: TASKBARBUTTON
-    // after CONTROL; LISTBOXINFO and COMBOBOXINFO after EDITBOXINFO.
+    // after CONTROL.
     static constexpr SectionReader kSectionReaders[] = {
         &CSkinDialog::LoadControlRect, // CONTROL
         &CSkinDialog::LoadIconImage, // ICON
@@ -31,6 +31,8 @@ void CSkinDialog::LoadSkin()
         &CSkinDialog::LoadCaption, // CAPTION
         &CSkinDialog::LoadLabels, // LABELINFO
         &CSkinDialog::LoadEditBoxes, // EDITBOXINFO
+        &CSkinDialog::LoadListBoxes, // LISTBOXINFO
+        &CSkinDialog::LoadComboBoxes, // COMBOBOXINFO
     };
 
     ReleaseSkin();
