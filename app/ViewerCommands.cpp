@@ -6,6 +6,7 @@
 #include "app/PageStep.h"
 #include "app/ViewerDlg.h"
 #include "controls/SkinEdit.h"
+#include "controls/SkinListBox.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,18 @@ void CViewerDlg::OnBrowse(int editBox)
         m_viewer->SetBrowseFolder(file.absolutePath());
     edit->setEnabled(true);
     edit->setText(file.fileName());
+}
+
+void CViewerDlg::OnDeleteAll()
+{
+    // Only the file box is emptied: the list keeps its rows and is just
+    // drawn again.
+    if (CSkinListBox* list = m_arrListBoxes.GetAt(0))
+        list->update();
+    if (CSkinEdit* file = EditBox(0)) {
+        file->clear();
+        file->setEnabled(false);
+    }
 }
 
 void CViewerDlg::OnConvert()

@@ -77,6 +77,7 @@ void CViewerDlg::OnSkinButton(std::string name)
                 dlg.Tell("browse");
                 dlg.OnBrowse(1);
             } },
+        { "BUTTON_DELALL", [](CViewerDlg& dlg) { dlg.OnDeleteAll(); } },
         { "BUTTON_CONVERT", [](CViewerDlg& dlg) { dlg.OnConvert(); } },
         { "BUTTON_UP", [](CViewerDlg& dlg) { dlg.Tell("Up Button Pressed"); } },
         { "BUTTON_DOWN", [](CViewerDlg& dlg) { dlg.Tell("Down Button Pressed"); } },

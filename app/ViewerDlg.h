@@ -52,6 +52,7 @@ protected:
 private:
     // The commands (see ViewerCommands.cpp).
     void OnBrowse(int editBox);
+    void OnDeleteAll();
     void OnConvert();
     void OnBrowse1();
     void OnPlay();

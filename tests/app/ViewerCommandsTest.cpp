@@ -391,6 +391,22 @@ TEST_F(Commands, TheFileToSplitIsFoundInTheFolderItWasChosenIn)
     EXPECT_EQ(TiffPages(base + "Part2.tif"), 4);
 }
 
+TEST_F(Commands, DeleteAllEmptiesAndDisablesTheFileBox)
+{
+    Open(TheImages()("five.tif"));
+    Press("BUTTON_DELALL");
+    EXPECT_EQ(Edit(0), "");
+    EXPECT_FALSE(m_dialog.m_arrEditBoxes.GetAt(0)->isEnabled());
+    EXPECT_TRUE(m_dialog.m_arrEditBoxes.GetAt(1)->isEnabled());
+    EXPECT_EQ(Edit(1), "160");
+    ExpectPage(1, "the image stays");
+    // The file box takes a file again once one is chosen for it.
+    Open(TheImages()("five.tif"), "BUTTON_BROWSE");
+    EXPECT_TRUE(m_dialog.m_arrEditBoxes.GetAt(0)->isEnabled());
+    EXPECT_EQ(Edit(0), "five.tif");
+    EXPECT_EQ(Messages(), Strings {});
+}
+
 TEST_F(Commands, MessageButtonsShowTheirText)
 {
     const std::pair<const char*, const char*> cases[] = {
