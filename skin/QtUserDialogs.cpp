@@ -21,7 +21,7 @@ CUserDialogs::Answer CQtUserDialogs::MessageBox(std::string_view text, Buttons b
 
 std::optional<std::string> CQtUserDialogs::OpenFile(const FileRequest& request)
 {
-    std::vector<std::string> files = RunFileDialog(Kind::OpenOne, request);
+    std::vector<std::string> files = RunFileDialog(FileDialog::OpenOne, request);
     if (files.empty())
         return std::nullopt;
     return std::move(files.front());
@@ -29,18 +29,18 @@ std::optional<std::string> CQtUserDialogs::OpenFile(const FileRequest& request)
 
 std::vector<std::string> CQtUserDialogs::OpenFiles(const FileRequest& request)
 {
-    return RunFileDialog(Kind::OpenMany, request);
+    return RunFileDialog(FileDialog::OpenMany, request);
 }
 
 std::optional<std::string> CQtUserDialogs::SaveFile(const FileRequest& request)
 {
-    std::vector<std::string> files = RunFileDialog(Kind::Save, request);
+    std::vector<std::string> files = RunFileDialog(FileDialog::Save, request);
     if (files.empty())
         return std::nullopt;
     return std::move(files.front());
 }
 
-std::vector<std::string> CQtUserDialogs::RunFileDialog(Kind kind, const FileRequest& request)
+std::vector<std::string> CQtUserDialogs::RunFileDialog(FileDialog kind, const FileRequest& request)
 {
     QFileDialog dialog(m_parent);
     // Qt's own dialog on every desktop: it appends the default extension
@@ -48,10 +48,10 @@ std::vector<std::string> CQtUserDialogs::RunFileDialog(Kind kind, const FileRequ
     // file that is really written. The descriptions show as written; the
     // patterns that Qt needs after them stay hidden.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(kind == Kind::Save      ? QFileDialog::AnyFile
-            : kind == Kind::OpenMany           ? QFileDialog::ExistingFiles
-                                               : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(kind == FileDialog::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(kind == FileDialog::Save ? QFileDialog::AnyFile
+            : kind == FileDialog::OpenMany      ? QFileDialog::ExistingFiles
+                                                : QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromStdString(QtFileFilter(request.filter)));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     if (!request.initialName.empty())

@@ -19,10 +19,9 @@ public:
     std::optional<std::string> SaveFile(const FileRequest& request) override;
 
 private:
-    enum class Kind { OpenOne, OpenMany, Save };
     // Runs a file dialog of `kind` for `request`; the files chosen, none
     // when canceled.
-    std::vector<std::string> RunFileDialog(Kind kind, const FileRequest& request);
+    std::vector<std::string> RunFileDialog(FileDialog kind, const FileRequest& request);
 
     QWidget* m_parent;
 };

@@ -13,6 +13,8 @@ public:
     enum class Buttons { Ok, YesNo };
     enum class Icon { Warning, Stop };
     enum class Answer { Ok, Yes, No };
+    // The three file dialogs below.
+    enum class FileDialog { OpenOne, OpenMany, Save };
 
     // What a file dialog offers. Paths come back in full, in the file
     // system's own encoding.

@@ -19,7 +19,7 @@
 
 namespace {
 
-using FileKind = ScriptedDialogs::FileKind;
+using FileKind = CUserDialogs::FileDialog;
 
 constexpr const char* kImageFilter
     = "All Files (*.*)|*.*|PDF (*.pdf)|*.pdf|PhotoShop (*.psd)|*.psd|JPEG 2000 (*.j2k)|*.j2k;*.j2c|"

@@ -19,7 +19,7 @@ CUserDialogs::Answer ScriptedDialogs::MessageBox(std::string_view text, Buttons 
     return answer;
 }
 
-std::vector<std::string> ScriptedDialogs::NextChoice(FileKind kind, const FileRequest& request)
+std::vector<std::string> ScriptedDialogs::NextChoice(FileDialog kind, const FileRequest& request)
 {
     m_filesAsked.push_back({ kind, request });
     if (m_choices.empty()) {
@@ -28,11 +28,11 @@ std::vector<std::string> ScriptedDialogs::NextChoice(FileKind kind, const FileRe
     }
     std::vector<std::string> paths = std::move(m_choices.front());
     m_choices.pop_front();
-    if (kind != FileKind::Save) {
+    if (kind != FileDialog::Save) {
         for (const std::string& path : paths)
             EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "open dialogs accept only existing files: " << path;
     }
-    if (kind != FileKind::OpenMany) {
+    if (kind != FileDialog::OpenMany) {
         EXPECT_LE(paths.size(), 1u) << "the dialog takes one file";
     }
     return paths;
@@ -40,7 +40,7 @@ std::vector<std::string> ScriptedDialogs::NextChoice(FileKind kind, const FileRe
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request)
 {
-    std::vector<std::string> paths = NextChoice(FileKind::OpenOne, request);
+    std::vector<std::string> paths = NextChoice(FileDialog::OpenOne, request);
     if (paths.empty())
         return std::nullopt;
     return std::move(paths.front());
@@ -48,12 +48,12 @@ std::optional<std::string> ScriptedDialogs::OpenFile(const FileRequest& request)
 
 std::vector<std::string> ScriptedDialogs::OpenFiles(const FileRequest& request)
 {
-    return NextChoice(FileKind::OpenMany, request);
+    return NextChoice(FileDialog::OpenMany, request);
 }
 
 std::optional<std::string> ScriptedDialogs::SaveFile(const FileRequest& request)
 {
-    std::vector<std::string> paths = NextChoice(FileKind::Save, request);
+    std::vector<std::string> paths = NextChoice(FileDialog::Save, request);
     if (paths.empty())
         return std::nullopt;
     return std::move(paths.front());

@@ -17,9 +17,8 @@ public:
         Buttons buttons;
         Icon icon;
     };
-    enum class FileKind { OpenOne, OpenMany, Save };
     struct FileAsked {
-        FileKind kind;
+        FileDialog kind;
         FileRequest request;
     };
 
@@ -43,7 +42,7 @@ public:
     std::optional<std::string> SaveFile(const FileRequest& request) override;
 
 private:
-    std::vector<std::string> NextChoice(FileKind kind, const FileRequest& request);
+    std::vector<std::string> NextChoice(FileDialog kind, const FileRequest& request);
 
     std::deque<Answer> m_answers;
     std::vector<Shown>* m_record;
