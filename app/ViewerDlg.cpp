@@ -1,11 +1,17 @@
 #include "app/ViewerDlg.h"
 
+#include "app/PageStep.h"
 #include "app/SkinFiles.h"
+#include "controls/Label.h"
+#include "controls/LabelText.h"
+#include "controls/SkinEdit.h"
+#include "controls/SkinSlider.h"
 #include "res/AppIcon.h"
 
 #include <QCoreApplication>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -51,5 +57,85 @@ bool CViewerDlg::OnInitDialog()
     viewer->show();
 
     m_nCurrentPage = 1;
+    // The two numbers a save passes on, until the user types others.
+    SetEditText(1, "160");
+    SetEditText(2, "120");
     return true;
+}
+
+void CViewerDlg::OnSkinButton(std::string name)
+{
+    using Command = void (*)(CViewerDlg&);
+    // Every command by its button's name. "BUTTON_DEL", "BUTTON_PAUSE" and
+    // "BUTTON_STOP" are buttons that skins show but that command nothing.
+    static constexpr std::pair<std::string_view, Command> kCommands[] = {
+        { "BUTTON_EXIT", [](CViewerDlg& dlg) { dlg.done(QDialog::Accepted); } },
+        { "BUTTON_CLOSE", [](CViewerDlg& dlg) { dlg.done(QDialog::Accepted); } },
+        { "BUTTON_BROWSE", [](CViewerDlg& dlg) { dlg.OnBrowse(0); } },
+        { "BUTTON_BROWSEVIDEO1",
+            [](CViewerDlg& dlg) {
+                dlg.Tell("browse");
+                dlg.OnBrowse(1);
+            } },
+        { "BUTTON_DELALL", [](CViewerDlg& dlg) { dlg.OnDeleteAll(); } },
+        { "BUTTON_CONVERT", [](CViewerDlg& dlg) { dlg.OnConvert(); } },
+        { "BUTTON_UP", [](CViewerDlg& dlg) { dlg.Tell("Up Button Pressed"); } },
+        { "BUTTON_DOWN", [](CViewerDlg& dlg) { dlg.Tell("Down Button Pressed"); } },
+        { "BUTTON_EDIT", [](CViewerDlg& dlg) { dlg.Tell("Edit Button Pressed"); } },
+        { "BUTTON_BROWSE1", [](CViewerDlg& dlg) { dlg.OnBrowse1(); } },
+        { "BUTTON_BROWSE2", [](CViewerDlg& dlg) { dlg.GoToTypedPage(); } },
+        { "BUTTON_ZOOM25", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(1); } },
+        { "BUTTON_ZOOM33", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(2); } },
+        { "BUTTON_ZOOM50", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(3); } },
+        { "BUTTON_ZOOM75", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(4); } },
+        { "BUTTON_ZOOM100", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(5); } },
+        { "BUTTON_ZOOM150", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(6); } },
+        { "BUTTON_ZOOM200", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(7); } },
+        { "BUTTON_IN", [](CViewerDlg& dlg) { dlg.m_viewer->ZoomIn(); } },
+        { "BUTTON_OUT", [](CViewerDlg& dlg) { dlg.m_viewer->ZoomOut(); } },
+        { "BUTTON_START", [](CViewerDlg& dlg) { dlg.ApplyPageStep(FirstPage(dlg.PageCount())); } },
+        { "BUTTON_PREVIOUS",
+            [](CViewerDlg& dlg) { dlg.ApplyPageStep(PreviousPage(dlg.m_nCurrentPage, dlg.PageCount())); } },
+        { "BUTTON_NEXT", [](CViewerDlg& dlg) { dlg.ApplyPageStep(NextPage(dlg.m_nCurrentPage, dlg.PageCount())); } },
+        { "BUTTON_END", [](CViewerDlg& dlg) { dlg.ApplyPageStep(LastPage(dlg.PageCount())); } },
+        { "BUTTON_PLAY", [](CViewerDlg& dlg) { dlg.OnPlay(); } },
+        // The window's icon stands for it while it is minimised.
+        { "BUTTON_MINIMIZE", [](CViewerDlg& dlg) { dlg.showMinimized(); } },
+    };
+    for (const auto& [commandName, command] : kCommands) {
+        if (commandName == name) {
+            command(*this);
+            return;
+        }
+    }
+}
+
+void CViewerDlg::OnSkinOption(std::string) { }
+
+void CViewerDlg::OnSkinSlider(std::string name, int)
+{
+    if (name != "SLIDER_PROGRESS")
+        return;
+    CSkinSlider* slider = FindSlider("SLIDER_PROGRESS");
+    CLabel* label = FindLabel("LABEL_TIME");
+    if (!slider || !label)
+        return;
+    label->SetCaptionText(TimeDisplayText(slider->GetPos(), slider->m_nRangeMax));
+    label->update();
+}
+
+CSkinEdit* CViewerDlg::EditBox(int n) const
+{
+    return m_arrEditBoxes.GetAt(n);
+}
+
+void CViewerDlg::SetEditText(int n, const QString& text)
+{
+    if (CSkinEdit* edit = EditBox(n))
+        edit->setText(text);
+}
+
+void CViewerDlg::Tell(std::string_view text)
+{
+    m_pDialogs->MessageBox(text, CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Warning);
 }

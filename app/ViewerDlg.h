@@ -4,11 +4,20 @@
 #include "viewer/ImageViewer.h"
 
 #include <QIcon>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
-// The main window: a skinned dialog around the image viewer control.
+class CSkinEdit;
+struct PageStep;
+
+// The main window: a skinned dialog around the image viewer control. The
+// skin's buttons are its commands, by name; its edit boxes, by position,
+// hold what the commands read and show: 0 the file to split, 1 the split
+// page (or the first number of a save), 2 the second number of a save, 3
+// the page shown, 4 the page count, 5 the page to go to.
 class CViewerDlg : public CSkinDialog {
     Q_OBJECT
 public:
@@ -17,13 +26,47 @@ public:
     // `makeViewer` builds the viewer control; tests give a stand-in.
     explicit CViewerDlg(QWidget* parent = nullptr, ViewerFactory makeViewer = CreateImageViewer);
 
-    // Loads the default skin, then places the viewer control on it.
+    // Loads the default skin, places the viewer control on it and gives the
+    // edit boxes their first values.
     bool OnInitDialog() override;
+
+    // Runs the command of the button named `name` (exact, case-sensitive);
+    // a name that is no command does nothing.
+    void OnSkinButton(std::string name) override;
+    // Option buttons command nothing.
+    void OnSkinOption(std::string name) override;
+    // "SLIDER_PROGRESS" shows its position and end in "LABEL_TIME"; the
+    // position is read from the slider itself.
+    void OnSkinSlider(std::string name, int pos) override;
 
 protected:
     // Owned here alone, as the skin's controls are in their lists.
     COwnedControl<CImageViewer> m_viewer;
+    // The file every page display shows, in the file system's encoding.
     std::string m_strImagePath;
+    // The counter's text, as last written to edit box 3.
+    std::string m_strPageText;
     int m_nCurrentPage = 1;
     QIcon m_hIcon;
+
+private:
+    // The commands (see ViewerCommands.cpp).
+    void OnBrowse(int editBox);
+    void OnDeleteAll();
+    void OnConvert();
+    void OnBrowse1();
+    void OnPlay();
+    // Opens `path` in the viewer as `file` names it, then shows its first
+    // page and its page count.
+    void OpenImage(const std::string& path, const QString& file);
+    int PageCount() { return m_viewer->GetPageCount(); }
+    void ApplyPageStep(const PageStep& step);
+    void GoToTypedPage();
+
+    // Edit box `n` of the skin; null when the skin made none.
+    CSkinEdit* EditBox(int n) const;
+    // Writes edit box `n`; nothing when the skin made none.
+    void SetEditText(int n, const QString& text);
+    // A message with a warning icon and an OK button.
+    void Tell(std::string_view text);
 };

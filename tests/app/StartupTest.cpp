@@ -1,6 +1,7 @@
 // The real skinview process on a real X server: it shows its shaped window
 // and ends when the window manager asks the window to close.
 
+#include "tests/support/X11Windows.h"
 #include "tests/support/XTestInput.h"
 
 #include <gtest/gtest.h>
@@ -10,43 +11,9 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
-
-// The shown window below `under` whose _NET_WM_PID is `pid`, or 0. A window
-// manager puts the client's window inside a frame of its own, so the search
-// goes down the whole tree; the hidden helper windows of the process are
-// passed over.
-Window FindWindowOf(Display* display, Window under, Atom pidAtom, qint64 pid)
-{
-    Atom type;
-    int format;
-    unsigned long items, after;
-    unsigned char* data = nullptr;
-    bool matches = false;
-    if (XGetWindowProperty(display, under, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) == Success
-        && data && items == 1)
-        matches = *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
-    if (data)
-        XFree(data);
-    XWindowAttributes attributes;
-    matches = matches && XGetWindowAttributes(display, under, &attributes) && attributes.map_state == IsViewable;
-    if (matches)
-        return under;
-
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(display, under, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i)
-            found = FindWindowOf(display, children[i], pidAtom, pid);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
 
 TEST(Startup, ShowsTheShapedSkinAndEndsOnTheCloseRequest)
 {
@@ -61,7 +28,8 @@ TEST(Startup, ShowsTheShapedSkinAndEndsOnTheCloseRequest)
     Window window = 0;
     for (int i = 0; i < 100 && !window; ++i) {
         QTest::qWait(100);
-        window = FindWindowOf(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WM_PID", False), viewer.processId());
+        const std::vector<unsigned long> shown = ShownWindowsOf(display, viewer.processId());
+        window = shown.empty() ? 0 : shown.front();
     }
     ASSERT_NE(window, 0u) << "skinview showed no window";
 
@@ -73,11 +41,9 @@ TEST(Startup, ShowsTheShapedSkinAndEndsOnTheCloseRequest)
     QImage shown;
     QRgb desktop = 0;
     const auto grabbed = [&] {
-        int x = 0, y = 0;
-        Window child;
-        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        const QPoint origin = ScreenOrigin(display, window);
         QScreen* screen = QGuiApplication::primaryScreen();
-        shown = screen->grabWindow(0, x, y, attributes.width, attributes.height).toImage();
+        shown = screen->grabWindow(0, origin.x(), origin.y(), attributes.width, attributes.height).toImage();
         desktop = screen->grabWindow(0, 0, 0, 1, 1).toImage().pixel(0, 0);
         return shown.pixel(0, 0) == desktop && shown.pixel(attributes.width / 2, 10) != desktop;
     };

@@ -1,7 +1,6 @@
 #include "app/ViewerDlg.h"
 #include "res/AppIcon.h"
-#include "tests/app/RecordingViewer.h"
-#include "tests/support/ScriptedDialogs.h"
+#include "tests/app/OpenViewerDlg.h"
 #include "tests/support/SkinFixture.h"
 #include "zip/ZipWriter.h"
 
@@ -11,39 +10,6 @@
 #include <filesystem>
 
 namespace {
-
-// The main dialog with a recording viewer and scripted message boxes, open
-// to the tests.
-class OpenViewerDlg : public CViewerDlg {
-public:
-    OpenViewerDlg()
-        : CViewerDlg(nullptr, [](QWidget* parent) { return std::make_unique<RecordingViewer>(parent); })
-    {
-        SetUserDialogs(std::make_unique<ScriptedDialogs>(std::deque<CUserDialogs::Answer> {}, &shown));
-    }
-    using CViewerDlg::m_bmpBackground;
-    using CViewerDlg::m_nCurrentPage;
-    using CViewerDlg::m_strImagePath;
-
-    RecordingViewer& Recorder() { return static_cast<RecordingViewer&>(*m_viewer.Get()); }
-
-    std::vector<ScriptedDialogs::Shown> shown;
-};
-
-// Runs a test from another current folder, as if skinview had been started
-// there, and returns to the old one afterwards.
-class StartFolder {
-public:
-    explicit StartFolder(const std::string& folder)
-        : m_previous(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(folder);
-    }
-    ~StartFolder() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
-};
 
 TEST(ViewerDlg, StartsOnTheBundledPackageAndLeavesNoWorkFolder)
 {

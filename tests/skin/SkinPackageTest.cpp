@@ -116,6 +116,10 @@ TEST_F(PackageTest, ARetryCanSucceedOnceTheArchiveIsThere)
             ++asked;
             return CUserDialogs::Answer::Yes;
         }
+        // The package's extraction asks for no file.
+        std::optional<std::string> OpenFile(const FileRequest&) override { return std::nullopt; }
+        std::vector<std::string> OpenFiles(const FileRequest&) override { return {}; }
+        std::optional<std::string> SaveFile(const FileRequest&) override { return std::nullopt; }
         int asked = 0;
 
     private:

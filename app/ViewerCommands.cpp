@@ -1,0 +1,139 @@
+// The commands of the main window's buttons that ask for files, open them,
+// page through them and split them.
+
+#include "app/EditNumber.h"
+#include "app/FileFilters.h"
+#include "app/PageStep.h"
+#include "app/ViewerDlg.h"
+#include "controls/SkinEdit.h"
+#include "controls/SkinListBox.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The view mode that fits the whole page into the view.
+constexpr int16_t kFitPage = 10;
+
+QString FromPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+CUserDialogs::FileRequest Request(std::string_view filter, std::string_view defaultExtension = {})
+{
+    return { std::string(filter), std::string(defaultExtension), {} };
+}
+
+} // namespace
+
+void CViewerDlg::OnBrowse(int editBox)
+{
+    CSkinEdit* edit = EditBox(editBox);
+    if (!edit)
+        return;
+    const std::optional<std::string> chosen = m_pDialogs->OpenFile(Request(kVideoFilter));
+    if (!chosen)
+        return;
+    const QFileInfo file(FromPath(*chosen));
+    // Edit box 0 names the file to split without its folder: the viewer
+    // looks for it where it was chosen. Other dialogs leave that folder, so
+    // that choosing where the split goes cannot lose its source.
+    if (editBox == 0)
+        m_viewer->SetBrowseFolder(file.absolutePath());
+    edit->setEnabled(true);
+    edit->setText(file.fileName());
+}
+
+void CViewerDlg::OnDeleteAll()
+{
+    // Only the file box is emptied: the list keeps its rows and is just
+    // drawn again.
+    if (CSkinListBox* list = m_arrListBoxes.GetAt(0))
+        list->update();
+    if (CSkinEdit* file = EditBox(0)) {
+        file->clear();
+        file->setEnabled(false);
+    }
+}
+
+void CViewerDlg::OnConvert()
+{
+    CSkinEdit* source = EditBox(0);
+    CSkinEdit* page = EditBox(1);
+    if (!source || !page)
+        return;
+    if (source->text().isEmpty()) {
+        Tell("Please input TIF  file!");
+        return;
+    }
+    const std::optional<std::string> chosen = m_pDialogs->SaveFile(Request(kSplitTifFilter, ".tif"));
+    if (!chosen)
+        return;
+    // The two parts are named after the chosen path as it is, ".tif"
+    // included: "doc.tif" gives "doc.tifPart1.tif" and "doc.tifPart2.tif".
+    const QString base = FromPath(*chosen);
+    const bool split = m_viewer->SplitTiff(
+        source->text(), EditNumber(page->text().toStdString()), base + "Part1.tif", base + "Part2.tif");
+    Tell(split ? "Split Completed!" : "Split failed!");
+}
+
+void CViewerDlg::OnBrowse1()
+{
+    const std::optional<std::string> chosen = m_pDialogs->OpenFile(Request(kImageFilter));
+    if (!chosen)
+        return;
+    const QFileInfo file(FromPath(*chosen));
+    SetEditText(0, file.filePath());
+    // The viewer gets the name alone and finds it in the folder it was
+    // chosen in.
+    m_viewer->SetBrowseFolder(file.absolutePath());
+    OpenImage(*chosen, file.fileName());
+}
+
+void CViewerDlg::OnPlay()
+{
+    const std::optional<std::string> chosen = m_pDialogs->OpenFile(Request(kPlayTifFilter));
+    if (!chosen)
+        return;
+    OpenImage(*chosen, FromPath(*chosen));
+}
+
+void CViewerDlg::OpenImage(const std::string& path, const QString& file)
+{
+    m_strImagePath = path;
+    m_viewer->SetOpenOption(1);
+    m_viewer->SetFileName(file);
+    const int pageCount = PageCount();
+    const PageStep first = FirstPage(pageCount);
+    if (first.page == 0) {
+        // Nothing to show: the viewer says why, and no page is counted.
+        m_viewer->SetViewMode(kFitPage);
+        m_nCurrentPage = 0;
+        m_strPageText.clear();
+        SetEditText(3, {});
+    }
+    ApplyPageStep(first);
+    SetEditText(4, QString::number(pageCount));
+}
+
+void CViewerDlg::GoToTypedPage()
+{
+    if (CSkinEdit* typed = EditBox(5))
+        ApplyPageStep(GoToPage(typed->text().toStdString(), PageCount()));
+}
+
+void CViewerDlg::ApplyPageStep(const PageStep& step)
+{
+    if (step.page > 0) {
+        m_viewer->SetViewMode(kFitPage);
+        // A step stays within the page count, which is a 16-bit number.
+        m_viewer->ShowPage(FromPath(m_strImagePath), static_cast<int16_t>(step.page));
+        m_nCurrentPage = step.page;
+        m_strPageText = std::to_string(step.page);
+        SetEditText(3, QString::fromStdString(m_strPageText));
+    }
+    if (!step.message.empty())
+        Tell(step.message);
+}

@@ -1,0 +1,533 @@
+// The main window's commands on a skin of their own, with the real image
+// viewer control, real image files and the user's answers scripted.
+
+#include "controls/Label.h"
+#include "controls/SkinEdit.h"
+#include "controls/SkinSlider.h"
+#include "tests/app/OpenViewerDlg.h"
+#include "tests/support/SkinFixture.h"
+#include "tests/viewer/support/TestImages.h"
+#include "viewer/ImageViewerControl.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
+
+namespace {
+
+using FileKind = CUserDialogs::FileDialog;
+
+constexpr const char* kImageFilter
+    = "All Files (*.*)|*.*|PDF (*.pdf)|*.pdf|PhotoShop (*.psd)|*.psd|JPEG 2000 (*.j2k)|*.j2k;*.j2c|"
+      "JPEG (*.jpg)|*.jpg|PCX (*.pcx)|*.pcx|WMF (*.wmf)|*.wmf|Wireless Bitmap (*.wbmp)|*.wbmp|"
+      "Bitmap (*.bmp)|*.bmp|TIF (*.tif)|*.tif|TGA (*.tga)|*.tga|Gif (*.gif)|*.gif |PGX (*.pgx)|*.pgx|"
+      "RAS (*.ras)|*.ras|PNM (*.pnm)|*.pnm|PNG (*.png)|*.png|Icon (*.ico)|*.ico||";
+constexpr const char* kVideoFilter = "All Video Files(*.wmv, *mp4, *avi)|*.wmv;*.mp4;*.avi||";
+
+// The images the commands open, written once for all tests.
+class Images {
+public:
+    Images()
+    {
+        TestImages::WriteTiff(Path("five.tif"), TestImages::FivePages());
+        TestImages::WritePdf(Path("three.pdf"), 3);
+        TestImages::Quadrants(120, 80).save(Path("photo.jpg"), "JPEG");
+        TestImages::WriteBytes(Path("broken.jpg"), "not a picture at all");
+        TestImages::WriteBytes(Path("clip.avi"), "RIFF");
+    }
+    QString Path(const char* name) const { return m_dir.filePath(name); }
+    std::string operator()(const char* name) const { return QFile::encodeName(Path(name)).toStdString(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+const Images& TheImages()
+{
+    static const Images images;
+    return images;
+}
+
+// A package "Purple.skn" in `start` with the controls the commands use:
+// the viewer's rectangle, `editBoxes` edit boxes, the progress slider and
+// the time label.
+void WriteCommandSkin(SkinFixture& start, int editBoxes = 6)
+{
+    start.WriteBitmap("Back.bmp", SolidImage(400, 300, Qt::darkCyan));
+    start.WriteBitmap("Channel.bmp", SolidImage(200, 6, Qt::red));
+    start.WriteBitmap("Thumb.bmp", SolidImage(10, 20, Qt::green));
+    std::string ini = "[Screen]\nMain=Back.bmp\n[CONTROL]\nCONTROL=10,10,210,160\n[EDITBOXINFO]\n";
+    for (int i = 0; i < editBoxes; ++i) {
+        const int left = 220 + (i % 2) * 90;
+        const int top = 10 + (i / 2) * 30;
+        ini += std::to_string(i + 1) + "=EDIT_" + std::to_string(i) + "," + std::to_string(left) + ","
+            + std::to_string(top) + "," + std::to_string(left + 80) + "," + std::to_string(top + 20)
+            + ",0xFFFFFF,0x000000,0x808080,TRUE\n";
+    }
+    ini += "[SLIDERINFO]\n1=SLIDER_PROGRESS,Channel.bmp,Thumb.bmp,Thumb.bmp,10,250,0,0,H,0,\n"
+           "[LABELINFO]\n1=LABEL_TIME,10,275,200,295,--:--,Arial,9,0xFFFF00\n";
+    start.WriteIni(ini);
+    start.WritePackage("Purple.skn");
+}
+
+// The main dialog, started on the command skin with the real viewer.
+class Commands : public ::testing::Test {
+protected:
+    explicit Commands(int editBoxes = 6)
+    {
+        WriteCommandSkin(m_start, editBoxes);
+        StartFolder chosen(m_start.Folder());
+        m_dialog.OnInitDialog();
+    }
+
+    CImageViewerControl& Viewer() { return m_dialog.ViewerAs<CImageViewerControl>(); }
+    std::string Edit(int n) { return m_dialog.m_arrEditBoxes.GetAt(n)->text().toStdString(); }
+    void Type(int n, const std::string& text)
+    {
+        m_dialog.m_arrEditBoxes.GetAt(n)->setText(QString::fromStdString(text));
+    }
+    void Press(const std::string& name) { m_dialog.OnSkinButton(name); }
+    void Open(const std::string& path, const char* button = "BUTTON_BROWSE1")
+    {
+        m_dialog.Script().Choose({ path });
+        Press(button);
+    }
+    void GoTo(int page)
+    {
+        Type(5, std::to_string(page));
+        Press("BUTTON_BROWSE2");
+    }
+    // The texts of the messages shown since the last call.
+    std::vector<std::string> Messages()
+    {
+        std::vector<std::string> texts;
+        for (const auto& shown : m_dialog.shown) {
+            EXPECT_EQ(shown.icon, CUserDialogs::Icon::Warning) << shown.text;
+            EXPECT_EQ(shown.buttons, CUserDialogs::Buttons::Ok) << shown.text;
+            texts.push_back(shown.text);
+        }
+        m_dialog.shown.clear();
+        return texts;
+    }
+    // Expects page `page` shown and named by the counter.
+    void ExpectPage(int page, const std::string& what)
+    {
+        EXPECT_EQ(Viewer().CurrentPage(), page) << what;
+        EXPECT_EQ(m_dialog.m_nCurrentPage, page) << what;
+        EXPECT_EQ(Edit(3), std::to_string(page)) << what;
+    }
+
+    SkinFixture m_start;
+    OpenViewerDlg m_dialog { CreateImageViewer };
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(Commands, StartWithTheSaveSizeInEditBoxesOneAndTwo)
+{
+    EXPECT_EQ(Edit(1), "160");
+    EXPECT_EQ(Edit(2), "120");
+    for (int n : { 0, 3, 4, 5 })
+        EXPECT_EQ(Edit(n), "") << n;
+    EXPECT_EQ(m_dialog.m_nCurrentPage, 1);
+    EXPECT_TRUE(m_dialog.m_strImagePath.empty());
+}
+
+struct OpenCase {
+    const char* what;
+    const char* button;
+    const char* file;
+    const char* filter;
+    int pages;
+};
+
+// Each open comes after page 4 of the five-page file was shown: the new
+// file starts on its page 1 all the same, and the counter says so.
+TEST_F(Commands, OpeningShowsPageOneWithTheCounterAndThePageCount)
+{
+    const OpenCase cases[] = {
+        { "a TIFF", "BUTTON_BROWSE1", "five.tif", kImageFilter, 5 },
+        { "a PDF", "BUTTON_BROWSE1", "three.pdf", kImageFilter, 3 },
+        { "a JPEG", "BUTTON_BROWSE1", "photo.jpg", kImageFilter, 1 },
+        { "a TIFF to play", "BUTTON_PLAY", "five.tif", "TIF Files (*.tif)|*.tif||", 5 },
+        { "a PDF to play", "BUTTON_PLAY", "three.pdf", "TIF Files (*.tif)|*.tif||", 3 },
+    };
+    for (const OpenCase& c : cases) {
+        Open(TheImages()("five.tif"));
+        GoTo(4);
+        ExpectPage(4, c.what);
+
+        const std::string file = TheImages()(c.file);
+        Open(file, c.button);
+        ExpectPage(1, c.what);
+        EXPECT_EQ(Edit(4), std::to_string(c.pages)) << c.what;
+        EXPECT_EQ(m_dialog.m_strImagePath, file) << c.what;
+        // Only the image button names the file in edit box 0.
+        const bool browse = std::string(c.button) == "BUTTON_BROWSE1";
+        EXPECT_EQ(Edit(0), browse ? file : TheImages()("five.tif")) << c.what;
+        ASSERT_FALSE(m_dialog.Script().FilesAsked().empty());
+        EXPECT_EQ(m_dialog.Script().FilesAsked().back().kind, FileKind::OpenOne) << c.what;
+        EXPECT_EQ(m_dialog.Script().FilesAsked().back().request.filter, c.filter) << c.what;
+        EXPECT_EQ(Messages(), Strings {}) << c.what;
+
+        Press("BUTTON_NEXT");
+        ExpectPage(c.pages > 1 ? 2 : 1, c.what);
+        Messages();
+    }
+}
+
+TEST_F(Commands, AFileThatCannotBeReadShowsNoPageAndCountsNone)
+{
+    Open(TheImages()("five.tif"));
+    GoTo(3);
+    Open(TheImages()("broken.jpg"));
+    EXPECT_EQ(Viewer().CurrentPage(), 0);
+    EXPECT_FALSE(Viewer().Message().isEmpty());
+    EXPECT_EQ(Edit(3), "");
+    EXPECT_EQ(Edit(4), "0");
+    for (const char* button : { "BUTTON_NEXT", "BUTTON_PREVIOUS", "BUTTON_START", "BUTTON_END", "BUTTON_BROWSE2" }) {
+        Type(5, "1");
+        Press(button);
+        EXPECT_EQ(Viewer().CurrentPage(), 0) << button;
+        EXPECT_EQ(Edit(3), "") << button;
+    }
+    EXPECT_EQ(Messages(), Strings {});
+}
+
+TEST_F(Commands, ACanceledDialogChangesNothing)
+{
+    Open(TheImages()("five.tif"));
+    GoTo(3);
+    for (const char* button : { "BUTTON_BROWSE1", "BUTTON_PLAY", "BUTTON_BROWSE", "BUTTON_CONVERT" }) {
+        m_dialog.Script().Cancel();
+        Press(button);
+        ExpectPage(3, button);
+        EXPECT_EQ(Edit(0), TheImages()("five.tif")) << button;
+        EXPECT_EQ(Edit(1), "160") << button;
+        EXPECT_EQ(Edit(4), "5") << button;
+        EXPECT_EQ(m_dialog.m_strImagePath, TheImages()("five.tif")) << button;
+    }
+    EXPECT_EQ(Messages(), Strings {});
+    EXPECT_EQ(m_dialog.Script().FilesAsked().size(), 5u);
+}
+
+struct PagingCase {
+    const char* what;
+    int from;
+    const char* button;
+    const char* typed; // in edit box 5, for "BUTTON_BROWSE2"
+    int page;
+    const char* message;
+};
+
+TEST_F(Commands, PagingKeepsTheCounterOnThePageShown)
+{
+    const std::string last = "The page is a last one!";
+    const std::string first = "Already first page!";
+    const PagingCase cases[] = {
+        { "next", 1, "BUTTON_NEXT", "", 2, "" },
+        { "next onto the last", 4, "BUTTON_NEXT", "", 5, "" },
+        { "next on the last", 5, "BUTTON_NEXT", "", 5, "The page is a last one!" },
+        { "previous", 3, "BUTTON_PREVIOUS", "", 2, "" },
+        { "previous on the first", 1, "BUTTON_PREVIOUS", "", 1, "Already first page!" },
+        { "first", 4, "BUTTON_START", "", 1, "" },
+        { "last", 2, "BUTTON_END", "", 5, "" },
+        { "go to", 1, "BUTTON_BROWSE2", "3", 3, "" },
+        { "go to the last", 1, "BUTTON_BROWSE2", "5", 5, "" },
+        { "go to, read by the atoi rule", 1, "BUTTON_BROWSE2", " 4th", 4, "" },
+        { "go beyond the end", 2, "BUTTON_BROWSE2", "6", 2, "The page is a last one!" },
+        { "go to page 0", 2, "BUTTON_BROWSE2", "0", 2, "Already first page!" },
+        { "go before the start", 2, "BUTTON_BROWSE2", "-1", 2, "Already first page!" },
+        { "go to no number", 2, "BUTTON_BROWSE2", "abc", 2, "Already first page!" },
+        { "go to what wraps to 3 in 16 bits", 2, "BUTTON_BROWSE2", "65539", 2, "The page is a last one!" },
+        { "go nowhere", 2, "BUTTON_BROWSE2", "", 2, "" },
+    };
+    Open(TheImages()("five.tif"));
+    for (const PagingCase& c : cases) {
+        GoTo(c.from);
+        ExpectPage(c.from, c.what);
+        Messages();
+        Type(5, c.typed);
+        Press(c.button);
+        ExpectPage(c.page, c.what);
+        EXPECT_EQ(Messages(), *c.message ? Strings { c.message } : Strings {}) << c.what;
+    }
+    // After a refused go-to the steps go on from the page shown.
+    GoTo(2);
+    Type(5, "65539");
+    Press("BUTTON_BROWSE2");
+    Press("BUTTON_NEXT");
+    ExpectPage(3, "next after a refused go-to");
+}
+
+struct ZoomCase {
+    const char* before;
+    const char* button;
+    double zoom;
+};
+
+TEST_F(Commands, EveryZoomButtonSetsItsZoom)
+{
+    const ZoomCase cases[] = {
+        { "", "BUTTON_ZOOM25", 0.25 }, { "", "BUTTON_ZOOM33", 1.0 / 3.0 }, { "", "BUTTON_ZOOM50", 0.5 },
+        { "", "BUTTON_ZOOM75", 0.75 }, { "", "BUTTON_ZOOM100", 1.0 }, { "", "BUTTON_ZOOM150", 1.5 },
+        { "", "BUTTON_ZOOM200", 2.0 }, { "BUTTON_ZOOM100", "BUTTON_IN", 1.5 },
+        { "BUTTON_ZOOM100", "BUTTON_OUT", 0.75 }, { "BUTTON_ZOOM25", "BUTTON_IN", 1.0 / 3.0 },
+    };
+    Open(TheImages()("photo.jpg"));
+    for (const ZoomCase& c : cases) {
+        Press("BUTTON_START"); // back to the fitted view
+        if (*c.before)
+            Press(c.before);
+        Press(c.button);
+        EXPECT_DOUBLE_EQ(Viewer().CurrentZoom(), c.zoom) << c.before << " " << c.button;
+    }
+    // A page step fits the page into the view again.
+    Press("BUTTON_ZOOM200");
+    Press("BUTTON_START");
+    EXPECT_LT(Viewer().CurrentZoom(), 2.0);
+}
+
+// Pages in a TIFF file, or -1 when it cannot be opened.
+int TiffPages(const std::string& path)
+{
+    TIFF* tiff = TIFFOpen(path.c_str(), "r");
+    if (!tiff)
+        return -1;
+    const int pages = TIFFNumberOfDirectories(tiff);
+    TIFFClose(tiff);
+    return pages;
+}
+
+struct SplitCase {
+    const char* what;
+    const char* source; // a file of TheImages, or "" for an empty edit box 0
+    const char* page;
+    bool chosen; // the user chooses where the parts go, or cancels
+    const char* message;
+    int firstPages; // pages of the first part; 0: no parts written
+};
+
+TEST_F(Commands, SplitWritesTheTwoPartsOfATiffFile)
+{
+    const SplitCase cases[] = {
+        { "page 2", "five.tif", "2", true, "Split Completed!", 2 },
+        { "page 4", "five.tif", " 4", true, "Split Completed!", 4 },
+        { "no file", "", "2", true, "Please input TIF  file!", 0 },
+        { "the last page", "five.tif", "5", true, "Split failed!", 0 },
+        { "page 0", "five.tif", "0", true, "Split failed!", 0 },
+        { "no number", "five.tif", "two", true, "Split failed!", 0 },
+        { "a page that wraps to 2 in 16 bits", "five.tif", "65538", true, "Split failed!", 0 },
+        { "not a TIFF", "photo.jpg", "1", true, "Split failed!", 0 },
+        { "canceled", "five.tif", "2", false, "", 0 },
+    };
+    for (const SplitCase& c : cases) {
+        QTemporaryDir out;
+        const std::string base = QFile::encodeName(out.filePath("doc.tif")).toStdString();
+        Type(0, *c.source ? TheImages()(c.source) : "");
+        Type(1, c.page);
+        const std::size_t asked = m_dialog.Script().FilesAsked().size();
+        if (*c.source)
+            c.chosen ? m_dialog.Script().Choose({ base }) : m_dialog.Script().Cancel();
+        Press("BUTTON_CONVERT");
+
+        EXPECT_EQ(Messages(), *c.message ? Strings { c.message } : Strings {}) << c.what;
+        if (*c.source) {
+            ASSERT_EQ(m_dialog.Script().FilesAsked().size(), asked + 1) << c.what;
+            const auto& request = m_dialog.Script().FilesAsked().back();
+            EXPECT_EQ(request.kind, FileKind::Save) << c.what;
+            EXPECT_EQ(request.request.filter, "TIF Files(*.tif)|*.tif||") << c.what;
+            EXPECT_EQ(request.request.defaultExtension, ".tif") << c.what;
+        } else {
+            EXPECT_EQ(m_dialog.Script().FilesAsked().size(), asked) << "no dialog without a file: " << c.what;
+        }
+        if (c.firstPages) {
+            EXPECT_EQ(TiffPages(base + "Part1.tif"), c.firstPages) << c.what;
+            EXPECT_EQ(TiffPages(base + "Part2.tif"), 5 - c.firstPages) << c.what;
+        }
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), c.firstPages ? 2 : 0) << c.what;
+    }
+}
+
+struct BrowseCase {
+    const char* button;
+    int editBox;
+    Strings messages;
+};
+
+TEST_F(Commands, BrowseNamesTheChosenFileInItsEditBox)
+{
+    const BrowseCase cases[] = {
+        { "BUTTON_BROWSE", 0, {} },
+        { "BUTTON_BROWSEVIDEO1", 1, { "browse" } },
+    };
+    for (const BrowseCase& c : cases) {
+        m_dialog.m_arrEditBoxes.GetAt(c.editBox)->setEnabled(false);
+        Open(TheImages()("clip.avi"), c.button);
+        EXPECT_EQ(Edit(c.editBox), "clip.avi") << c.button;
+        EXPECT_TRUE(m_dialog.m_arrEditBoxes.GetAt(c.editBox)->isEnabled()) << c.button;
+        EXPECT_EQ(Messages(), c.messages) << c.button;
+        EXPECT_EQ(m_dialog.Script().FilesAsked().back().request.filter, kVideoFilter) << c.button;
+    }
+}
+
+// Edit box 0 names the file without its folder; choosing where the parts
+// go, in another folder, does not lose it.
+TEST_F(Commands, TheFileToSplitIsFoundInTheFolderItWasChosenIn)
+{
+    Open(TheImages()("five.tif"), "BUTTON_BROWSE");
+    EXPECT_EQ(Edit(0), "five.tif");
+    QTemporaryDir out;
+    const std::string base = QFile::encodeName(out.filePath("part")).toStdString();
+    Type(1, "1");
+    m_dialog.Script().Choose({ base });
+    Press("BUTTON_CONVERT");
+    EXPECT_EQ(Messages(), Strings { "Split Completed!" });
+    EXPECT_EQ(TiffPages(base + "Part1.tif"), 1);
+    EXPECT_EQ(TiffPages(base + "Part2.tif"), 4);
+}
+
+TEST_F(Commands, DeleteAllEmptiesAndDisablesTheFileBox)
+{
+    Open(TheImages()("five.tif"));
+    Press("BUTTON_DELALL");
+    EXPECT_EQ(Edit(0), "");
+    EXPECT_FALSE(m_dialog.m_arrEditBoxes.GetAt(0)->isEnabled());
+    EXPECT_TRUE(m_dialog.m_arrEditBoxes.GetAt(1)->isEnabled());
+    EXPECT_EQ(Edit(1), "160");
+    ExpectPage(1, "the image stays");
+    // The file box takes a file again once one is chosen for it.
+    Open(TheImages()("five.tif"), "BUTTON_BROWSE");
+    EXPECT_TRUE(m_dialog.m_arrEditBoxes.GetAt(0)->isEnabled());
+    EXPECT_EQ(Edit(0), "five.tif");
+    EXPECT_EQ(Messages(), Strings {});
+}
+
+TEST_F(Commands, MessageButtonsShowTheirText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "BUTTON_UP", "Up Button Pressed" },
+        { "BUTTON_DOWN", "Down Button Pressed" },
+        { "BUTTON_EDIT", "Edit Button Pressed" },
+    };
+    for (const auto& [button, text] : cases) {
+        Press(button);
+        EXPECT_EQ(Messages(), Strings { text }) << button;
+    }
+}
+
+TEST_F(Commands, NamesThatAreNoCommandDoNothing)
+{
+    Open(TheImages()("five.tif"));
+    GoTo(2);
+    Messages();
+    const std::size_t asked = m_dialog.Script().FilesAsked().size();
+    m_dialog.show();
+    for (const char* name : { "button_exit", "BUTTON_EXIT ", "BUTTON_NEXT2", "", "BUTTON_DEL", "BUTTON_PAUSE",
+             "BUTTON_STOP", "SLIDER_PROGRESS", "OPTION_AUDIOSTREAM1" }) {
+        Press(name);
+        m_dialog.OnSkinOption(name);
+        EXPECT_TRUE(m_dialog.isVisible()) << name;
+        EXPECT_FALSE(m_dialog.isMinimized()) << name;
+        ExpectPage(2, name);
+        EXPECT_EQ(Edit(1), "160") << name;
+    }
+    EXPECT_EQ(Messages(), Strings {});
+    EXPECT_EQ(m_dialog.Script().FilesAsked().size(), asked);
+}
+
+TEST_F(Commands, ExitAndCloseEndTheDialogWithOk)
+{
+    for (const char* button : { "BUTTON_EXIT", "BUTTON_CLOSE" }) {
+        m_dialog.setResult(QDialog::Rejected);
+        QTimer::singleShot(0, &m_dialog, [this, button] { Press(button); });
+        EXPECT_EQ(m_dialog.exec(), QDialog::Accepted) << button;
+        EXPECT_FALSE(m_dialog.isVisible()) << button;
+    }
+}
+
+TEST_F(Commands, MinimizeMinimisesTheWindowWithTheApplicationIcon)
+{
+    m_dialog.show();
+    Press("BUTTON_MINIMIZE");
+    EXPECT_TRUE(m_dialog.isMinimized());
+    EXPECT_FALSE(m_dialog.windowIcon().isNull());
+}
+
+TEST_F(Commands, TheProgressSliderShowsItsTimesInTheTimeLabel)
+{
+    CSkinSlider* slider = m_dialog.FindSlider("SLIDER_PROGRESS");
+    CLabel* label = m_dialog.FindLabel("LABEL_TIME");
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(label, nullptr);
+    slider->SetPos(3725);
+    m_dialog.OnSkinSlider("SLIDER_VOLUME", 3725);
+    EXPECT_EQ(label->CaptionText(), "00:00:00/02:00:00");
+    // The position reported is not used: the slider is read.
+    m_dialog.OnSkinSlider("SLIDER_PROGRESS", 5);
+    EXPECT_EQ(label->CaptionText(), "01:02:05/02:00:00");
+}
+
+// A skin with fewer edit boxes than the commands use.
+class CommandsOnASmallSkin : public Commands {
+protected:
+    CommandsOnASmallSkin()
+        : Commands(2)
+    {
+    }
+};
+
+TEST_F(CommandsOnASmallSkin, CommandsWithoutTheirEditBoxDoNothing)
+{
+    EXPECT_EQ(Edit(1), "160");
+    Open(TheImages()("five.tif"));
+    EXPECT_EQ(Viewer().CurrentPage(), 1) << "the image opens; only the counter is missing";
+    Press("BUTTON_NEXT");
+    EXPECT_EQ(Viewer().CurrentPage(), 2);
+    Press("BUTTON_BROWSE2");
+    EXPECT_EQ(Viewer().CurrentPage(), 2);
+    EXPECT_EQ(m_dialog.m_nCurrentPage, 2);
+    EXPECT_EQ(Messages(), Strings {});
+    EXPECT_EQ(m_dialog.Script().FilesAsked().size(), 1u);
+}
+
+// The viewer, seen through a recording stand-in: the calls of an open, and
+// no page ever asked for outside the page count.
+TEST(CommandCalls, OpeningGivesTheViewerTheNameInTheFolderItWasChosenIn)
+{
+    SkinFixture start;
+    WriteCommandSkin(start);
+    StartFolder chosen(start.Folder());
+    OpenViewerDlg dialog;
+    dialog.OnInitDialog();
+    dialog.Recorder().pageCount = 5;
+    const QString file = TheImages().Path("five.tif");
+    const QString folder = QFileInfo(file).absolutePath();
+    dialog.Script().Choose({ TheImages()("five.tif") });
+    dialog.OnSkinButton("BUTTON_BROWSE1");
+    const Strings expected = { "BrowseFolder " + folder.toStdString(), "OpenOption 1", "FileName five.tif",
+        "GetPageCount", "ViewMode 10", "ShowPage " + file.toStdString() + " 1" };
+    EXPECT_EQ(dialog.Recorder().calls, expected);
+}
+
+TEST(CommandCalls, WithoutPagesNoPageIsAskedFor)
+{
+    SkinFixture start;
+    WriteCommandSkin(start);
+    StartFolder chosen(start.Folder());
+    OpenViewerDlg dialog;
+    dialog.OnInitDialog();
+    dialog.Recorder().pageCount = 0;
+    dialog.m_arrEditBoxes.GetAt(5)->setText("1");
+    for (const char* button : { "BUTTON_NEXT", "BUTTON_PREVIOUS", "BUTTON_START", "BUTTON_END", "BUTTON_BROWSE2" })
+        dialog.OnSkinButton(button);
+    for (const std::string& call : dialog.Recorder().calls)
+        EXPECT_EQ(call, "GetPageCount");
+    EXPECT_TRUE(dialog.shown.empty());
+}
+
+} // namespace
