@@ -14,6 +14,10 @@
 
 namespace {
 
+// How long a move may take to reach the window: the waits end as soon as it
+// has, so the bound only matters on a machine too loaded to keep up.
+constexpr int kMoveBoundMs = 10000;
+
 class WindowDrag : public testing::Test {
 protected:
     void SetUp() override
@@ -60,10 +64,10 @@ protected:
 TEST_F(WindowDrag, PressOnTheBackgroundMovesTheWindow)
 {
     EXPECT_EQ(DragBy(QPoint(120, 80), QPoint(70, 40)), ExpectedMode());
-    QTRY_COMPARE_WITH_TIMEOUT(m_dialog.pos(), m_start + QPoint(70, 40), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialog.pos(), m_start + QPoint(70, 40), kMoveBoundMs);
     // And back again, the other way.
     DragBy(QPoint(60, 60), QPoint(-30, -50));
-    QTRY_COMPARE_WITH_TIMEOUT(m_dialog.pos(), m_start + QPoint(40, -10), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialog.pos(), m_start + QPoint(40, -10), kMoveBoundMs);
 }
 
 TEST_F(WindowDrag, PressOnAControlMovesNothing)
@@ -85,7 +89,7 @@ TEST_F(WindowDrag, PressOnALabelMovesTheWindowToo)
     label->show();
     SettleX11();
     EXPECT_EQ(DragBy(QPoint(50, 30), QPoint(25, 35)), ExpectedMode());
-    QTRY_COMPARE_WITH_TIMEOUT(m_dialog.pos(), m_start + QPoint(25, 35), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialog.pos(), m_start + QPoint(25, 35), kMoveBoundMs);
 }
 
 } // namespace
