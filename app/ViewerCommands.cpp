@@ -1,5 +1,5 @@
 // The commands of the main window's buttons that ask for files, open them,
-// page through them and split them.
+// page through them, save, split and collect them.
 
 #include "app/EditNumber.h"
 #include "app/FileFilters.h"
@@ -21,12 +21,23 @@ QString FromPath(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-CUserDialogs::FileRequest Request(std::string_view filter, std::string_view defaultExtension = {})
+CUserDialogs::FileRequest Request(
+    std::string_view filter, std::string_view defaultExtension = {}, std::string_view initialName = {})
 {
-    return { std::string(filter), std::string(defaultExtension), {} };
+    return { std::string(filter), std::string(defaultExtension), std::string(initialName) };
 }
 
 } // namespace
+
+void CViewerDlg::OnAdd()
+{
+    CSkinListBox* list = m_arrListBoxes.GetAt(0);
+    if (!list)
+        return;
+    // The list numbers its rows itself, on from the rows it has.
+    for (const std::string& file : m_pDialogs->OpenFiles(Request(kVideoFilter)))
+        list->AddItem(FromPath(file).toStdString());
+}
 
 void CViewerDlg::OnBrowse(int editBox)
 {
@@ -90,6 +101,25 @@ void CViewerDlg::OnBrowse1()
     // chosen in.
     m_viewer->SetBrowseFolder(file.absolutePath());
     OpenImage(*chosen, file.fileName());
+}
+
+void CViewerDlg::OnSave()
+{
+    CSkinEdit* format = FormatBox();
+    CSkinEdit* width = EditBox(1);
+    CSkinEdit* height = EditBox(2);
+    if (!format || !width || !height)
+        return;
+    // A save goes to a new file as often as to an existing one, so the
+    // dialog takes any name and asks before one is replaced. A name without
+    // extension gets the format's.
+    const std::optional<std::string> chosen
+        = m_pDialogs->SaveFile(Request(kSaveFilter, format->text().toStdString(), "New Name"));
+    if (!chosen)
+        return;
+    const int16_t saved = m_viewer->SaveAs(FromPath(*chosen), format->text(), EditNumber(width->text().toStdString()),
+        EditNumber(height->text().toStdString()));
+    Tell(saved == 1 ? "Save successful!" : "Save fail!");
 }
 
 void CViewerDlg::OnPlay()

@@ -1,9 +1,12 @@
 #include "app/ViewerDlg.h"
 
 #include "app/PageStep.h"
+#include "app/SaveFormats.h"
 #include "app/SkinFiles.h"
 #include "controls/Label.h"
 #include "controls/LabelText.h"
+#include "controls/SkinComboEdit.h"
+#include "controls/SkinComboFrame.h"
 #include "controls/SkinEdit.h"
 #include "controls/SkinSlider.h"
 #include "res/AppIcon.h"
@@ -60,6 +63,13 @@ bool CViewerDlg::OnInitDialog()
     // The two numbers a save passes on, until the user types others.
     SetEditText(1, "160");
     SetEditText(2, "120");
+    // The formats a save can write, the first of them chosen.
+    if (CSkinEdit* chosen = FormatBox())
+        chosen->setText(QString::fromStdString(std::string(kSaveFormats[0])));
+    if (CSkinComboFrame* formats = m_arrComboBoxes.GetAt(0)) {
+        for (std::string_view format : kSaveFormats)
+            formats->AddString(std::string(format));
+    }
     return true;
 }
 
@@ -71,6 +81,7 @@ void CViewerDlg::OnSkinButton(std::string name)
     static constexpr std::pair<std::string_view, Command> kCommands[] = {
         { "BUTTON_EXIT", [](CViewerDlg& dlg) { dlg.done(QDialog::Accepted); } },
         { "BUTTON_CLOSE", [](CViewerDlg& dlg) { dlg.done(QDialog::Accepted); } },
+        { "BUTTON_ADD", [](CViewerDlg& dlg) { dlg.OnAdd(); } },
         { "BUTTON_BROWSE", [](CViewerDlg& dlg) { dlg.OnBrowse(0); } },
         { "BUTTON_BROWSEVIDEO1",
             [](CViewerDlg& dlg) {
@@ -96,6 +107,7 @@ void CViewerDlg::OnSkinButton(std::string name)
         { "BUTTON_START", [](CViewerDlg& dlg) { dlg.ApplyPageStep(FirstPage(dlg.PageCount())); } },
         { "BUTTON_PREVIOUS",
             [](CViewerDlg& dlg) { dlg.ApplyPageStep(PreviousPage(dlg.m_nCurrentPage, dlg.PageCount())); } },
+        { "BUTTON_SAVE", [](CViewerDlg& dlg) { dlg.OnSave(); } },
         { "BUTTON_NEXT", [](CViewerDlg& dlg) { dlg.ApplyPageStep(NextPage(dlg.m_nCurrentPage, dlg.PageCount())); } },
         { "BUTTON_END", [](CViewerDlg& dlg) { dlg.ApplyPageStep(LastPage(dlg.PageCount())); } },
         { "BUTTON_PLAY", [](CViewerDlg& dlg) { dlg.OnPlay(); } },
@@ -127,6 +139,12 @@ void CViewerDlg::OnSkinSlider(std::string name, int)
 CSkinEdit* CViewerDlg::EditBox(int n) const
 {
     return m_arrEditBoxes.GetAt(n);
+}
+
+CSkinEdit* CViewerDlg::FormatBox() const
+{
+    CSkinComboFrame* formats = m_arrComboBoxes.GetAt(0);
+    return formats ? formats->Edit() : nullptr;
 }
 
 void CViewerDlg::SetEditText(int n, const QString& text)

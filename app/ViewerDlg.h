@@ -17,7 +17,9 @@ struct PageStep;
 // skin's buttons are its commands, by name; its edit boxes, by position,
 // hold what the commands read and show: 0 the file to split, 1 the split
 // page (or the first number of a save), 2 the second number of a save, 3
-// the page shown, 4 the page count, 5 the page to go to.
+// the page shown, 4 the page count, 5 the page to go to. The first combo
+// box holds the format a save writes; the first list box collects the
+// files that "add" chooses.
 class CViewerDlg : public CSkinDialog {
     Q_OBJECT
 public:
@@ -27,7 +29,7 @@ public:
     explicit CViewerDlg(QWidget* parent = nullptr, ViewerFactory makeViewer = CreateImageViewer);
 
     // Loads the default skin, places the viewer control on it and gives the
-    // edit boxes their first values.
+    // edit boxes and the format box their first values.
     bool OnInitDialog() override;
 
     // Runs the command of the button named `name` (exact, case-sensitive);
@@ -51,10 +53,12 @@ protected:
 
 private:
     // The commands (see ViewerCommands.cpp).
+    void OnAdd();
     void OnBrowse(int editBox);
     void OnDeleteAll();
     void OnConvert();
     void OnBrowse1();
+    void OnSave();
     void OnPlay();
     // Opens `path` in the viewer as `file` names it, then shows its first
     // page and its page count.
@@ -65,6 +69,8 @@ private:
 
     // Edit box `n` of the skin; null when the skin made none.
     CSkinEdit* EditBox(int n) const;
+    // The edit part of the format box; null when the skin made none.
+    CSkinEdit* FormatBox() const;
     // Writes edit box `n`; nothing when the skin made none.
     void SetEditText(int n, const QString& text);
     // A message with a warning icon and an OK button.

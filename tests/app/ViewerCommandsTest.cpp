@@ -2,27 +2,45 @@
 // viewer control, real image files and the user's answers scripted.
 
 #include "controls/Label.h"
+#include "controls/SkinComboEdit.h"
+#include "controls/SkinComboFrame.h"
+#include "controls/SkinComboList.h"
 #include "controls/SkinEdit.h"
+#include "controls/SkinListBox.h"
 #include "controls/SkinSlider.h"
 #include "tests/app/OpenViewerDlg.h"
+#include "tests/skin/ScrollBarSkin.h"
 #include "tests/support/SkinFixture.h"
 #include "tests/viewer/support/TestImages.h"
 #include "viewer/ImageViewerControl.h"
+#include "viewer/engines/ImageFormat.h"
+#include "viewer/engines/PageSourceFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace {
 
 using FileKind = CUserDialogs::FileDialog;
+using Strings = std::vector<std::string>;
+using namespace std::string_view_literals;
 
 constexpr const char* kImageFilter
     = "All Files (*.*)|*.*|PDF (*.pdf)|*.pdf|PhotoShop (*.psd)|*.psd|JPEG 2000 (*.j2k)|*.j2k;*.j2c|"
+      "JPEG (*.jpg)|*.jpg|PCX (*.pcx)|*.pcx|WMF (*.wmf)|*.wmf|Wireless Bitmap (*.wbmp)|*.wbmp|"
+      "Bitmap (*.bmp)|*.bmp|TIF (*.tif)|*.tif|TGA (*.tga)|*.tga|Gif (*.gif)|*.gif |PGX (*.pgx)|*.pgx|"
+      "RAS (*.ras)|*.ras|PNM (*.pnm)|*.pnm|PNG (*.png)|*.png|Icon (*.ico)|*.ico||";
+constexpr const char* kSaveFilter
+    = "All File(*.*)|*.*|PDF (*.pdf)|*.pdf|PhotoShop (*.psd)|*.psd|JPEG 2000 (*.j2k)|*.j2k;*.j2c|"
       "JPEG (*.jpg)|*.jpg|PCX (*.pcx)|*.pcx|WMF (*.wmf)|*.wmf|Wireless Bitmap (*.wbmp)|*.wbmp|"
       "Bitmap (*.bmp)|*.bmp|TIF (*.tif)|*.tif|TGA (*.tga)|*.tga|Gif (*.gif)|*.gif |PGX (*.pgx)|*.pgx|"
       "RAS (*.ras)|*.ras|PNM (*.pnm)|*.pnm|PNG (*.png)|*.png|Icon (*.ico)|*.ico||";
@@ -52,15 +70,30 @@ const Images& TheImages()
     return images;
 }
 
-// A package "Purple.skn" in `start` with the controls the commands use:
-// the viewer's rectangle, `editBoxes` edit boxes, the progress slider and
-// the time label.
-void WriteCommandSkin(SkinFixture& start, int editBoxes = 6)
+// Which of the commands' controls a skin makes.
+enum class SkinControls {
+    All, // six edit boxes, the format box and the file list
+    Few, // two edit boxes, no format box, no list
+};
+
+// A package "Purple.skn" in `start` with the viewer's rectangle, the
+// progress slider, the time label and the commands' `controls`.
+void WriteCommandSkin(SkinFixture& start, SkinControls controls = SkinControls::All)
 {
     start.WriteBitmap("Back.bmp", SolidImage(400, 300, Qt::darkCyan));
     start.WriteBitmap("Channel.bmp", SolidImage(200, 6, Qt::red));
     start.WriteBitmap("Thumb.bmp", SolidImage(10, 20, Qt::green));
-    std::string ini = "[Screen]\nMain=Back.bmp\n[CONTROL]\nCONTROL=10,10,210,160\n[EDITBOXINFO]\n";
+    std::string ini = "[Screen]\nMain=Back.bmp\n[CONTROL]\nCONTROL=10,10,210,160\n";
+    if (controls == SkinControls::All) {
+        start.WriteBitmap("Drop.bmp", SolidImage(80, 20, Qt::yellow));
+        ScrollBarSkin::Write(start);
+        const std::string listColours = ",0xFAFAD2,0x000000,0xA000A0,0xFFFFFF,";
+        ini += "[COMBOBOXINFO]\n1=COMBO_FORMAT,220,110,390,150,Drop.bmp,0xFFFFFF,0x000000,0x0000FF"
+            + listColours + ScrollBarSkin::kFields + "\n[LISTBOXINFO]\n1=LIST_FILES,10,170,210,240" + listColours
+            + ScrollBarSkin::kFields + "\n";
+    }
+    const int editBoxes = controls == SkinControls::All ? 6 : 2;
+    ini += "[EDITBOXINFO]\n";
     for (int i = 0; i < editBoxes; ++i) {
         const int left = 220 + (i % 2) * 90;
         const int top = 10 + (i / 2) * 30;
@@ -77,9 +110,9 @@ void WriteCommandSkin(SkinFixture& start, int editBoxes = 6)
 // The main dialog, started on the command skin with the real viewer.
 class Commands : public ::testing::Test {
 protected:
-    explicit Commands(int editBoxes = 6)
+    explicit Commands(SkinControls controls = SkinControls::All)
     {
-        WriteCommandSkin(m_start, editBoxes);
+        WriteCommandSkin(m_start, controls);
         StartFolder chosen(m_start.Folder());
         m_dialog.OnInitDialog();
     }
@@ -91,6 +124,17 @@ protected:
         m_dialog.m_arrEditBoxes.GetAt(n)->setText(QString::fromStdString(text));
     }
     void Press(const std::string& name) { m_dialog.OnSkinButton(name); }
+    CSkinComboFrame& Formats() { return *m_dialog.m_arrComboBoxes.GetAt(0); }
+    void ChooseFormat(const char* format) { Formats().Edit()->setText(format); }
+    CSkinListBox& Files() { return *m_dialog.m_arrListBoxes.GetAt(0); }
+    // The list's rows, each as its number and its text.
+    std::vector<Strings> Rows()
+    {
+        std::vector<Strings> rows;
+        for (int row = 0; row < Files().GetItemCount(); ++row)
+            rows.push_back({ Files().GetItemText(row, 0).toStdString(), Files().GetItemText(row, 1).toStdString() });
+        return rows;
+    }
     void Open(const std::string& path, const char* button = "BUTTON_BROWSE1")
     {
         m_dialog.Script().Choose({ path });
@@ -125,12 +169,18 @@ protected:
     OpenViewerDlg m_dialog { CreateImageViewer };
 };
 
-using Strings = std::vector<std::string>;
-
-TEST_F(Commands, StartWithTheSaveSizeInEditBoxesOneAndTwo)
+TEST_F(Commands, StartWithTheSaveSizeAndTheFormats)
 {
     EXPECT_EQ(Edit(1), "160");
     EXPECT_EQ(Edit(2), "120");
+    EXPECT_EQ(Formats().Edit()->text(), "Bmp");
+    Strings formats;
+    for (int row = 0; row < Formats().List()->GetItemCount(); ++row)
+        formats.push_back(Formats().List()->GetItemText(row, 0).toStdString());
+    const Strings expected
+        = { "Bmp", "JPG", "TIF", "PDF", "WBMP", "GIF", "PCX", "TGA", "ICO", "JP2", "JPC", "RAS", "PGX", "PNM", "PNG" };
+    EXPECT_EQ(formats, expected);
+    EXPECT_EQ(Files().GetItemCount(), 0);
     for (int n : { 0, 3, 4, 5 })
         EXPECT_EQ(Edit(n), "") << n;
     EXPECT_EQ(m_dialog.m_nCurrentPage, 1);
@@ -202,7 +252,12 @@ TEST_F(Commands, ACanceledDialogChangesNothing)
 {
     Open(TheImages()("five.tif"));
     GoTo(3);
-    for (const char* button : { "BUTTON_BROWSE1", "BUTTON_PLAY", "BUTTON_BROWSE", "BUTTON_CONVERT" }) {
+    m_dialog.Script().Choose({ TheImages()("clip.avi") });
+    Press("BUTTON_ADD");
+    const std::vector<Strings> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    for (const char* button :
+        { "BUTTON_BROWSE1", "BUTTON_PLAY", "BUTTON_BROWSE", "BUTTON_CONVERT", "BUTTON_SAVE", "BUTTON_ADD" }) {
         m_dialog.Script().Cancel();
         Press(button);
         ExpectPage(3, button);
@@ -210,9 +265,11 @@ TEST_F(Commands, ACanceledDialogChangesNothing)
         EXPECT_EQ(Edit(1), "160") << button;
         EXPECT_EQ(Edit(4), "5") << button;
         EXPECT_EQ(m_dialog.m_strImagePath, TheImages()("five.tif")) << button;
+        EXPECT_EQ(Rows(), rows) << button;
+        EXPECT_EQ(Formats().Edit()->text(), "Bmp") << button;
     }
     EXPECT_EQ(Messages(), Strings {});
-    EXPECT_EQ(m_dialog.Script().FilesAsked().size(), 5u);
+    EXPECT_EQ(m_dialog.Script().FilesAsked().size(), 8u);
 }
 
 struct PagingCase {
@@ -391,10 +448,15 @@ TEST_F(Commands, TheFileToSplitIsFoundInTheFolderItWasChosenIn)
     EXPECT_EQ(TiffPages(base + "Part2.tif"), 4);
 }
 
-TEST_F(Commands, DeleteAllEmptiesAndDisablesTheFileBox)
+TEST_F(Commands, DeleteAllEmptiesAndDisablesTheFileBoxAndKeepsTheList)
 {
     Open(TheImages()("five.tif"));
+    m_dialog.Script().Choose({ TheImages()("clip.avi"), TheImages()("five.tif") });
+    Press("BUTTON_ADD");
+    const std::vector<Strings> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
     Press("BUTTON_DELALL");
+    EXPECT_EQ(Rows(), rows);
     EXPECT_EQ(Edit(0), "");
     EXPECT_FALSE(m_dialog.m_arrEditBoxes.GetAt(0)->isEnabled());
     EXPECT_TRUE(m_dialog.m_arrEditBoxes.GetAt(1)->isEnabled());
@@ -405,6 +467,138 @@ TEST_F(Commands, DeleteAllEmptiesAndDisablesTheFileBox)
     EXPECT_TRUE(m_dialog.m_arrEditBoxes.GetAt(0)->isEnabled());
     EXPECT_EQ(Edit(0), "five.tif");
     EXPECT_EQ(Messages(), Strings {});
+}
+
+// The list numbers its rows on from those it has: "%3s." of each row's
+// place, beside the file's full path.
+TEST_F(Commands, AddAppendsTheChosenFilesAsNumberedRows)
+{
+    const std::string clip = TheImages()("clip.avi");
+    const std::string tiff = TheImages()("five.tif");
+    const std::string pdf = TheImages()("three.pdf");
+    m_dialog.Script().Choose({ clip, tiff, pdf });
+    Press("BUTTON_ADD");
+    EXPECT_EQ(Rows(), (std::vector<Strings> { { "  1.", clip }, { "  2.", tiff }, { "  3.", pdf } }));
+    ASSERT_EQ(m_dialog.Script().FilesAsked().size(), 1u);
+    const auto& asked = m_dialog.Script().FilesAsked().back();
+    EXPECT_EQ(asked.kind, FileKind::OpenMany);
+    EXPECT_EQ(asked.request.filter, kVideoFilter);
+    EXPECT_EQ(asked.request.initialName, "");
+
+    m_dialog.Script().Choose({ clip });
+    Press("BUTTON_ADD");
+    ASSERT_EQ(Rows().size(), 4u);
+    EXPECT_EQ(Rows().back(), (Strings { "  4.", clip }));
+    EXPECT_EQ(Messages(), Strings {});
+}
+
+// What reading a saved file back must find: the format its first bytes
+// show, and for the formats without a signature, header bytes that only
+// a 160 x 120 file of that format has.
+struct SaveCase {
+    const char* format;
+    ImageFormat byContent;
+    std::size_t headerOffset = 0;
+    std::string_view header = {};
+};
+
+// Each format of the format box, chosen there, gives a file of that format
+// that reads back at the size of edit boxes 1 and 2.
+TEST_F(Commands, SaveWritesEachFormatOfTheFormatBoxAtTheTypedSize)
+{
+    const SaveCase cases[] = {
+        { "Bmp", ImageFormat::Bmp },
+        { "JPG", ImageFormat::Jpeg },
+        { "TIF", ImageFormat::Tiff },
+        { "PDF", ImageFormat::Pdf },
+        // Type 0, no extension headers, then 160 and 120 as multi-byte integers.
+        { "WBMP", ImageFormat::Unknown, 0, "\0\0\x81\x20\x78"sv },
+        { "GIF", ImageFormat::Gif },
+        { "PCX", ImageFormat::Pcx },
+        // Width and height, little-endian, after the colour map's fields.
+        { "TGA", ImageFormat::Unknown, 12, "\xA0\0\x78\0"sv },
+        { "ICO", ImageFormat::Ico },
+        { "JP2", ImageFormat::Jp2 },
+        { "JPC", ImageFormat::J2k },
+        { "RAS", ImageFormat::SunRaster },
+        { "PGX", ImageFormat::Pgx },
+        { "PNM", ImageFormat::Pnm },
+        { "PNG", ImageFormat::Png },
+    };
+    Open(TheImages()("photo.jpg"));
+    ASSERT_EQ(Viewer().CurrentPage(), 1);
+    QTemporaryDir out;
+    for (const SaveCase& c : cases) {
+        ChooseFormat(c.format);
+        // As the dialog gives it: the format appended to the initial name.
+        const QString path = out.filePath(QString("New Name.") + c.format);
+        m_dialog.Script().Choose({ QFile::encodeName(path).toStdString() });
+        Press("BUTTON_SAVE");
+        EXPECT_EQ(Messages(), Strings { "Save successful!" }) << c.format;
+
+        const auto& asked = m_dialog.Script().FilesAsked().back();
+        EXPECT_EQ(asked.kind, FileKind::Save) << c.format;
+        EXPECT_EQ(asked.request.filter, kSaveFilter) << c.format;
+        EXPECT_EQ(asked.request.defaultExtension, c.format) << c.format;
+        EXPECT_EQ(asked.request.initialName, "New Name") << c.format;
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.format;
+        const QByteArray head = file.read(64);
+        const auto bytes
+            = std::span(reinterpret_cast<const unsigned char*>(head.data()), static_cast<std::size_t>(head.size()));
+        EXPECT_EQ(ImageFormats::DetectFormat(bytes.first(std::min<std::size_t>(bytes.size(), 16)), ""), c.byContent)
+            << c.format;
+        EXPECT_EQ(head.mid(static_cast<qsizetype>(c.headerOffset), static_cast<qsizetype>(c.header.size())),
+            QByteArray(c.header.data(), static_cast<qsizetype>(c.header.size())))
+            << c.format;
+        QString error;
+        const std::unique_ptr<CPageSource> saved = PageSourceFactory::Open(path, error);
+        ASSERT_TRUE(saved) << c.format << ": " << error.toStdString();
+        EXPECT_EQ(saved->PageSize(0), QSize(160, 120)) << c.format;
+        EXPECT_FALSE(saved->Render(0, QSize(160, 120), QRect(0, 0, 160, 120), error).isNull()) << c.format;
+    }
+}
+
+TEST_F(Commands, SaveReadsTheSizeByTheAtoiRule)
+{
+    Open(TheImages()("photo.jpg"));
+    Type(1, " 80 wide");
+    Type(2, "60px");
+    ChooseFormat("PNG");
+    QTemporaryDir out;
+    const QString path = out.filePath("small.png");
+    m_dialog.Script().Choose({ QFile::encodeName(path).toStdString() });
+    Press("BUTTON_SAVE");
+    EXPECT_EQ(Messages(), Strings { "Save successful!" });
+    EXPECT_EQ(QImage(path).size(), QSize(80, 60));
+}
+
+struct FailedSaveCase {
+    const char* what;
+    const char* image; // opened before the save; "" for none
+    const char* format;
+    const char* folder; // under the output folder, "" for the folder itself
+};
+
+TEST_F(Commands, AFailedSaveSaysSoAndWritesNothing)
+{
+    const FailedSaveCase cases[] = {
+        { "nothing open", "", "Bmp", "" },
+        { "a format the viewer does not write", "photo.jpg", "XYZ", "" },
+        { "no format", "photo.jpg", "", "" },
+        { "a folder that does not exist", "photo.jpg", "PNG", "missing/" },
+    };
+    for (const FailedSaveCase& c : cases) {
+        if (*c.image)
+            Open(TheImages()(c.image));
+        ChooseFormat(c.format);
+        QTemporaryDir out;
+        m_dialog.Script().Choose({ QFile::encodeName(out.filePath(QString(c.folder) + "out")).toStdString() });
+        Press("BUTTON_SAVE");
+        EXPECT_EQ(Messages(), Strings { "Save fail!" }) << c.what;
+        EXPECT_TRUE(QDir(out.path()).isEmpty()) << c.what;
+    }
 }
 
 TEST_F(Commands, MessageButtonsShowTheirText)
@@ -472,16 +666,17 @@ TEST_F(Commands, TheProgressSliderShowsItsTimesInTheTimeLabel)
     EXPECT_EQ(label->CaptionText(), "01:02:05/02:00:00");
 }
 
-// A skin with fewer edit boxes than the commands use.
+// A skin with fewer edit boxes than the commands use, and without the
+// format box and the list.
 class CommandsOnASmallSkin : public Commands {
 protected:
     CommandsOnASmallSkin()
-        : Commands(2)
+        : Commands(SkinControls::Few)
     {
     }
 };
 
-TEST_F(CommandsOnASmallSkin, CommandsWithoutTheirEditBoxDoNothing)
+TEST_F(CommandsOnASmallSkin, CommandsWithoutTheirControlsDoNothing)
 {
     EXPECT_EQ(Edit(1), "160");
     Open(TheImages()("five.tif"));
@@ -491,6 +686,11 @@ TEST_F(CommandsOnASmallSkin, CommandsWithoutTheirEditBoxDoNothing)
     Press("BUTTON_BROWSE2");
     EXPECT_EQ(Viewer().CurrentPage(), 2);
     EXPECT_EQ(m_dialog.m_nCurrentPage, 2);
+    // Nowhere to take a format or a size from, nowhere to list files: no
+    // dialog asks for a file.
+    Press("BUTTON_SAVE");
+    Press("BUTTON_ADD");
+    Press("BUTTON_DELALL");
     EXPECT_EQ(Messages(), Strings {});
     EXPECT_EQ(m_dialog.Script().FilesAsked().size(), 1u);
 }
