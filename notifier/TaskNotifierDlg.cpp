@@ -115,11 +115,6 @@ void CTaskNotifierDlg::OnTaskButton(const std::string& name)
         m_slide.SlideOut();
 }
 
-void CTaskNotifierDlg::OnPanelActivated()
-{
-    m_slide.SlideOut();
-}
-
 CSkinButton& CTaskNotifierDlg::NewButton()
 {
     CSkinButton* button = m_arrButtons.Emplace(this);

@@ -44,8 +44,6 @@ public:
     void DeleteCloseButton();
     // A button of the popup named `name` was released.
     void OnTaskButton(const std::string& name);
-    // A click into the panel: the popup slides out.
-    void OnPanelActivated();
 
     // Makes a new button on the popup, its close button from now on.
     CSkinButton& NewButton();
@@ -55,7 +53,6 @@ public:
     QWidget& PanelPlace() { return *m_pPanelPlace; }
 
     const CNotifierSlide& Slide() const { return m_slide; }
-    CNotifierSlide& Slide() { return m_slide; }
     QRect SkinArea() const { return QRect(QPoint(0, 0), m_bmpSkin.size()); }
 
     // The button made last; null before the first and after

@@ -113,6 +113,10 @@ TEST_F(TaskNotifier, ComesInFromTheBottomEdgeShapedByItsPicture)
     Popup().SlideIn(60, 600000, 60);
     ASSERT_TRUE(WaitFor(kShown));
     EXPECT_EQ(Popup().geometry(), QRect(shown, kPicture));
+    // The panel's place: the template's placeholder at 61,48 sized 58 x 38
+    // dialog units, in pixels of its 8-point font.
+    EXPECT_EQ(Popup().PanelPlace().geometry(), QRect(QPoint(92, 78), QPoint(178, 139)));
+    EXPECT_EQ(Popup().PanelPlace().parentWidget(), &Popup());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Near(ScreenPixel(shown + QPoint(5, 40)), kBody); }, 10000));
     // The key colour is a hole, and so are the columns beyond the last
     // whole group of four.
@@ -120,6 +124,22 @@ TEST_F(TaskNotifier, ComesInFromTheBottomEdgeShapedByItsPicture)
     EXPECT_TRUE(Near(ScreenPixel(shown + QPoint(99, 40)), kBody));
     EXPECT_TRUE(Near(ScreenPixel(shown + QPoint(100, 40)), kBeneath));
     EXPECT_TRUE(Near(ScreenPixel(shown + QPoint(101, 40)), kBeneath));
+}
+
+TEST_F(TaskNotifier, AMissingPictureOrNoKeyColourKeepsWhatWasThere)
+{
+    const QPoint shown = ShownAtBottom();
+    Backdrop backdrop(QRect(shown - QPoint(20, 20), kPicture + QSize(40, 40)), kBeneath);
+    LoadAndStay();
+    EXPECT_FALSE(Popup().LoadSkinBitmap(m_skin.Folder() + "/missing.bmp", 255, 0, 255));
+    EXPECT_EQ(Popup().Slide().m_cxBitmap, kPicture.width());
+
+    // A picture without the hole, loaded without a key colour: the shape
+    // of the last one stays.
+    m_skin.WriteBitmap("plain.bmp", SolidImage(kPicture.width(), kPicture.height(), Qt::white));
+    ASSERT_TRUE(Popup().LoadSkinBitmap(m_skin.Folder() + "/plain.bmp", -1, 0, 255));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Near(ScreenPixel(shown + QPoint(5, 40)), Qt::white); }, 10000));
+    EXPECT_TRUE(Near(ScreenPixel(shown + kKeyBlock.center()), kBeneath));
 }
 
 TEST_F(TaskNotifier, SlidesOutOnItsCloseButton)
