@@ -152,30 +152,63 @@ bool CNotifierSlide::OnTimer(int id)
     }
 }
 
+bool CNotifierSlide::MoveIn()
+{
+    switch (m_nEdge) {
+    case kEdgeTop:
+        if (m_ptCurrent.y - m_ptStart.y >= m_cyBitmap)
+            return false;
+        m_ptCurrent.y += m_nStep;
+        return true;
+    case kEdgeLeft:
+        if (m_ptCurrent.x - m_ptStart.x >= m_cxBitmap)
+            return false;
+        m_ptCurrent.x += m_nStep;
+        return true;
+    case kEdgeRight:
+        if (m_ptCurrent.x <= m_ptStart.x - m_cxBitmap)
+            return false;
+        m_ptCurrent.x -= m_nStep;
+        return true;
+    default:
+        if (m_ptCurrent.y <= m_ptStart.y - m_cyBitmap)
+            return false;
+        m_ptCurrent.y -= m_nStep;
+        return true;
+    }
+}
+
+bool CNotifierSlide::MoveOut()
+{
+    switch (m_nEdge) {
+    case kEdgeTop:
+        if (m_ptCurrent.y <= m_ptStart.y)
+            return false;
+        m_ptCurrent.y -= m_nStep;
+        return true;
+    case kEdgeLeft:
+        if (m_ptCurrent.x <= m_ptStart.x)
+            return false;
+        m_ptCurrent.x -= m_nStep;
+        return true;
+    case kEdgeRight:
+        if (m_ptCurrent.x >= m_ptStart.x)
+            return false;
+        m_ptCurrent.x += m_nStep;
+        return true;
+    default:
+        if (m_ptCurrent.y >= m_ptStart.y)
+            return false;
+        m_ptCurrent.y += m_nStep;
+        return true;
+    }
+}
+
 void CNotifierSlide::StepIn()
 {
     m_nState = kAppearing;
     for (int due = StepsDue(m_dwShowInterval, m_dwShowTime); due > 0; --due) {
-        bool moves = false;
-        switch (m_nEdge) {
-        case kEdgeTop:
-            if ((moves = m_ptCurrent.y - m_ptStart.y < m_cyBitmap))
-                m_ptCurrent.y += m_nStep;
-            break;
-        case kEdgeLeft:
-            if ((moves = m_ptCurrent.x - m_ptStart.x < m_cxBitmap))
-                m_ptCurrent.x += m_nStep;
-            break;
-        case kEdgeRight:
-            if ((moves = m_ptCurrent.x > m_ptStart.x - m_cxBitmap))
-                m_ptCurrent.x -= m_nStep;
-            break;
-        default:
-            if ((moves = m_ptCurrent.y > m_ptStart.y - m_cyBitmap))
-                m_ptCurrent.y -= m_nStep;
-            break;
-        }
-        if (!moves) {
+        if (!MoveIn()) {
             // Wholly in: it stays its time, then leaves by itself.
             m_target.StopTimer(kSlideInTimer);
             m_nState = kShown;
@@ -191,29 +224,11 @@ void CNotifierSlide::StepOut()
 {
     m_nState = kDisappearing;
     for (int due = StepsDue(m_dwHideInterval, m_dwHideTime); due > 0; --due) {
-        bool moves = false;
-        switch (m_nEdge) {
-        case kEdgeTop:
-            if ((moves = m_ptCurrent.y > m_ptStart.y))
-                m_ptCurrent.y -= m_nStep;
-            break;
-        case kEdgeLeft:
-            if ((moves = m_ptCurrent.x > m_ptStart.x))
-                m_ptCurrent.x -= m_nStep;
-            break;
-        case kEdgeRight:
-            if ((moves = m_ptCurrent.x < m_ptStart.x))
-                m_ptCurrent.x += m_nStep;
-            break;
-        default:
-            if ((moves = m_ptCurrent.y < m_ptStart.y))
-                m_ptCurrent.y += m_nStep;
-            break;
-        }
-        if (!moves) {
+        if (!MoveOut()) {
             HideNow();
             break;
         }
     }
+    // A hidden window stays hidden.
     m_target.Move(m_ptCurrent, Size());
 }

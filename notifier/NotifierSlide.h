@@ -103,6 +103,10 @@ public:
 private:
     // The popup's top-left corner when it is wholly in.
     PixelPoint ShownPlace(const PixelRect& work) const;
+    // One step of a tick in or out; false, with nothing moved, when the
+    // popup is already wholly in or out.
+    bool MoveIn();
+    bool MoveOut();
     void StepIn();
     void StepOut();
     // Starts timer 1 or 3, whose ticks move the popup.
