@@ -39,8 +39,10 @@ void CSkinDialog::ConfigureButton(CSkinButton& button, const ButtonEntry& entry,
 // button in turn, so the last one is kept as that.
 void CSkinDialog::LoadTaskbarButtons(CIniFile ini)
 {
-    for (const NumberedEntry& numbered : ReadNumberedSection(ini, "TASKBARBUTTON"))
-        ConfigureButton(m_wndNotifier.NewButton(), ParseButtonEntry(numbered.value), numbered.index, m_wndNotifier.SkinArea());
+    for (const NumberedEntry& numbered : ReadNumberedSection(ini, "TASKBARBUTTON")) {
+        ConfigureButton(m_wndNotifier.NewButton(), ParseButtonEntry(numbered.value), numbered.index,
+            m_wndNotifier.SkinArea());
+    }
 }
 
 void CSkinDialog::LoadButtons(CIniFile ini)
