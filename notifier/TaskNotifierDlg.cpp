@@ -130,7 +130,8 @@ Desktop CTaskNotifierDlg::CurrentDesktop() const
     const QScreen* screen = owner->screen();
     if (!screen)
         return {};
-    return { QtPixelGeometry::ToPixelRect(screen->geometry()), QtPixelGeometry::ToPixelRect(screen->availableGeometry()) };
+    return { QtPixelGeometry::ToPixelRect(screen->geometry()),
+        QtPixelGeometry::ToPixelRect(screen->availableGeometry()) };
 }
 
 QBasicTimer& CTaskNotifierDlg::Timer(int id)

@@ -40,7 +40,8 @@ QImage NotifierPicture()
 
 bool Near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6 && std::abs(a.blue() - b.blue()) <= 6;
+    return std::abs(a.red() - b.red()) <= 6 && std::abs(a.green() - b.green()) <= 6
+        && std::abs(a.blue() - b.blue()) <= 6;
 }
 
 bool WithWindowManager() { return qEnvironmentVariable("SKINVIEW_TEST_DISPLAY") == "X11_WM"; }
