@@ -25,11 +25,8 @@ CTaskNotifierDlg::CTaskNotifierDlg()
     setObjectName("TaskNotifier");
 }
 
-CTaskNotifierDlg::~CTaskNotifierDlg()
-{
-    // The buttons go before the window they stand on.
-    DeleteCloseButton();
-}
+// Where the buttons' class is complete.
+CTaskNotifierDlg::~CTaskNotifierDlg() = default;
 
 bool CTaskNotifierDlg::Create(QWidget* parent)
 {

@@ -83,6 +83,7 @@ private:
     // colour; null while the window has no shape.
     QImage m_bmpShape;
     COLORREF m_crShape = kNoColor;
+    // The buttons of the skin's TASKBARBUTTON entries, owned by the popup.
     CSkinList<CSkinButton> m_arrButtons;
     // An empty child that holds the HTML panel's place.
     QWidget* m_pPanelPlace = nullptr;
