@@ -1,5 +1,5 @@
-// The readers of the button family's sections: BUTTONINFO, OPTIONINFO and
-// CHECKINFO.
+// The readers of the button family's sections: TASKBARBUTTON, BUTTONINFO,
+// OPTIONINFO and CHECKINFO.
 
 #include "skin/SkinDialog.h"
 
@@ -16,16 +16,33 @@ template<class Button>
 Button& CSkinDialog::BuildButton(CSkinList<Button>& list, const ButtonEntry& entry, int index)
 {
     Button& button = *list.Emplace(this);
+    // The window takes its area only once the readers are done.
+    ConfigureButton(button, entry, index, SkinArea());
+    return button;
+}
+
+void CSkinDialog::ConfigureButton(CSkinButton& button, const ButtonEntry& entry, int index, const QRect& visible)
+{
     button.setGeometry(QtPixelGeometry::ToWidgetGeometry(entry.rect));
     // What lies beyond the window's area is outside its shape and never
-    // shows. The window takes that area only once the readers are done.
-    button.SetStateImages(LoadStateImages(SkinFile(entry.file), button.geometry(), SkinArea(), m_crTransparent));
+    // shows.
+    button.SetStateImages(LoadStateImages(SkinFile(entry.file), button.geometry(), visible, m_crTransparent));
     button.m_nIndex = index;
     button.m_strName = entry.name;
     button.SetTipText(entry.tip);
     button.m_bTwoImage = entry.twoImage;
     button.show();
-    return button;
+}
+
+// The buttons on the notifier popup, in its coordinates. The popup owns
+// them and reacts to them itself; each entry's button becomes its close
+// button in turn, so the last one is kept as that.
+void CSkinDialog::LoadTaskbarButtons(CIniFile ini)
+{
+    for (const NumberedEntry& numbered : ReadNumberedSection(ini, "TASKBARBUTTON")) {
+        ConfigureButton(m_wndNotifier.NewButton(), ParseButtonEntry(numbered.value), numbered.index,
+            m_wndNotifier.SkinArea());
+    }
 }
 
 void CSkinDialog::LoadButtons(CIniFile ini)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/OwnedControl.h"
+#include "notifier/TaskNotifierDlg.h"
 #include "skin/ColorRef.h"
 #include "skin/IniFile.h"
 #include "skin/SkinList.h"
@@ -148,12 +149,21 @@ protected:
     void LoadControlRect(CIniFile ini);
     void LoadIconImage(CIniFile ini);
 
-    // The readers of the button family's sections (see ButtonReaders.cpp).
+    // The notifier popup's part of every skin load, which runs first: the
+    // popup is made the first time, takes this skin's picture and slides in.
+    void LoadNotifier();
+
+    // The readers of the button family's sections (see ButtonReaders.cpp),
+    // and of the notifier popup's buttons.
+    void LoadTaskbarButtons(CIniFile ini);
     void LoadButtons(CIniFile ini);
     void LoadOptionButtons(CIniFile ini);
     void LoadCheckBoxes(CIniFile ini);
     template<class Button>
     Button& BuildButton(CSkinList<Button>& list, const ButtonEntry& entry, int index);
+    // Gives `button` what an entry says; only its part within `visible`
+    // (its window's area) gets pictures.
+    void ConfigureButton(CSkinButton& button, const ButtonEntry& entry, int index, const QRect& visible);
     template<class Toggle>
     void LoadToggles(const CIniFile& ini, std::string_view section, CSkinList<Toggle>& list);
 
@@ -216,4 +226,7 @@ protected:
     std::unique_ptr<CUserDialogs> m_pDialogs;
     CWorkFolders m_workFolders;
     std::unique_ptr<CZipReader> m_zip;
+    // The popup that slides in at every skin load; its window is made by
+    // the first.
+    CTaskNotifierDlg m_wndNotifier;
 };

@@ -18,11 +18,10 @@
 // exists before the steps after the readers look controls up by name.
 void CSkinDialog::LoadSkin()
 {
-    // The section readers, in the order in which they run. The readers of
-    // the control sections still to come take their places here: TASKBARBUTTON
-    // after CONTROL.
+    // The section readers, in the order in which they run.
     static constexpr SectionReader kSectionReaders[] = {
         &CSkinDialog::LoadControlRect, // CONTROL
+        &CSkinDialog::LoadTaskbarButtons, // TASKBARBUTTON
         &CSkinDialog::LoadIconImage, // ICON
         &CSkinDialog::LoadButtons, // BUTTONINFO
         &CSkinDialog::LoadSliders, // SLIDERINFO
@@ -35,8 +34,9 @@ void CSkinDialog::LoadSkin()
         &CSkinDialog::LoadComboBoxes, // COMBOBOXINFO
     };
 
-    ReleaseSkin();
     m_skinFiles.reset();
+    LoadNotifier();
+    ReleaseSkin();
 
     // The description is looked up as the files it names are: a package
     // made on Windows may hold it as "SKIN.INI".
@@ -58,6 +58,26 @@ void CSkinDialog::LoadSkin()
     m_pixIcon = PrepareTransparentBitmap(m_bmpIcon, m_crTransparent);
     update();
     m_skinFiles.reset();
+}
+
+void CSkinDialog::LoadNotifier()
+{
+    // Each load hides the popup of the last one and lets it come again, in
+    // this skin's picture; a skin without a picture of its own keeps the
+    // last one.
+    constexpr std::uint32_t kShowTime = 300;
+    constexpr std::uint32_t kStayTime = 1000;
+    constexpr std::uint32_t kHideTime = 300;
+    if (!m_wndNotifier.IsCreated()) {
+        m_wndNotifier.Create(this);
+        m_wndNotifier.HideNow();
+    } else {
+        m_wndNotifier.HideNow();
+        m_wndNotifier.DeleteCloseButton();
+    }
+    // The picture lies in the skin's folder like every file the skin names.
+    m_wndNotifier.LoadSkinBitmap(SkinFile("dlgTaskNotifier.bmp"), 255, 0, 255);
+    m_wndNotifier.SlideIn(kShowTime, kStayTime, kHideTime);
 }
 
 std::string CSkinDialog::SkinFile(const std::string& field)

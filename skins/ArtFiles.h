@@ -10,6 +10,8 @@
 
 inline const QString kBackgroundFile = "Background.bmp";
 inline const QString kIconFile = "Icon.bmp";
+// The notifier popup's picture, found by this name in every skin.
+inline const QString kNotifierFile = "dlgTaskNotifier.bmp";
 
 // A button's, check box's or option button's strip, a combo box's drop-down
 // strip.

@@ -87,7 +87,8 @@ QString SkinDescription(const SkinTheme& theme, const SkinLayout& layout)
         + "[Screen]\r\nMain=" + kBackgroundFile + "\r\n"
         + "[TRANSPARENT]\r\nCOLOR=" + ColorField(theme.key) + "\r\n"
         + "[CONTROL]\r\nCONTROL=" + RectField(layout.viewer) + "\r\n"
-        + "[ICON]\r\nICON=" + kIconFile + "," + RectField(layout.icon) + "\r\n";
+        + "[ICON]\r\nICON=" + kIconFile + "," + RectField(layout.icon) + "\r\n"
+        + "[TASKBARBUTTON]\r\n1=" + Value(theme, layout.notifier.closeButton) + "\r\n";
     for (const SkinControl& control : layout.controls) {
         if (control.kind == ControlKind::Caption)
             text += "[CAPTION]\r\nCAPTION=" + Value(theme, control) + "\r\n";

@@ -1,5 +1,8 @@
 #include "skins/SkinLayout.h"
 
+#include "base/QtPixelGeometry.h"
+#include "notifier/DialogUnits.h"
+
 namespace {
 
 using K = ControlKind;
@@ -125,6 +128,21 @@ std::vector<SkinControl> Controls()
     };
 }
 
+// The popup takes the size of its template, and its panel lies where the
+// template's placeholder does, both converted as the popup converts them.
+NotifierLayout Notifier()
+{
+    const QSize size = QtPixelGeometry::ToQRect(MapDialogRect(kNotifierTemplate, kNotifierBaseUnits)).size();
+    return {
+        .size = size,
+        .radius = 14,
+        .titleHeight = 30,
+        .title = "skinview",
+        .panel = QtPixelGeometry::ToQRect(MapDialogRect(kPanelPlaceholder, kNotifierBaseUnits)),
+        .closeButton = Button("TASKBUTTON_EXIT", Square(size.width() - 30, 4, kTitleButton), Glyph::Close, "Close"),
+    };
+}
+
 } // namespace
 
 const SkinLayout& StandardLayout()
@@ -138,6 +156,7 @@ const SkinLayout& StandardLayout()
         .panels = { Edges(672, 56, 960, 536), Edges(20, 546, 960, 640) },
         .dividers = { Edges(684, 114, 948, 115), Edges(684, 336, 948, 337), Edges(488, 556, 489, 628) },
         .controls = Controls(),
+        .notifier = Notifier(),
     };
     return layout;
 }

@@ -46,6 +46,17 @@ struct SkinControl {
     bool checked = false; // check boxes and option buttons
 };
 
+// The notifier popup's picture: its size, the band along its top with its
+// title and close button, and the well under its HTML panel.
+struct NotifierLayout {
+    QSize size;
+    int radius = 0;
+    int titleHeight = 0;
+    QString title;
+    QRect panel;
+    SkinControl closeButton;
+};
+
 struct SkinLayout {
     QSize window;
     int radius = 0;
@@ -56,6 +67,7 @@ struct SkinLayout {
     // Thin lines that part groups of controls within a panel.
     std::vector<QRect> dividers;
     std::vector<SkinControl> controls;
+    NotifierLayout notifier;
 };
 
 // The one layout all bundled skins share.

@@ -4,6 +4,7 @@
 #include "skins/ArtFiles.h"
 #include "skins/ButtonArt.h"
 #include "skins/KeyedArt.h"
+#include "skins/NotifierArt.h"
 #include "skins/SkinDescription.h"
 #include "skins/TrackArt.h"
 #include "skins/WindowArt.h"
@@ -77,6 +78,10 @@ Files SkinFiles(const SkinTheme& theme, const SkinLayout& layout)
     };
     for (const SkinControl& control : layout.controls)
         AddControlArt(files, theme, control, background);
+
+    const QImage notifier = DrawNotifierBackground(theme, layout.notifier);
+    files.emplace_back(kNotifierFile, Bitmap24(notifier));
+    AddControlArt(files, theme, layout.notifier.closeButton, notifier);
 
     const ScrollBarArt bar = DrawScrollBar(theme);
     const QImage* pictures[] = {

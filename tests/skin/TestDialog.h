@@ -19,6 +19,7 @@ public:
     using CSkinDialog::m_rcIcon;
     using CSkinDialog::m_rcViewer;
     using CSkinDialog::m_rgnWindow;
+    using CSkinDialog::m_wndNotifier;
 
     void LoadFrom(const std::string& iniPath)
     {

@@ -1,5 +1,6 @@
 #include "base/QtPixelGeometry.h"
 #include "controls/SectionEntries.h"
+#include "notifier/DialogUnits.h"
 #include "skin/IniFile.h"
 #include "zip/ZipReader.h"
 
@@ -64,15 +65,16 @@ protected:
         return qRgb(RedOf(key), GreenOf(key), BlueOf(key));
     }
 
-    // Whether every pixel of the background inside `rect` belongs to the
-    // window, none being of the key colour.
-    static bool OnWindowBody(const QRect& rect)
+    // Whether every pixel of `picture` (the background unless given)
+    // inside `rect` belongs to the window, none being of the key colour.
+    static bool OnWindowBody(const QRect& rect) { return OnWindowBody(s_background, rect); }
+    static bool OnWindowBody(const QImage& picture, const QRect& rect)
     {
-        if (!s_background.rect().contains(rect))
+        if (!picture.rect().contains(rect))
             return false;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                if ((s_background.pixel(x, y) & 0xFFFFFF) == (Key() & 0xFFFFFF))
+                if ((picture.pixel(x, y) & 0xFFFFFF) == (Key() & 0xFFFFFF))
                     return false;
             }
         }
@@ -281,6 +283,33 @@ TEST_F(BundledSkin, ProgressSliderTimeLabelAndToggles)
         for (const ToggleEntry& t : *group)
             ExpectFourFrameStrip(Bitmap(t.file), t.rect, t.name);
     }
+}
+
+// The notifier popup's picture is cut to shape by (255, 0, 255) whatever
+// the skin's own transparent colour, and only whole groups of four columns
+// of it show; its one close button and the panel lie on its body.
+TEST_F(BundledSkin, NotifierPictureWithItsCloseButtonAndPanelPlace)
+{
+    const QImage notifier = Bitmap("dlgTaskNotifier.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(notifier.isNull());
+    EXPECT_EQ(notifier.width() % 4, 0);
+    const QRgb popupKey = qRgb(255, 0, 255);
+    ASSERT_EQ(Key() & 0xFFFFFF, popupKey & 0xFFFFFF) << "the popup's key colour and the skin's differ";
+    // Rounded: the corners are cut out, the middle of the top band is not.
+    EXPECT_EQ(notifier.pixel(0, 0) & 0xFFFFFF, popupKey & 0xFFFFFF);
+    EXPECT_EQ(notifier.pixel(notifier.width() - 1, notifier.height() - 1) & 0xFFFFFF, popupKey & 0xFFFFFF);
+
+    const QRect panel = ToQRect(MapDialogRect(kPanelPlaceholder, kNotifierBaseUnits));
+    EXPECT_TRUE(OnWindowBody(notifier, panel.adjusted(-3, -3, 3, 3)));
+
+    const auto buttons = Entries<ButtonEntry>("TASKBARBUTTON", ParseButtonEntry);
+    ASSERT_EQ(buttons.size(), 1u);
+    const ButtonEntry& close = buttons[0];
+    EXPECT_EQ(close.name, "TASKBUTTON_EXIT");
+    EXPECT_FALSE(close.tip.empty());
+    EXPECT_TRUE(OnWindowBody(notifier, ToQRect(close.rect)));
+    EXPECT_FALSE(ToQRect(close.rect).intersects(panel));
+    ExpectFourFrameStrip(Bitmap(close.file), close.rect, close.name);
 }
 
 void ExpectScrollBarFits(const ScrollBarFiles& files, const QRect& list, const std::string& what,

@@ -5,6 +5,29 @@
 
 namespace {
 
+// Whether `window` is a utility window: the notifier popup, which comes at
+// every skin load and goes again by itself.
+bool IsUtilityWindow(Display* display, Window window)
+{
+    const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom utility = XInternAtom(display, "_NET_WM_WINDOW_TYPE_UTILITY", False);
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, window, typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after, &data)
+            == Success
+        && data) {
+        const auto* types = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < items && !found; ++i)
+            found = types[i] == utility;
+    }
+    if (data)
+        XFree(data);
+    return found;
+}
+
 bool IsShownWindowOf(Display* display, Window window, Atom pidAtom, qint64 pid)
 {
     Atom type;
@@ -19,7 +42,8 @@ bool IsShownWindowOf(Display* display, Window window, Atom pidAtom, qint64 pid)
     if (data)
         XFree(data);
     XWindowAttributes attributes;
-    return matches && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    return matches && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable
+        && !IsUtilityWindow(display, window);
 }
 
 void CollectShownWindows(Display* display, Window under, Atom pidAtom, qint64 pid, std::vector<unsigned long>& found)

@@ -8,8 +8,9 @@ struct _XDisplay;
 
 // The shown windows of process `pid` (by their _NET_WM_PID), searched
 // through the whole tree: a window manager puts each client window inside
-// a frame of its own. The hidden helper windows of the process are passed
-// over. In the order of the tree.
+// a frame of its own. The hidden helper windows of the process and its
+// notifier popup (a utility window, which comes and goes by itself) are
+// passed over. In the order of the tree.
 std::vector<unsigned long> ShownWindowsOf(_XDisplay* display, qint64 pid);
 
 // The top-left corner of `window` on the screen.

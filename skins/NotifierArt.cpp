@@ -1,0 +1,23 @@
+#include "skins/NotifierArt.h"
+
+#include "skins/WindowArt.h"
+
+#include <QFont>
+#include <QPainter>
+
+QImage DrawNotifierBackground(const SkinTheme& theme, const NotifierLayout& layout)
+{
+    QImage image = DrawWindowBackground(theme, layout.size, layout.radius, layout.titleHeight);
+    DrawWell(image, theme, layout.panel);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    QFont font("Liberation Sans");
+    font.setPixelSize(layout.titleHeight / 2);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(theme.text);
+    const QRect title(layout.radius / 2 + 6, 0, layout.closeButton.rect.left() - layout.radius, layout.titleHeight);
+    painter.drawText(title, Qt::AlignVCenter | Qt::AlignLeft, layout.title);
+    return image;
+}
