@@ -3,12 +3,9 @@
 #include "app/PageStep.h"
 #include "app/SaveFormats.h"
 #include "app/SkinFiles.h"
-#include "controls/Label.h"
-#include "controls/LabelText.h"
 #include "controls/SkinComboEdit.h"
 #include "controls/SkinComboFrame.h"
 #include "controls/SkinEdit.h"
-#include "controls/SkinSlider.h"
 #include "res/AppIcon.h"
 
 #include <QCoreApplication>
@@ -126,14 +123,8 @@ void CViewerDlg::OnSkinOption(std::string) { }
 
 void CViewerDlg::OnSkinSlider(std::string name, int)
 {
-    if (name != "SLIDER_PROGRESS")
-        return;
-    CSkinSlider* slider = FindSlider("SLIDER_PROGRESS");
-    CLabel* label = FindLabel("LABEL_TIME");
-    if (!slider || !label)
-        return;
-    label->SetCaptionText(TimeDisplayText(slider->GetPos(), slider->m_nRangeMax));
-    label->update();
+    if (name == "SLIDER_PROGRESS")
+        UpdateTimeDisplay();
 }
 
 CSkinEdit* CViewerDlg::EditBox(int n) const

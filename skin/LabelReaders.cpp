@@ -50,15 +50,22 @@ void CSkinDialog::LoadLabels(CIniFile ini)
     }
 }
 
-void CSkinDialog::SetUpTimeDisplay()
+bool CSkinDialog::UpdateTimeDisplay()
 {
-    // With only one of the two, that one is left as the skin made it.
     CSkinSlider* slider = FindSlider("SLIDER_PROGRESS");
     CLabel* label = FindLabel("LABEL_TIME");
     if (!slider || !label)
-        return;
+        return false;
     label->SetCaptionText(TimeDisplayText(slider->GetPos(), slider->m_nRangeMax));
     label->update();
-    label->hide();
-    slider->hide();
+    return true;
+}
+
+void CSkinDialog::SetUpTimeDisplay()
+{
+    // With only one of the two, that one is left as the skin made it.
+    if (!UpdateTimeDisplay())
+        return;
+    FindLabel("LABEL_TIME")->hide();
+    FindSlider("SLIDER_PROGRESS")->hide();
 }

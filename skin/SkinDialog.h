@@ -178,7 +178,9 @@ protected:
     void LoadComboBoxes(CIniFile ini);
     ScrollBarFiles SkinFiles(const ScrollBarFiles& fields);
     // "LABEL_TIME" shows the position and the end of "SLIDER_PROGRESS";
-    // then both are hidden.
+    // false, and nothing changed, when the skin lacks either.
+    bool UpdateTimeDisplay();
+    // The load's time display step: the time is shown, then both are hidden.
     void SetUpTimeDisplay();
     // `background` with the border of every edit box kept out of the
     // transparent colour, so the window's shape holds the borders.
