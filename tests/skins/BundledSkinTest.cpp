@@ -16,50 +16,87 @@
 #include <memory>
 #include <filesystem>
 #include <optional>
+#include <span>
 
-// The default package as skin-gen writes it, unpacked with the reader the
+// Every package as skin-gen writes it, unpacked with the reader the
 // application uses and checked against what the viewer's commands need.
 
 namespace {
 
 using QtPixelGeometry::ToQRect;
 
-class BundledSkin : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(s_folder->isValid());
-        QProcess generator;
-        generator.start(SKIN_GEN_PATH, { s_folder->path() });
-        ASSERT_TRUE(generator.waitForFinished(60000));
-        ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+// The default package, then the eight that the Change Skin commands load.
+const char* const kPackages[] = {
+    "Purple.skn", "Orange.zip", "Black.zip", "Purple.zip", "Blue.zip",
+    "Red.zip",    "Gray.zip",   "Pink.zip",  "Deluxe.zip",
+};
+const std::span<const char* const> kSwitchPackages = std::span(kPackages).subspan(1);
 
+// skin-gen run once into a folder of the test's own, each package unpacked
+// into a folder named after it.
+struct GeneratedPackages {
+    QTemporaryDir folder;
+    std::string failure;
+
+    std::string Folder(const std::string& package) const
+    {
+        return folder.filePath(QString::fromStdString(package + ".d")).toStdString();
+    }
+    std::string Path(const std::string& package, const std::string& file) const
+    {
+        return Folder(package) + "/" + file;
+    }
+    QImage Bitmap(const std::string& package, const std::string& file) const
+    {
+        return QImage(QString::fromStdString(Path(package, file)), "BMP");
+    }
+};
+
+std::unique_ptr<GeneratedPackages> Generate()
+{
+    auto generated = std::make_unique<GeneratedPackages>();
+    QProcess generator;
+    generator.start(SKIN_GEN_PATH, { generated->folder.path() });
+    if (!generator.waitForFinished(60000) || generator.exitCode() != 0) {
+        generated->failure = "skin-gen failed: " + generator.readAllStandardError().toStdString();
+        return generated;
+    }
+    for (const char* package : kPackages) {
+        const std::string archive = generated->folder.filePath(package).toStdString();
+        if (!std::filesystem::exists(archive)) {
+            generated->failure = std::string(package) + " was not written";
+            return generated;
+        }
         CZipReader zip;
-        zip.Open(Path("Purple.skn"));
-        for (int i = 0; i < zip.GetEntryCount(); ++i)
-            ASSERT_TRUE(zip.ExtractEntry(static_cast<std::uint16_t>(i), Path("skin")));
+        zip.Open(archive);
+        for (int i = 0; i < zip.GetEntryCount(); ++i) {
+            if (!zip.ExtractEntry(static_cast<std::uint16_t>(i), generated->Folder(package)))
+                generated->failure = std::string(package) + ": an entry did not extract";
+        }
         zip.Close();
-        s_ini = std::make_unique<CIniFile>(Path("skin/Skin.ini"));
-        s_background = Bitmap("Background.bmp");
     }
-    static void TearDownTestSuite()
+    return generated;
+}
+
+const GeneratedPackages& Generated()
+{
+    static const std::unique_ptr<GeneratedPackages> generated = Generate();
+    return *generated;
+}
+
+class BundledSkin : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
     {
-        s_ini.reset();
-        s_folder.reset();
+        ASSERT_TRUE(Generated().failure.empty()) << Generated().failure;
+        m_ini = std::make_unique<CIniFile>(Generated().Path(GetParam(), "Skin.ini"));
+        m_background = Bitmap("Background.bmp");
     }
 
-    static std::string Path(const std::string& relative)
-    {
-        return s_folder->filePath(QString::fromStdString(relative)).toStdString();
-    }
-    static QImage Bitmap(const std::string& file)
-    {
-        return QImage(QString::fromStdString(Path("skin/" + file)), "BMP");
-    }
-    static const CIniFile& Ini() { return *s_ini; }
+    QImage Bitmap(const std::string& file) const { return Generated().Bitmap(GetParam(), file); }
+    const CIniFile& Ini() const { return *m_ini; }
 
-    static QRgb Key()
+    QRgb Key() const
     {
         const COLORREF key = StringToColor(Ini().GetString("TRANSPARENT", "COLOR", ""));
         return qRgb(RedOf(key), GreenOf(key), BlueOf(key));
@@ -67,8 +104,8 @@ protected:
 
     // Whether every pixel of `picture` (the background unless given)
     // inside `rect` belongs to the window, none being of the key colour.
-    static bool OnWindowBody(const QRect& rect) { return OnWindowBody(s_background, rect); }
-    static bool OnWindowBody(const QImage& picture, const QRect& rect)
+    bool OnWindowBody(const QRect& rect) const { return OnWindowBody(m_background, rect); }
+    bool OnWindowBody(const QImage& picture, const QRect& rect) const
     {
         if (!picture.rect().contains(rect))
             return false;
@@ -82,15 +119,15 @@ protected:
     }
 
     template <typename Entry, typename Parse>
-    static std::vector<Entry> Entries(std::string_view section, Parse parse)
+    std::vector<Entry> Entries(std::string_view section, Parse parse) const
     {
         std::vector<Entry> entries;
         for (const NumberedEntry& entry : ReadNumberedSection(Ini(), section))
             entries.push_back(parse(entry.value));
         return entries;
     }
-    static std::vector<ButtonEntry> Buttons() { return Entries<ButtonEntry>("BUTTONINFO", ParseButtonEntry); }
-    static std::vector<LabelEntry> Labels() { return Entries<LabelEntry>("LABELINFO", ParseLabelEntry); }
+    std::vector<ButtonEntry> Buttons() const { return Entries<ButtonEntry>("BUTTONINFO", ParseButtonEntry); }
+    std::vector<LabelEntry> Labels() const { return Entries<LabelEntry>("LABELINFO", ParseLabelEntry); }
 
     template <typename Entry>
     static std::optional<Entry> Named(const std::vector<Entry>& entries, const std::string& name)
@@ -99,9 +136,8 @@ protected:
         return found == entries.end() ? std::nullopt : std::optional<Entry>(*found);
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_folder;
-    static inline std::unique_ptr<CIniFile> s_ini;
-    static inline QImage s_background;
+    std::unique_ptr<CIniFile> m_ini;
+    QImage m_background;
 };
 
 // Every name the viewer's commands react to.
@@ -122,7 +158,7 @@ void ExpectFourFrameStrip(const QImage& strip, const PixelRect& rect, const std:
     EXPECT_EQ(QSize(strip.width() / 4, strip.height()), ToQRect(rect).size()) << what;
 }
 
-TEST_F(BundledSkin, EveryCommandHasAButtonWithFourFramesOnTheWindowBody)
+TEST_P(BundledSkin, EveryCommandHasAButtonWithFourFramesOnTheWindowBody)
 {
     const auto buttons = Buttons();
     for (const char* name : kCommandButtons) {
@@ -145,7 +181,7 @@ TEST_F(BundledSkin, EveryCommandHasAButtonWithFourFramesOnTheWindowBody)
 
 // The edge of a strip's art is blended into the background it stands on;
 // a pixel that mixed the key colour in would show as a pink fringe.
-TEST_F(BundledSkin, ButtonFramesHaveNoKeyColouredFringe)
+TEST_P(BundledSkin, ButtonFramesHaveNoKeyColouredFringe)
 {
     const QColor key(Key());
     auto nearKey = [&](QRgb pixel) {
@@ -171,7 +207,7 @@ TEST_F(BundledSkin, ButtonFramesHaveNoKeyColouredFringe)
     }
 }
 
-TEST_F(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
+TEST_P(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
 {
     for (const char* section : { "BUTTONINFO", "SLIDERINFO", "OPTIONINFO", "CHECKINFO", "LABELINFO", "EDITBOXINFO",
                                  "LISTBOXINFO", "COMBOBOXINFO" }) {
@@ -188,7 +224,7 @@ TEST_F(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
 // Each control where it really lies: an edit box or list with the border
 // around it, a slider as large as its pictures, a combo box with its
 // drop-down button and its list when open.
-TEST_F(BundledSkin, ControlsLieOnTheWindowBodyWithoutOverlapping)
+TEST_P(BundledSkin, ControlsLieOnTheWindowBodyWithoutOverlapping)
 {
     std::vector<std::pair<std::string, QRect>> rects;
     std::string viewer = Ini().GetString("CONTROL", "CONTROL", "");
@@ -226,7 +262,7 @@ TEST_F(BundledSkin, ControlsLieOnTheWindowBodyWithoutOverlapping)
     }
 }
 
-TEST_F(BundledSkin, SixEnabledEditBoxesEachWithALabel)
+TEST_P(BundledSkin, SixEnabledEditBoxesEachWithALabel)
 {
     const auto edits = Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry);
     ASSERT_EQ(edits.size(), 6u);
@@ -250,7 +286,7 @@ TEST_F(BundledSkin, SixEnabledEditBoxesEachWithALabel)
     }
 }
 
-TEST_F(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
+TEST_P(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
 {
     auto labels = Labels();
     labels.push_back(ParseLabelEntry(Ini().GetString("CAPTION", "CAPTION", "")));
@@ -262,7 +298,7 @@ TEST_F(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
     EXPECT_FALSE(labels.back().text.empty());
 }
 
-TEST_F(BundledSkin, ProgressSliderTimeLabelAndToggles)
+TEST_P(BundledSkin, ProgressSliderTimeLabelAndToggles)
 {
     const auto slider = Named(Entries<SliderEntry>("SLIDERINFO", ParseSliderEntry), "SLIDER_PROGRESS");
     ASSERT_TRUE(slider);
@@ -288,7 +324,7 @@ TEST_F(BundledSkin, ProgressSliderTimeLabelAndToggles)
 // The notifier popup's picture is cut to shape by (255, 0, 255) whatever
 // the skin's own transparent colour, and only whole groups of four columns
 // of it show; its one close button and the panel lie on its body.
-TEST_F(BundledSkin, NotifierPictureWithItsCloseButtonAndPanelPlace)
+TEST_P(BundledSkin, NotifierPictureWithItsCloseButtonAndPanelPlace)
 {
     const QImage notifier = Bitmap("dlgTaskNotifier.bmp").convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(notifier.isNull());
@@ -329,9 +365,9 @@ void ExpectScrollBarFits(const ScrollBarFiles& files, const QRect& list, const s
     EXPECT_LT(up.height() + down.height() + bitmap(files.thumb).height(), list.height()) << what;
 }
 
-TEST_F(BundledSkin, FileListAndFormatComboFit)
+TEST_P(BundledSkin, FileListAndFormatComboFit)
 {
-    const auto bitmap = [](const std::string& file) { return Bitmap(file); };
+    const auto bitmap = [this](const std::string& file) { return Bitmap(file); };
     const auto lists = Entries<ListBoxEntry>("LISTBOXINFO", ParseListBoxEntry);
     ASSERT_EQ(lists.size(), 1u);
     ExpectScrollBarFits(lists[0].scrollBar, ToQRect(lists[0].rect), lists[0].name, bitmap);
@@ -357,5 +393,12 @@ TEST_F(BundledSkin, FileListAndFormatComboFit)
             ASSERT_NE(button.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPackage, BundledSkin, testing::ValuesIn(kPackages),
+                         [](const testing::TestParamInfo<const char*>& package) {
+                             std::string name = package.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 } // namespace
