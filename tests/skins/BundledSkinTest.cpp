@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -391,6 +392,116 @@ TEST_P(BundledSkin, FileListAndFormatComboFit)
     for (int y = 0; y < button.height(); ++y) {
         for (int x = 0; x < button.width(); ++x)
             ASSERT_NE(button.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
+    }
+}
+
+// Contrast as readability guidelines measure it: from 1 (none) to 21
+// (black on white), with the background taken as the mean luminance of the
+// pixels a text stands on.
+double RelativeLuminance(const QColor& colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+double Contrast(double luminanceA, double luminanceB)
+{
+    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
+}
+double Contrast(COLORREF a, COLORREF b)
+{
+    return Contrast(RelativeLuminance(QColor(RedOf(a), GreenOf(a), BlueOf(a))),
+                    RelativeLuminance(QColor(RedOf(b), GreenOf(b), BlueOf(b))));
+}
+double MeanLuminance(const QImage& picture, const QRect& rect)
+{
+    double sum = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            sum += RelativeLuminance(picture.pixelColor(x, y));
+    }
+    return sum / (static_cast<double>(rect.width()) * rect.height());
+}
+
+// Readable at the usual small sizes: a contrast of at least 4.5 for every
+// text on the picture under it, and in every edit box, list and combo box.
+TEST_P(BundledSkin, EveryTextContrastsWithWhatItStandsOn)
+{
+    constexpr double kReadable = 4.5;
+    auto labels = Labels();
+    labels.push_back(ParseLabelEntry(Ini().GetString("CAPTION", "CAPTION", "")));
+    for (const LabelEntry& l : labels) {
+        const COLORREF c = l.textColor;
+        const double text = RelativeLuminance(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+        EXPECT_GE(Contrast(text, MeanLuminance(m_background, ToQRect(l.rect))), kReadable) << l.name;
+    }
+    for (const EditBoxEntry& e : Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry))
+        EXPECT_GE(Contrast(e.text, e.background), kReadable) << e.name;
+    std::vector<std::pair<std::string, ListColors>> lists;
+    for (const ListBoxEntry& l : Entries<ListBoxEntry>("LISTBOXINFO", ParseListBoxEntry))
+        lists.emplace_back(l.name, l.colors);
+    for (const ComboBoxEntry& c : Entries<ComboBoxEntry>("COMBOBOXINFO", ParseComboBoxEntry)) {
+        EXPECT_GE(Contrast(c.editText, c.editBackground), kReadable) << c.name;
+        lists.emplace_back(c.name, c.list);
+    }
+    ASSERT_FALSE(lists.empty());
+    for (const auto& [name, colors] : lists) {
+        EXPECT_GE(Contrast(colors.text, colors.background), kReadable) << name;
+        EXPECT_GE(Contrast(colors.selectedText, colors.selectedBackground), kReadable) << name;
+    }
+}
+
+// What a user tells the skins apart by: the mean colour of the window body
+// and of a button's normal face.
+std::array<double, 6> Look(const std::string& package)
+{
+    const QImage background = Generated().Bitmap(package, "Background.bmp");
+    const CIniFile ini(Generated().Path(package, "Skin.ini"));
+    const COLORREF keyRef = StringToColor(ini.GetString("TRANSPARENT", "COLOR", ""));
+    const QColor key(RedOf(keyRef), GreenOf(keyRef), BlueOf(keyRef));
+    std::array<double, 6> look {};
+    auto addMean = [&look](const QImage& picture, std::size_t at, const std::function<bool(QColor)>& counts) {
+        double n = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (!counts(c))
+                    continue;
+                look[at] += c.red();
+                look[at + 1] += c.green();
+                look[at + 2] += c.blue();
+                ++n;
+            }
+        }
+        for (std::size_t i = at; i < at + 3; ++i)
+            look[i] /= std::max(n, 1.0);
+    };
+    addMean(background, 0, [&](QColor c) { return c.rgb() != key.rgb(); });
+    std::string browse;
+    for (const NumberedEntry& entry : ReadNumberedSection(ini, "BUTTONINFO")) {
+        const ButtonEntry button = ParseButtonEntry(entry.value);
+        if (button.name == "BUTTON_BROWSE1")
+            browse = button.file;
+    }
+    const QImage strip = Generated().Bitmap(package, browse);
+    addMean(strip.copy(0, 0, strip.width() / 4, strip.height()), 3, [](QColor) { return true; });
+    return look;
+}
+
+TEST(BundledSwitchSkins, EightPackagesEachHaveTheirOwnColours)
+{
+    ASSERT_TRUE(Generated().failure.empty()) << Generated().failure;
+    std::vector<std::array<double, 6>> looks;
+    for (const char* package : kSwitchPackages)
+        looks.push_back(Look(package));
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            double squares = 0;
+            for (std::size_t k = 0; k < 6; ++k)
+                squares += (looks[i][k] - looks[j][k]) * (looks[i][k] - looks[j][k]);
+            EXPECT_GE(std::sqrt(squares), 40.0) << kSwitchPackages[i] << " and " << kSwitchPackages[j];
+        }
     }
 }
 
