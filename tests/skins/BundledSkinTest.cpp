@@ -10,56 +10,94 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <filesystem>
 #include <optional>
+#include <span>
 
-// The default package as skin-gen writes it, unpacked with the reader the
+// Every package as skin-gen writes it, unpacked with the reader the
 // application uses and checked against what the viewer's commands need.
 
 namespace {
 
 using QtPixelGeometry::ToQRect;
 
-class BundledSkin : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = std::make_unique<QTemporaryDir>();
-        ASSERT_TRUE(s_folder->isValid());
-        QProcess generator;
-        generator.start(SKIN_GEN_PATH, { s_folder->path() });
-        ASSERT_TRUE(generator.waitForFinished(60000));
-        ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+// The default package, then the eight that the Change Skin commands load.
+const char* const kPackages[] = {
+    "Purple.skn", "Orange.zip", "Black.zip", "Purple.zip", "Blue.zip",
+    "Red.zip",    "Gray.zip",   "Pink.zip",  "Deluxe.zip",
+};
+const std::span<const char* const> kSwitchPackages = std::span(kPackages).subspan(1);
 
+// skin-gen run once into a folder of the test's own, each package unpacked
+// into a folder named after it.
+struct GeneratedPackages {
+    QTemporaryDir folder;
+    std::string failure;
+
+    std::string Folder(const std::string& package) const
+    {
+        return folder.filePath(QString::fromStdString(package + ".d")).toStdString();
+    }
+    std::string Path(const std::string& package, const std::string& file) const
+    {
+        return Folder(package) + "/" + file;
+    }
+    QImage Bitmap(const std::string& package, const std::string& file) const
+    {
+        return QImage(QString::fromStdString(Path(package, file)), "BMP");
+    }
+};
+
+std::unique_ptr<GeneratedPackages> Generate()
+{
+    auto generated = std::make_unique<GeneratedPackages>();
+    QProcess generator;
+    generator.start(SKIN_GEN_PATH, { generated->folder.path() });
+    if (!generator.waitForFinished(60000) || generator.exitCode() != 0) {
+        generated->failure = "skin-gen failed: " + generator.readAllStandardError().toStdString();
+        return generated;
+    }
+    for (const char* package : kPackages) {
+        const std::string archive = generated->folder.filePath(package).toStdString();
+        if (!std::filesystem::exists(archive)) {
+            generated->failure = std::string(package) + " was not written";
+            return generated;
+        }
         CZipReader zip;
-        zip.Open(Path("Purple.skn"));
-        for (int i = 0; i < zip.GetEntryCount(); ++i)
-            ASSERT_TRUE(zip.ExtractEntry(static_cast<std::uint16_t>(i), Path("skin")));
+        zip.Open(archive);
+        for (int i = 0; i < zip.GetEntryCount(); ++i) {
+            if (!zip.ExtractEntry(static_cast<std::uint16_t>(i), generated->Folder(package)))
+                generated->failure = std::string(package) + ": an entry did not extract";
+        }
         zip.Close();
-        s_ini = std::make_unique<CIniFile>(Path("skin/Skin.ini"));
-        s_background = Bitmap("Background.bmp");
     }
-    static void TearDownTestSuite()
+    return generated;
+}
+
+const GeneratedPackages& Generated()
+{
+    static const std::unique_ptr<GeneratedPackages> generated = Generate();
+    return *generated;
+}
+
+class BundledSkin : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
     {
-        s_ini.reset();
-        s_folder.reset();
+        ASSERT_TRUE(Generated().failure.empty()) << Generated().failure;
+        m_ini = std::make_unique<CIniFile>(Generated().Path(GetParam(), "Skin.ini"));
+        m_background = Bitmap("Background.bmp");
     }
 
-    static std::string Path(const std::string& relative)
-    {
-        return s_folder->filePath(QString::fromStdString(relative)).toStdString();
-    }
-    static QImage Bitmap(const std::string& file)
-    {
-        return QImage(QString::fromStdString(Path("skin/" + file)), "BMP");
-    }
-    static const CIniFile& Ini() { return *s_ini; }
+    QImage Bitmap(const std::string& file) const { return Generated().Bitmap(GetParam(), file); }
+    const CIniFile& Ini() const { return *m_ini; }
 
-    static QRgb Key()
+    QRgb Key() const
     {
         const COLORREF key = StringToColor(Ini().GetString("TRANSPARENT", "COLOR", ""));
         return qRgb(RedOf(key), GreenOf(key), BlueOf(key));
@@ -67,8 +105,8 @@ protected:
 
     // Whether every pixel of `picture` (the background unless given)
     // inside `rect` belongs to the window, none being of the key colour.
-    static bool OnWindowBody(const QRect& rect) { return OnWindowBody(s_background, rect); }
-    static bool OnWindowBody(const QImage& picture, const QRect& rect)
+    bool OnWindowBody(const QRect& rect) const { return OnWindowBody(m_background, rect); }
+    bool OnWindowBody(const QImage& picture, const QRect& rect) const
     {
         if (!picture.rect().contains(rect))
             return false;
@@ -82,15 +120,15 @@ protected:
     }
 
     template <typename Entry, typename Parse>
-    static std::vector<Entry> Entries(std::string_view section, Parse parse)
+    std::vector<Entry> Entries(std::string_view section, Parse parse) const
     {
         std::vector<Entry> entries;
         for (const NumberedEntry& entry : ReadNumberedSection(Ini(), section))
             entries.push_back(parse(entry.value));
         return entries;
     }
-    static std::vector<ButtonEntry> Buttons() { return Entries<ButtonEntry>("BUTTONINFO", ParseButtonEntry); }
-    static std::vector<LabelEntry> Labels() { return Entries<LabelEntry>("LABELINFO", ParseLabelEntry); }
+    std::vector<ButtonEntry> Buttons() const { return Entries<ButtonEntry>("BUTTONINFO", ParseButtonEntry); }
+    std::vector<LabelEntry> Labels() const { return Entries<LabelEntry>("LABELINFO", ParseLabelEntry); }
 
     template <typename Entry>
     static std::optional<Entry> Named(const std::vector<Entry>& entries, const std::string& name)
@@ -99,9 +137,8 @@ protected:
         return found == entries.end() ? std::nullopt : std::optional<Entry>(*found);
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_folder;
-    static inline std::unique_ptr<CIniFile> s_ini;
-    static inline QImage s_background;
+    std::unique_ptr<CIniFile> m_ini;
+    QImage m_background;
 };
 
 // Every name the viewer's commands react to.
@@ -122,7 +159,7 @@ void ExpectFourFrameStrip(const QImage& strip, const PixelRect& rect, const std:
     EXPECT_EQ(QSize(strip.width() / 4, strip.height()), ToQRect(rect).size()) << what;
 }
 
-TEST_F(BundledSkin, EveryCommandHasAButtonWithFourFramesOnTheWindowBody)
+TEST_P(BundledSkin, EveryCommandHasAButtonWithFourFramesOnTheWindowBody)
 {
     const auto buttons = Buttons();
     for (const char* name : kCommandButtons) {
@@ -145,7 +182,7 @@ TEST_F(BundledSkin, EveryCommandHasAButtonWithFourFramesOnTheWindowBody)
 
 // The edge of a strip's art is blended into the background it stands on;
 // a pixel that mixed the key colour in would show as a pink fringe.
-TEST_F(BundledSkin, ButtonFramesHaveNoKeyColouredFringe)
+TEST_P(BundledSkin, ButtonFramesHaveNoKeyColouredFringe)
 {
     const QColor key(Key());
     auto nearKey = [&](QRgb pixel) {
@@ -171,7 +208,7 @@ TEST_F(BundledSkin, ButtonFramesHaveNoKeyColouredFringe)
     }
 }
 
-TEST_F(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
+TEST_P(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
 {
     for (const char* section : { "BUTTONINFO", "SLIDERINFO", "OPTIONINFO", "CHECKINFO", "LABELINFO", "EDITBOXINFO",
                                  "LISTBOXINFO", "COMBOBOXINFO" }) {
@@ -188,7 +225,7 @@ TEST_F(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
 // Each control where it really lies: an edit box or list with the border
 // around it, a slider as large as its pictures, a combo box with its
 // drop-down button and its list when open.
-TEST_F(BundledSkin, ControlsLieOnTheWindowBodyWithoutOverlapping)
+TEST_P(BundledSkin, ControlsLieOnTheWindowBodyWithoutOverlapping)
 {
     std::vector<std::pair<std::string, QRect>> rects;
     std::string viewer = Ini().GetString("CONTROL", "CONTROL", "");
@@ -226,7 +263,7 @@ TEST_F(BundledSkin, ControlsLieOnTheWindowBodyWithoutOverlapping)
     }
 }
 
-TEST_F(BundledSkin, SixEnabledEditBoxesEachWithALabel)
+TEST_P(BundledSkin, SixEnabledEditBoxesEachWithALabel)
 {
     const auto edits = Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry);
     ASSERT_EQ(edits.size(), 6u);
@@ -250,7 +287,7 @@ TEST_F(BundledSkin, SixEnabledEditBoxesEachWithALabel)
     }
 }
 
-TEST_F(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
+TEST_P(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
 {
     auto labels = Labels();
     labels.push_back(ParseLabelEntry(Ini().GetString("CAPTION", "CAPTION", "")));
@@ -262,7 +299,7 @@ TEST_F(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
     EXPECT_FALSE(labels.back().text.empty());
 }
 
-TEST_F(BundledSkin, ProgressSliderTimeLabelAndToggles)
+TEST_P(BundledSkin, ProgressSliderTimeLabelAndToggles)
 {
     const auto slider = Named(Entries<SliderEntry>("SLIDERINFO", ParseSliderEntry), "SLIDER_PROGRESS");
     ASSERT_TRUE(slider);
@@ -288,7 +325,7 @@ TEST_F(BundledSkin, ProgressSliderTimeLabelAndToggles)
 // The notifier popup's picture is cut to shape by (255, 0, 255) whatever
 // the skin's own transparent colour, and only whole groups of four columns
 // of it show; its one close button and the panel lie on its body.
-TEST_F(BundledSkin, NotifierPictureWithItsCloseButtonAndPanelPlace)
+TEST_P(BundledSkin, NotifierPictureWithItsCloseButtonAndPanelPlace)
 {
     const QImage notifier = Bitmap("dlgTaskNotifier.bmp").convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(notifier.isNull());
@@ -329,9 +366,9 @@ void ExpectScrollBarFits(const ScrollBarFiles& files, const QRect& list, const s
     EXPECT_LT(up.height() + down.height() + bitmap(files.thumb).height(), list.height()) << what;
 }
 
-TEST_F(BundledSkin, FileListAndFormatComboFit)
+TEST_P(BundledSkin, FileListAndFormatComboFit)
 {
-    const auto bitmap = [](const std::string& file) { return Bitmap(file); };
+    const auto bitmap = [this](const std::string& file) { return Bitmap(file); };
     const auto lists = Entries<ListBoxEntry>("LISTBOXINFO", ParseListBoxEntry);
     ASSERT_EQ(lists.size(), 1u);
     ExpectScrollBarFits(lists[0].scrollBar, ToQRect(lists[0].rect), lists[0].name, bitmap);
@@ -357,5 +394,122 @@ TEST_F(BundledSkin, FileListAndFormatComboFit)
             ASSERT_NE(button.pixel(x, y) & 0xFFFFFF, 0u) << x << "," << y;
     }
 }
+
+// Contrast as readability guidelines measure it: from 1 (none) to 21
+// (black on white), with the background taken as the mean luminance of the
+// pixels a text stands on.
+double RelativeLuminance(const QColor& colour)
+{
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+double Contrast(double luminanceA, double luminanceB)
+{
+    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
+}
+double Contrast(COLORREF a, COLORREF b)
+{
+    return Contrast(RelativeLuminance(QColor(RedOf(a), GreenOf(a), BlueOf(a))),
+                    RelativeLuminance(QColor(RedOf(b), GreenOf(b), BlueOf(b))));
+}
+double MeanLuminance(const QImage& picture, const QRect& rect)
+{
+    double sum = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            sum += RelativeLuminance(picture.pixelColor(x, y));
+    }
+    return sum / (static_cast<double>(rect.width()) * rect.height());
+}
+
+// Readable at the usual small sizes: a contrast of at least 4.5 for every
+// text on the picture under it, and in every edit box, list and combo box.
+TEST_P(BundledSkin, EveryTextContrastsWithWhatItStandsOn)
+{
+    constexpr double kReadable = 4.5;
+    auto labels = Labels();
+    labels.push_back(ParseLabelEntry(Ini().GetString("CAPTION", "CAPTION", "")));
+    for (const LabelEntry& l : labels) {
+        const COLORREF c = l.textColor;
+        const double text = RelativeLuminance(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+        EXPECT_GE(Contrast(text, MeanLuminance(m_background, ToQRect(l.rect))), kReadable) << l.name;
+    }
+    for (const EditBoxEntry& e : Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry))
+        EXPECT_GE(Contrast(e.text, e.background), kReadable) << e.name;
+    std::vector<std::pair<std::string, ListColors>> lists;
+    for (const ListBoxEntry& l : Entries<ListBoxEntry>("LISTBOXINFO", ParseListBoxEntry))
+        lists.emplace_back(l.name, l.colors);
+    for (const ComboBoxEntry& c : Entries<ComboBoxEntry>("COMBOBOXINFO", ParseComboBoxEntry)) {
+        EXPECT_GE(Contrast(c.editText, c.editBackground), kReadable) << c.name;
+        lists.emplace_back(c.name, c.list);
+    }
+    ASSERT_FALSE(lists.empty());
+    for (const auto& [name, colors] : lists) {
+        EXPECT_GE(Contrast(colors.text, colors.background), kReadable) << name;
+        EXPECT_GE(Contrast(colors.selectedText, colors.selectedBackground), kReadable) << name;
+    }
+}
+
+// What a user tells the skins apart by: the mean colour of the window body
+// and of a button's normal face.
+std::array<double, 6> Look(const std::string& package)
+{
+    const QImage background = Generated().Bitmap(package, "Background.bmp");
+    const CIniFile ini(Generated().Path(package, "Skin.ini"));
+    const COLORREF keyRef = StringToColor(ini.GetString("TRANSPARENT", "COLOR", ""));
+    const QColor key(RedOf(keyRef), GreenOf(keyRef), BlueOf(keyRef));
+    std::array<double, 6> look {};
+    auto addMean = [&look](const QImage& picture, std::size_t at, const std::function<bool(QColor)>& counts) {
+        double n = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (!counts(c))
+                    continue;
+                look[at] += c.red();
+                look[at + 1] += c.green();
+                look[at + 2] += c.blue();
+                ++n;
+            }
+        }
+        for (std::size_t i = at; i < at + 3; ++i)
+            look[i] /= std::max(n, 1.0);
+    };
+    addMean(background, 0, [&](QColor c) { return c.rgb() != key.rgb(); });
+    std::string browse;
+    for (const NumberedEntry& entry : ReadNumberedSection(ini, "BUTTONINFO")) {
+        const ButtonEntry button = ParseButtonEntry(entry.value);
+        if (button.name == "BUTTON_BROWSE1")
+            browse = button.file;
+    }
+    const QImage strip = Generated().Bitmap(package, browse);
+    addMean(strip.copy(0, 0, strip.width() / 4, strip.height()), 3, [](QColor) { return true; });
+    return look;
+}
+
+TEST(BundledSwitchSkins, EightPackagesEachHaveTheirOwnColours)
+{
+    ASSERT_TRUE(Generated().failure.empty()) << Generated().failure;
+    std::vector<std::array<double, 6>> looks;
+    for (const char* package : kSwitchPackages)
+        looks.push_back(Look(package));
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            double squares = 0;
+            for (std::size_t k = 0; k < 6; ++k)
+                squares += (looks[i][k] - looks[j][k]) * (looks[i][k] - looks[j][k]);
+            EXPECT_GE(std::sqrt(squares), 40.0) << kSwitchPackages[i] << " and " << kSwitchPackages[j];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPackage, BundledSkin, testing::ValuesIn(kPackages),
+                         [](const testing::TestParamInfo<const char*>& package) {
+                             std::string name = package.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 } // namespace
