@@ -83,12 +83,30 @@ void BM_AddRows(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// The list and its bar drawn as they stand, as the screen gets them.
-void Repaint(CSkinListBox& list, QPixmap& listPicture, QPixmap& barPicture)
-{
-    list.render(&listPicture);
-    list.ScrollBar()->render(&barPicture);
-}
+// A shown list full of rows with its bar, and the pictures that a repaint
+// draws them into.
+struct FullList {
+    FullList()
+        : dialog(ShownDialog())
+        , list(*dialog->m_arrListBoxes.GetAt(0))
+    {
+        AddRows(list);
+        QApplication::processEvents();
+    }
+
+    // The list and its bar drawn as they stand, as the screen gets them.
+    void Repaint()
+    {
+        list.render(&listPicture);
+        bar.render(&barPicture);
+    }
+
+    std::unique_ptr<CSkinDialog> dialog;
+    CSkinListBox& list;
+    CSkinScrollBar& bar { *list.ScrollBar() };
+    QPixmap listPicture { list.size() };
+    QPixmap barPicture { bar.size() };
+};
 
 void Send(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
 {
@@ -98,38 +116,29 @@ void Send(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons button
 
 void BM_RepaintAfterThumbDrag(benchmark::State& state)
 {
-    auto dialog = ShownDialog();
-    CSkinListBox& list = *dialog->m_arrListBoxes.GetAt(0);
-    AddRows(list);
-    QApplication::processEvents();
-    CSkinScrollBar& bar = *list.ScrollBar();
-    QPixmap listPicture(list.size());
-    QPixmap barPicture(bar.size());
+    FullList full;
+    CSkinScrollBar& bar = full.bar;
     Send(bar, QEvent::MouseButtonPress, QPoint(8, bar.m_nThumbTop + 5), Qt::LeftButton);
     int y = 0;
     for (auto _ : state) {
         // Down and up the bar's whole length, a few pixels a move.
         y = (y + 7) % bar.height();
         Send(bar, QEvent::MouseMove, QPoint(8, y), Qt::LeftButton);
-        Repaint(list, listPicture, barPicture);
+        full.Repaint();
     }
     Send(bar, QEvent::MouseButtonRelease, QPoint(8, y), Qt::NoButton);
 }
 
 void BM_RepaintAfterArrowLine(benchmark::State& state)
 {
-    auto dialog = ShownDialog();
-    CSkinListBox& list = *dialog->m_arrListBoxes.GetAt(0);
-    AddRows(list);
-    QApplication::processEvents();
-    CSkinScrollBar& bar = *list.ScrollBar();
-    QPixmap listPicture(list.size());
-    QPixmap barPicture(bar.size());
+    FullList full;
+    CSkinListBox& list = full.list;
+    CSkinScrollBar& bar = full.bar;
     for (auto _ : state) {
         if (list.verticalScrollBar()->value() == list.verticalScrollBar()->maximum())
             list.verticalScrollBar()->setValue(0);
         bar.ScrollLineDown();
-        Repaint(list, listPicture, barPicture);
+        full.Repaint();
     }
 }
 
