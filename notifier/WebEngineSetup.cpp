@@ -1,0 +1,15 @@
+#include "notifier/WebEngineSetup.h"
+
+#include "notifier/NotifierPage.h"
+
+#include <QCoreApplication>
+#include <unistd.h>
+
+void PrepareWebEngine(SandboxUse sandbox)
+{
+    RegisterPanelSchemes();
+    // The web view draws through OpenGL contexts shared with the widgets'.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (sandbox == SandboxUse::Off || geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
