@@ -5,8 +5,33 @@
 
 #include <QChildEvent>
 #include <QTimerEvent>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlSchemeHandler>
+
+#include <QWebEngineUrlScheme>
+
+namespace {
+
+constexpr char kAppScheme[] = "app";
+
+// "app:" addresses are commands, never loaded: a page that names one for
+// a picture or a frame gets nothing. The engine asks before navigating to
+// an address only of a scheme that has a handler.
+class CAppScheme : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override
+    {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    }
+};
+
+} // namespace
 
 // The page of the panel, which asks the panel before every navigation.
 class CHtmlPage : public QWebEnginePage {
@@ -32,10 +57,19 @@ CHtmlCtrl::CHtmlCtrl(PanelTimes times)
 {
     setObjectName("HtmlPanel");
     setPage(new CHtmlPage(*this));
+    QWebEngineProfile* profile = page()->profile();
+    if (!profile->urlSchemeHandler(kAppScheme))
+        profile->installUrlSchemeHandler(kAppScheme, new CAppScheme(profile));
     // A link of a scheme that the engine does not know would otherwise be
     // handed to whatever program the desktop has for it.
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    connect(this, &QWebEngineView::loadFinished, this, &CHtmlCtrl::OnDocumentComplete);
+    connect(page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& loading) {
+        // A stopped load, such as a navigation canceled before it began,
+        // completed no document.
+        if (loading.status() == QWebEngineLoadingInfo::LoadSucceededStatus
+            || loading.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+            OnDocumentComplete();
+    });
 }
 
 CHtmlCtrl::~CHtmlCtrl() = default;
@@ -49,6 +83,13 @@ bool CHtmlCtrl::Create(const QRect& rect, QWidget* parent)
     setGeometry(rect);
     show();
     return true;
+}
+
+void CHtmlCtrl::RegisterAppScheme()
+{
+    QWebEngineUrlScheme app(kAppScheme);
+    app.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    QWebEngineUrlScheme::registerScheme(app);
 }
 
 void CHtmlCtrl::Navigate(const QUrl& address)

@@ -31,6 +31,11 @@ public:
     explicit CHtmlCtrl(PanelTimes times = {});
     ~CHtmlCtrl() override;
 
+    // Makes "app:" a scheme that the web engine knows, so that links of it
+    // are navigations the panel is asked about, not addresses for other
+    // programs. Before the QApplication is made, once.
+    static void RegisterAppScheme();
+
     // Makes the panel a visible child of `parent` at `rect`, in the
     // parent's coordinates; the parent receives the panel's messages.
     // False when it already has a parent.

@@ -54,7 +54,7 @@ QUrl NotifierPageAddress()
     return address;
 }
 
-void RegisterPanelSchemes()
+void RegisterNotifierPageScheme()
 {
     QWebEngineUrlScheme page(kPageScheme);
     page.setSyntax(QWebEngineUrlScheme::Syntax::Host);
@@ -62,12 +62,6 @@ void RegisterPanelSchemes()
     // pages may not be reached from pages on the web.
     page.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(page);
-
-    // Known to the engine, "app:" links are navigations that the panel is
-    // asked about and cancels, not addresses for other programs.
-    QWebEngineUrlScheme app(kAppScheme);
-    app.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    QWebEngineUrlScheme::registerScheme(app);
 }
 
 void InstallNotifierPageScheme(QWebEngineProfile& profile)

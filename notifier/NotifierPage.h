@@ -11,15 +11,11 @@ class QWebEngineProfile;
 
 // The scheme of the application's own pages.
 inline constexpr char kPageScheme[] = "skinview";
-// The scheme of the links by which a page asks the application for
-// something; never loaded.
-inline constexpr char kAppScheme[] = "app";
-
 QUrl NotifierPageAddress();
 
-// Makes both schemes known to the web engine; before the QApplication is
+// Makes the scheme known to the web engine; before the QApplication is
 // made, once.
-void RegisterPanelSchemes();
+void RegisterNotifierPageScheme();
 
 // Lets `profile` load the application's own pages; once a profile.
 void InstallNotifierPageScheme(QWebEngineProfile& profile);

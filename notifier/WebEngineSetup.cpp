@@ -1,5 +1,6 @@
 #include "notifier/WebEngineSetup.h"
 
+#include "notifier/HtmlCtrl.h"
 #include "notifier/NotifierPage.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,8 @@
 
 void PrepareWebEngine(SandboxUse sandbox)
 {
-    RegisterPanelSchemes();
+    CHtmlCtrl::RegisterAppScheme();
+    RegisterNotifierPageScheme();
     // The web view draws through OpenGL contexts shared with the widgets'.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (sandbox == SandboxUse::Off || geteuid() == 0)
