@@ -1,7 +1,7 @@
 #include "app/ViewerApp.h"
 
-#include "app/NotifierPageStart.h"
 #include "app/ViewerDlg.h"
+#include "notifier/NotifierPageStart.h"
 #include "res/AppIcon.h"
 
 #include <optional>

@@ -5,6 +5,7 @@
 
 #include "notifier/HtmlCtrl.h"
 #include "notifier/NotifierPage.h"
+#include "notifier/NotifierPageStart.h"
 #include "notifier/NotifierPanel.h"
 #include "notifier/PanelMessage.h"
 #include "notifier/TaskNotifierDlg.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QChildEvent>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +90,28 @@ QByteArray Page(const QByteArray& title, const QByteArray& body = "")
     return "<!DOCTYPE html><html><head><title>" + title + "</title></head>"
         "<body style='margin:0;height:100vh'>" + body + "</body></html>";
 }
+
+// Logs what comes first: a frame of the watched window or a panel put on
+// the watched popup.
+class FrameAndPanelWatch : public QObject {
+public:
+    explicit FrameAndPanelWatch(std::vector<std::string>& log)
+        : m_log(log)
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_log.push_back("frame");
+        if (event->type() == QEvent::ChildAdded && qobject_cast<CHtmlCtrl*>(static_cast<QChildEvent*>(event)->child()))
+            m_log.push_back("panel");
+        return false;
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
 
 class HtmlPanel : public testing::Test {
 protected:
@@ -272,6 +296,30 @@ TEST_F(HtmlPanel, ThePopupsOwnPageLoadsWithoutTheNetwork)
     // Every request for an address off this machine would have come to the
     // server.
     EXPECT_TRUE(m_server.Requests().isEmpty()) << m_server.Requests().join(' ').toStdString();
+}
+
+TEST_F(HtmlPanel, ThePopupsPageComesOnlyAfterTheMainWindowsFirstFrame)
+{
+    std::vector<std::string> order;
+    FrameAndPanelWatch watch(order);
+
+    QWidget window;
+    window.setGeometry(100, 100, 200, 150);
+    window.installEventFilter(&watch);
+    CTaskNotifierDlg popup;
+    ASSERT_TRUE(popup.Create(&window));
+    popup.installEventFilter(&watch);
+    CNotifierPageStart start(window, popup);
+    QTest::qWait(300);
+    EXPECT_TRUE(order.empty());
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 2 && order.back() == "panel"; }, 10000));
+    EXPECT_EQ(order.front(), "frame");
+    auto* panel = popup.findChild<CHtmlCtrl*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->title() == "TARVEL"; }, 20000));
+    EXPECT_EQ(panel->url(), NotifierPageAddress());
 }
 
 } // namespace

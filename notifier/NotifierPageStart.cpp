@@ -1,4 +1,4 @@
-#include "app/NotifierPageStart.h"
+#include "notifier/NotifierPageStart.h"
 
 #include "notifier/NotifierPage.h"
 #include "notifier/NotifierPanel.h"
