@@ -1,4 +1,5 @@
 #include "app/ViewerApp.h"
+#include "notifier/WebEngineSetup.h"
 
 #include <cstring>
 
@@ -24,6 +25,7 @@ void PreferX11(int argc, char** argv)
 int main(int argc, char** argv)
 {
     PreferX11(argc, argv);
+    PrepareWebEngine(SandboxUse::WhereItCanRun);
     CViewerApp app(argc, argv);
     app.InitInstance();
     return 0;

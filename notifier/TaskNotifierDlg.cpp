@@ -3,6 +3,7 @@
 #include "base/QtPixelGeometry.h"
 #include "controls/SkinButton.h"
 #include "notifier/DialogUnits.h"
+#include "notifier/PanelMessage.h"
 #include "skin/SkinPainting.h"
 #include "skin/X11WindowShape.h"
 
@@ -189,6 +190,13 @@ void CTaskNotifierDlg::paintEvent(QPaintEvent*)
 
 bool CTaskNotifierDlg::event(QEvent* event)
 {
+    // A click into the panel sends the popup out from wherever it is; the
+    // panel's other messages ask for nothing here.
+    if (const int message = CPanelMessage::MessageOf(*event)) {
+        if (message == WM_PANEL_ACTIVATED)
+            m_slide.SlideOut();
+        return true;
+    }
     // A new native window starts without a shape.
     if (event->type() == QEvent::WinIdChange && !m_bmpShape.isNull() && HasX11WindowShapes())
         SetX11WindowShape(*this, m_bmpShape, m_crShape);

@@ -19,7 +19,9 @@ class CSkinButton;
 // taskbar at every skin load, stays a while and slides out again. It stays
 // above other windows and never takes the keyboard focus, so that what the
 // user types into the main window keeps going there. It owns the buttons
-// that the skin places on it; the one named "TASKBUTTON_EXIT" slides it out.
+// that the skin places on it; the one named "TASKBUTTON_EXIT" slides it out,
+// and so does a click into the HTML panel that it owns once one was put on
+// it (the panel's WM_PANEL_ACTIVATED message).
 class CTaskNotifierDlg : public QWidget, private CSlideTarget {
     Q_OBJECT
 public:

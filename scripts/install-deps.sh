@@ -17,6 +17,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils openbox fonts-dejavu-core
+  # software OpenGL, which the web engine draws with under Xvfb
+  libgl1-mesa-dri
   # metric-compatible stand-ins for the Windows faces that skins name
   fonts-liberation2 fonts-dejavu
   zip unzip python3 libtiff-tools libvips-tools imagemagick-6.q16 locales

@@ -51,6 +51,8 @@ public:
     virtual bool OnInitDialog();
 
     void SetIniPath(const std::string& path) { m_strIniPath = path; }
+    // The popup that every skin load slides in.
+    CTaskNotifierDlg& Notifier() { return m_wndNotifier; }
 
     // Unpacks every entry of the skin package `archive` below `folder`,
     // asking to retry when the archive has no end record and reporting

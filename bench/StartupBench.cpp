@@ -1,0 +1,177 @@
+// startup-bench: the time from starting skinview to its main window on the
+// screen, painted, with the notifier popup's page and without it
+// (SKINVIEW_NO_NOTIFIER_PAGE). Run on an X server without a window manager
+// (bench/startup-bench.sh starts one): the first window mapped on the root
+// is the main window.
+//
+// Usage: startup-bench [runs] (skinview is taken from beside this program)
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
+
+unsigned long PixelAt(Display* display, Window window, int x, int y)
+{
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
+// The first window that becomes mapped on the root; none within 30 s.
+std::optional<Window> WaitForMappedWindow(Display* display)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect)
+                return event.xmap.window;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return std::nullopt;
+}
+
+// Waits until the middle of `window` shows something other than the root
+// beneath it: the first frame is on the screen.
+bool WaitForFirstFrame(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return false;
+    const int x = attributes.x + attributes.width / 2;
+    const int y = attributes.y + attributes.height / 2;
+    const Window root = DefaultRootWindow(display);
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < deadline) {
+        // The root's own pixels are what Xvfb shows where no window is.
+        if (PixelAt(display, root, x, y) != 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+}
+
+void Close(Display* display, Window window, pid_t pid)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+// Milliseconds from the start of skinview to its painted main window.
+std::optional<double> TimeOneStart(Display* display, const std::string& program, bool withPage)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::string(*e).rfind("SKINVIEW_NO_NOTIFIER_PAGE=", 0) != 0)
+            env.emplace_back(*e);
+    }
+    if (!withPage)
+        env.emplace_back("SKINVIEW_NO_NOTIFIER_PAGE=1");
+    std::vector<char*> envp;
+    for (std::string& entry : env)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string arg0 = program;
+    char* argv[] = { arg0.data(), nullptr };
+
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, True);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+        return std::nullopt;
+    const std::optional<Window> window = WaitForMappedWindow(display);
+    const bool painted = window && WaitForFirstFrame(display, *window);
+    const auto end = Clock::now();
+    XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+    if (window)
+        Close(display, *window, pid);
+    else {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    if (!painted)
+        return std::nullopt;
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const std::string program = (std::filesystem::path(argv[0]).parent_path() / "skinview").string();
+    const DisplayPtr display(XOpenDisplay(nullptr));
+    if (!display) {
+        std::fprintf(stderr, "startup-bench: no X display\n");
+        return 1;
+    }
+    // The two kinds of start take turns, so that a load on the machine
+    // weighs on both alike.
+    std::vector<double> with, without;
+    for (int i = 0; i < runs; ++i) {
+        for (const bool withPage : { false, true }) {
+            const std::optional<double> ms = TimeOneStart(display.get(), program, withPage);
+            if (!ms) {
+                std::fprintf(stderr, "startup-bench: skinview showed no painted window\n");
+                return 1;
+            }
+            (withPage ? with : without).push_back(*ms);
+        }
+    }
+    std::printf("main window on screen, median of %d starts:\n", runs);
+    std::printf("  without the notifier page: %7.1f ms (min %.1f)\n", Median(without),
+        *std::min_element(without.begin(), without.end()));
+    std::printf("  with the notifier page:    %7.1f ms (min %.1f)\n", Median(with),
+        *std::min_element(with.begin(), with.end()));
+    return 0;
+}
