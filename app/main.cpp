@@ -1,4 +1,5 @@
 #include "app/ViewerApp.h"
+#include "menuframe/MenuFrameStyle.h"
 
 #include <cstring>
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
 {
     PreferX11(argc, argv);
     CViewerApp app(argc, argv);
+    // Every popup menu, the dialog's and Qt's own, takes its frame from here.
+    InstallMenuFrames();
     app.InitInstance();
     return 0;
 }
