@@ -37,6 +37,8 @@ void CMenuFrameHook::DetachMenu(QMenu& menu)
     if (found == m_records.end())
         return;
     menu.setContentsMargins(found->second.previousMargins);
+    if (found->second.blend == MenuShadowBlend::Translucent)
+        menu.setAttribute(Qt::WA_TranslucentBackground, false);
     disconnect(&menu, &QObject::destroyed, this, nullptr);
     m_records.erase(found);
 }

@@ -20,7 +20,7 @@ public:
     // Makes room for the frame and shadow around the menu's items; a menu
     // not yet on the screen also gets a translucent window for a compositor.
     void AttachMenu(QMenu& menu);
-    // Gives the menu its margins back.
+    // Gives the menu its margins and its opacity back.
     void DetachMenu(QMenu& menu);
 
     // The frame and shadow of an attached menu at its present size; a null

@@ -254,6 +254,9 @@ TEST_F(MenuFrameScreenTest, CompositorGetsTranslucentShadowPixels)
         }
     }
     EXPECT_EQ(mismatches, 0);
+
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    EXPECT_FALSE(menu.testAttribute(Qt::WA_TranslucentBackground)) << "without the frame style the menu is opaque";
 }
 
 TEST_F(MenuFrameScreenTest, AnotherStyleGivesTheMenusTheirMarginsBack)
