@@ -11,6 +11,10 @@ CMenuFrameHook::CMenuFrameHook(const MenuFrameSettings& settings)
     : m_settings(settings)
 {
     qApp->installEventFilter(this);
+    // An animated menu shows a stand-in picture of itself before the menu
+    // shows, and the grab would find that instead of the screen beneath.
+    if (!m_settings.compositing)
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
 }
 
 void CMenuFrameHook::AttachMenu(QMenu& menu)

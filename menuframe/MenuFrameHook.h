@@ -15,6 +15,7 @@ class QMenu;
 // before the menu shows, while nothing of the menu is on the screen yet.
 class CMenuFrameHook : public QObject {
 public:
+    // Without a compositor, menus no longer animate as they open.
     explicit CMenuFrameHook(const MenuFrameSettings& settings);
 
     // Makes room for the frame and shadow around the menu's items; a menu

@@ -157,11 +157,19 @@ void FillMenu(QMenu& menu)
 
 class MenuFrameScreenTest : public testing::Test {
 protected:
-    void SetUp() override { QApplication::setPalette(DistinctPalette()); }
+    // A desktop that animates its menus as they open, as some do.
+    void SetUp() override
+    {
+        QApplication::setPalette(DistinctPalette());
+        QApplication::setEffectEnabled(Qt::UI_General);
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu);
+        QApplication::setEffectEnabled(Qt::UI_FadeMenu);
+    }
     void TearDown() override
     {
         QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(QPalette());
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     }
     static void Install(const MenuFrameSettings& settings, const QString& baseStyle = QStringLiteral("Fusion"))
     {
@@ -270,6 +278,15 @@ TEST_F(MenuFrameScreenTest, AnotherStyleGivesTheMenusTheirMarginsBack)
     QApplication::setStyle(QStringLiteral("Fusion"));
     EXPECT_EQ(menu.contentsMargins(), QMargins());
     EXPECT_EQ(menu.sizeHint() + QSize(8, 8), framed) << "the frame's rings and the shadow";
+}
+
+TEST_F(MenuFrameScreenTest, MenusStopAnimatingWhereTheShadowNeedsAGrab)
+{
+    for (const bool compositing : { false, true }) {
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu);
+        Install({ false, std::int64_t { 1 } << 24, compositing });
+        EXPECT_EQ(QApplication::isEffectEnabled(Qt::UI_AnimateMenu), compositing) << compositing;
+    }
 }
 
 // The desktop's part: a compositing manager is one that owns the X
