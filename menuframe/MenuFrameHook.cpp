@@ -62,7 +62,8 @@ QImage CMenuFrameHook::Frame(const QMenu& menu)
 bool CMenuFrameHook::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && type != QEvent::Resize)
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move && type != QEvent::Resize
+        && type != QEvent::PaletteChange)
         return false;
     const auto found = m_records.find(watched);
     if (found == m_records.end())
@@ -71,13 +72,13 @@ bool CMenuFrameHook::eventFilter(QObject* watched, QEvent* event)
     const auto& menu = static_cast<const QMenu&>(*watched);
     if (type == QEvent::Show) {
         GrabBackground(menu, record);
-    } else if (type == QEvent::Hide || menu.geometry() != record.grabbedAt) {
+    } else if (type == QEvent::Hide || (type != QEvent::PaletteChange && menu.geometry() != record.grabbedAt)) {
         // A menu that moves or grows while shown no longer stands on the
         // grabbed pixels, and a grab now would show the menu itself: its
         // shadow falls on its own colour instead.
         record.background = QImage();
         record.grabbedAt = QRect();
-    } else {
+    } else if (type != QEvent::PaletteChange) {
         return false;
     }
     record.frame = QImage();

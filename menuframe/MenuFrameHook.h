@@ -28,8 +28,6 @@ public:
     // image for a menu not attached.
     QImage Frame(const QMenu& menu);
 
-    const MenuFrameSettings& Settings() const { return m_settings; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,7 +40,8 @@ private:
         QImage background;
         // Where the window stood when the screen beneath it was grabbed.
         QRect grabbedAt;
-        // PaintMenuFrame's result for the present background and size.
+        // PaintMenuFrame's result for the present background, size and
+        // palette.
         QImage frame;
     };
 

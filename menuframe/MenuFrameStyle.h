@@ -22,8 +22,6 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override;
 
-    const MenuFrameSettings& Settings() const { return m_hook.Settings(); }
-
 private:
     // `m_hook` changes as menus paint; painting is const to the style.
     mutable CMenuFrameHook m_hook;

@@ -230,6 +230,21 @@ TEST_F(MenuFrameScreenTest, MenuShownAgainElsewhereShadowsItsNewPlace)
     EXPECT_EQ(FrameMismatches(menu, ManyColours(), backdrop), "");
 }
 
+TEST_F(MenuFrameScreenTest, ShownMenuTakesANewPaletteIntoItsFrame)
+{
+    Install(ManyColours());
+    QMenu menu;
+    FillMenu(menu);
+    ShowMenuAt(menu, QPoint(90, 120));
+    QPalette darker = menu.palette();
+    darker.setColor(QPalette::Window, QColor(40, 60, 120));
+    darker.setColor(QPalette::Base, QColor(90, 30, 30));
+    menu.setPalette(darker);
+    menu.repaint();
+    SettleX11();
+    EXPECT_EQ(FrameMismatches(menu, ManyColours(), backdrop), "");
+}
+
 // With a compositor the menu itself holds the shadow as translucent black,
 // which the compositor lays over what lies beneath.
 TEST_F(MenuFrameScreenTest, CompositorGetsTranslucentShadowPixels)
