@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -204,17 +205,27 @@ TEST_F(MenuFrameScreenTest, FrameAndShadowOnScreenFollowTheArithmeticForEachLook
     }
 }
 
+// The line edit makes its menu and shows it itself, as on a right click.
 TEST_F(MenuFrameScreenTest, LineEditContextMenuGetsTheFrameToo)
 {
     Install(ManyColours());
     QLineEdit edit;
-    edit.setGeometry(20, 500, 200, 24);
+    edit.setGeometry(420, 500, 200, 24);
     edit.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
-    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-    ShowMenuAt(*menu, QPoint(150, 60));
-    EXPECT_EQ(menu->contentsMargins(), QMargins(2, 2, 6, 6));
-    EXPECT_EQ(FrameMismatches(*menu, ManyColours(), backdrop), "");
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(30, 10), QPoint(150, 60));
+    QApplication::sendEvent(&edit, &request);
+
+    const auto shownMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownMenu() != nullptr; })) << "the context menu did not open";
+    QMenu& menu = *shownMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    SettleX11();
+    QTest::qWait(20);
+    SettleX11();
+    EXPECT_EQ(menu.contentsMargins(), QMargins(2, 2, 6, 6));
+    EXPECT_EQ(FrameMismatches(menu, ManyColours(), backdrop), "");
+    menu.close();
 }
 
 // The shadow darkens what lies beneath the menu where it shows now, not
