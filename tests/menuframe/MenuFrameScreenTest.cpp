@@ -228,6 +228,37 @@ TEST_F(MenuFrameScreenTest, LineEditContextMenuGetsTheFrameToo)
     menu.close();
 }
 
+TEST_F(MenuFrameScreenTest, ItemsStayTheBaseStyles)
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QImage plainPicture;
+    std::vector<QRect> plainItems;
+    {
+        QMenu plain;
+        FillMenu(plain);
+        plain.resize(plain.sizeHint());
+        plainPicture = plain.grab().toImage();
+        for (QAction* action : plain.actions())
+            plainItems.push_back(plain.actionGeometry(action));
+    }
+    Install(ManyColours());
+    QMenu framed;
+    FillMenu(framed);
+    framed.resize(framed.sizeHint());
+    const QImage framedPicture = framed.grab().toImage();
+    ASSERT_EQ(framed.actions().size(), static_cast<qsizetype>(plainItems.size()));
+    for (std::size_t i = 0; i < plainItems.size(); ++i) {
+        const QRect framedItem = framed.actionGeometry(framed.actions()[static_cast<qsizetype>(i)]);
+        EXPECT_EQ(framedItem.size(), plainItems[i].size()) << i;
+        // The base style's own one-pixel frame runs along the outer items'
+        // edges; inside them the items are painted alike.
+        const QImage framedInside = framedPicture.copy(framedItem.adjusted(1, 1, -1, -1));
+        const QImage plainInside = plainPicture.copy(plainItems[i].adjusted(1, 1, -1, -1));
+        EXPECT_TRUE(framedInside.convertToFormat(QImage::Format_RGB32) == plainInside.convertToFormat(QImage::Format_RGB32))
+            << i;
+    }
+}
+
 // The shadow darkens what lies beneath the menu where it shows now, not
 // where it showed before.
 TEST_F(MenuFrameScreenTest, MenuShownAgainElsewhereShadowsItsNewPlace)
