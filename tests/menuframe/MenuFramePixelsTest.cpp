@@ -143,7 +143,8 @@ TEST(MenuFramePixelsTest, InsideIsWhatTheMarginsLeaveForEverySize)
     const MenuFrameMargins margins;
     for (int w = 0; w <= 12; ++w) {
         for (int h = 0; h <= 12; ++h) {
-            for (const MenuFrameLook look : { MenuFrameLook::Shadowed, MenuFrameLook::FewColors, MenuFrameLook::HighContrast }) {
+            for (const MenuFrameLook look :
+                { MenuFrameLook::Shadowed, MenuFrameLook::FewColors, MenuFrameLook::HighContrast }) {
                 for (int y = 0; y < h; ++y) {
                     for (int x = 0; x < w; ++x) {
                         const FramePixel p = FramePixelAt({ w, h }, { x, y }, look);
@@ -200,7 +201,8 @@ TEST(MenuFramePixelsTest, TranslucentShadowBlendsToTheDarkenedBackground)
         for (const COLORREF beneath : { MakeColorRef(255, 255, 255), MakeColorRef(17, 99, 201) }) {
             const TranslucentPixel p = TranslucentFramePixel({ Kind::Shadow, darkness }, palette, colors);
             const auto over = [&](std::uint32_t below, std::uint32_t above) {
-                return (above * static_cast<std::uint32_t>(p.alpha) + below * static_cast<std::uint32_t>(255 - p.alpha) + 127) / 255;
+                const auto alpha = static_cast<std::uint32_t>(p.alpha);
+                return (above * alpha + below * (255 - alpha) + 127) / 255;
             };
             const COLORREF blended = MakeColorRef(over(RedOf(beneath), RedOf(p.color)),
                 over(GreenOf(beneath), GreenOf(p.color)), over(BlueOf(beneath), BlueOf(p.color)));
