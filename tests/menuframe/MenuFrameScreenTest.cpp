@@ -12,8 +12,9 @@
 #include <QScreen>
 #include <QTest>
 #include <X11/Xlib.h>
-#include <memory>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 // Menus under the frame style on a private X server, their frame and shadow
 // read back from the screen as a user sees them and held against the
