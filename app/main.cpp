@@ -1,4 +1,5 @@
 #include "app/ViewerApp.h"
+#include "menuframe/MenuFrameStyle.h"
 #include "notifier/WebEngineSetup.h"
 
 #include <cstring>
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     PreferX11(argc, argv);
     PrepareWebEngine(SandboxUse::WhereItCanRun);
     CViewerApp app(argc, argv);
+    // Every popup menu, the dialog's and Qt's own, takes its frame from here.
+    InstallMenuFrames();
     app.InitInstance();
     return 0;
 }
