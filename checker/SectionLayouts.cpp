@@ -1,0 +1,89 @@
+#include "checker/SectionLayouts.h"
+
+namespace {
+
+using K = FieldKind;
+
+// Windows' profile reader returns at most 2047 characters of a value.
+constexpr int kLongestProfileValue = 2047;
+constexpr int kLongestSplitValue = 255;
+
+constexpr FieldSpec kFile[] = { { "file", K::File } };
+constexpr FieldSpec kColor[] = { { "colour", K::Color } };
+constexpr FieldSpec kRectangle[] = {
+    { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer }, { "bottom", K::Integer }
+};
+constexpr FieldSpec kIcon[] = {
+    { "file", K::File }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer }, { "bottom", K::Integer }
+};
+constexpr FieldSpec kButton[] = {
+    { "name", K::Name }, { "file", K::File }, { "left", K::Integer }, { "top", K::Integer },
+    { "right", K::Integer }, { "bottom", K::Integer }, { "tooltip", K::Text }, { "two-image", K::TFlag },
+};
+constexpr FieldSpec kToggle[] = {
+    { "name", K::Name }, { "file", K::File }, { "left", K::Integer }, { "top", K::Integer },
+    { "right", K::Integer }, { "bottom", K::Integer }, { "tooltip", K::Text }, { "two-image", K::TFlag },
+    { "checked", K::TFlag },
+};
+constexpr FieldSpec kSlider[] = {
+    { "name", K::Name }, { "channel file", K::File }, { "thumb file", K::File },
+    { "active thumb file", K::File }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
+    { "bottom", K::Integer }, { "orientation", K::VFlag }, { "position", K::Integer }, { "tooltip", K::Text },
+};
+// The caption's first field is read and not used; it is a label entry.
+constexpr FieldSpec kLabel[] = {
+    { "name", K::Name }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
+    { "bottom", K::Integer }, { "text", K::Text }, { "font face", K::Text }, { "font size", K::Integer },
+    { "text colour", K::Color },
+};
+constexpr FieldSpec kEditBox[] = {
+    { "name", K::Name }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
+    { "bottom", K::Integer }, { "background colour", K::Color }, { "text colour", K::Color },
+    { "border colour", K::Color }, { "enabled", K::TrueFlag },
+};
+constexpr FieldSpec kListBox[] = {
+    { "name", K::Name }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
+    { "bottom", K::Integer }, { "background colour", K::Color }, { "text colour", K::Color },
+    { "selected background colour", K::Color }, { "selected text colour", K::Color },
+    { "scroll track file", K::File }, { "up arrow file", K::File }, { "up arrow pressed file", K::File },
+    { "down arrow file", K::File }, { "down arrow pressed file", K::File }, { "thumb file", K::File },
+    { "thumb pressed file", K::File },
+};
+constexpr FieldSpec kComboBox[] = {
+    { "name", K::Name }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
+    { "bottom", K::Integer }, { "button file", K::File }, { "edit background colour", K::Color },
+    { "edit text colour", K::Color }, { "edit border colour", K::Color }, { "list background colour", K::Color },
+    { "list text colour", K::Color }, { "list selected background colour", K::Color },
+    { "list selected text colour", K::Color }, { "scroll track file", K::File }, { "up arrow file", K::File },
+    { "up arrow pressed file", K::File }, { "down arrow file", K::File }, { "down arrow pressed file", K::File },
+    { "thumb file", K::File }, { "thumb pressed file", K::File },
+};
+
+constexpr SectionSpec kSections[] = {
+    { "Screen", "Main", kFile, false },
+    { "TRANSPARENT", "COLOR", kColor, false },
+    { "CONTROL", "CONTROL", kRectangle, true },
+    { "TASKBARBUTTON", "", kButton, true },
+    { "ICON", "ICON", kIcon, true },
+    { "BUTTONINFO", "", kButton, true },
+    { "SLIDERINFO", "", kSlider, true },
+    { "OPTIONINFO", "", kToggle, true },
+    { "CHECKINFO", "", kToggle, true },
+    { "CAPTION", "CAPTION", kLabel, true },
+    { "LABELINFO", "", kLabel, true },
+    { "EDITBOXINFO", "", kEditBox, true },
+    { "LISTBOXINFO", "", kListBox, true },
+    { "COMBOBOXINFO", "", kComboBox, true },
+};
+
+} // namespace
+
+std::span<const SectionSpec> DescriptionSections()
+{
+    return kSections;
+}
+
+int LongestValue(const SectionSpec& section)
+{
+    return section.split ? kLongestSplitValue : kLongestProfileValue;
+}
