@@ -19,6 +19,8 @@ std::string FileProblem(const std::string& field, const BitmapFacts& facts)
         return "";
     case BitmapStatus::Missing:
         return field.empty() ? "no file named" : Quoted(field) + " is missing";
+    case BitmapStatus::Outside:
+        return Quoted(field) + " lies outside the skin folder: the viewer reads only the skin's own files";
     case BitmapStatus::NotBitmap:
         return Quoted(field) + " is not a Windows bitmap";
     case BitmapStatus::Unreadable:

@@ -130,11 +130,16 @@ std::vector<std::string> EntryFields(const DescribedEntry& entry)
 {
     if (!entry.section->split)
         return { entry.value };
+    // No reader takes more fields than the section has, so neither does
+    // this: a value of a million commas costs no more than one of a few.
     std::vector<std::string> fields;
     std::string rest = entry.value;
-    while (rest.find(',') != std::string::npos)
+    while (fields.size() < entry.section->fields.size()) {
+        const bool more = rest.find(',') != std::string::npos;
         fields.push_back(ExtractToken(rest));
-    fields.push_back(rest);
+        if (!more)
+            break;
+    }
     return fields;
 }
 

@@ -7,6 +7,10 @@
 
 namespace {
 
+// Every pair is compared; a skin has some dozens of controls, and one with
+// thousands is broken beyond what overlaps can tell.
+constexpr std::size_t kMostControlsCompared = 4096;
+
 // Edges in 64 bits: a broken skin's coordinates may lie anywhere an int
 // reaches, and their sums must not overflow.
 struct Edges {
@@ -97,6 +101,12 @@ void CheckPlacement(const std::vector<PlacedControl>& placed, std::optional<Pixe
         }
     }
 
+    if (placed.size() > kMostControlsCompared) {
+        findings.push_back({ placed[kMostControlsCompared].section, placed[kMostControlsCompared].key, "",
+            "more than " + std::to_string(kMostControlsCompared) +
+                " controls: their overlaps are not checked" });
+        return;
+    }
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const PlacedControl& a = placed[i];
         if (a.kind != PlacedKind::Control && a.kind != PlacedKind::Viewer)

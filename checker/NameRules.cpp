@@ -5,6 +5,8 @@
 #include "skin/SkinFields.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -48,11 +50,19 @@ std::string NameMessage(std::string_view name, std::span<const std::string_view>
             return quoted + ": no command handles this name; names are case-sensitive: \"" + std::string(known) +
                 "\"";
     }
-    const auto nearest = std::min_element(handled.begin(), handled.end(),
-        [&](std::string_view a, std::string_view b) { return EditDistance(name, a) < EditDistance(name, b); });
     std::string message = quoted + ": no command handles this name";
-    if (EditDistance(name, *nearest) <= kTypoDistance)
-        message += "; did you mean \"" + std::string(*nearest) + "\"?";
+    std::optional<std::pair<std::size_t, std::string_view>> nearest;
+    for (const std::string_view known : handled) {
+        // Names that differ more in length cannot be this close; leaving
+        // them out keeps a name of thousands of characters cheap.
+        if (std::max(name.size(), known.size()) - std::min(name.size(), known.size()) > kTypoDistance)
+            continue;
+        const std::size_t distance = EditDistance(name, known);
+        if (distance <= kTypoDistance && (!nearest || distance < nearest->first))
+            nearest.emplace(distance, known);
+    }
+    if (nearest)
+        message += "; did you mean \"" + std::string(nearest->second) + "\"?";
     return message;
 }
 

@@ -31,7 +31,9 @@ const CQtSkinBitmaps::Loaded& CQtSkinBitmaps::Load(const std::string& field)
         return loaded;
     const std::string path = m_folder.Resolve(field);
     std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
+    if (path.empty() && !field.empty()) {
+        loaded.facts.status = BitmapStatus::Outside;
+    } else if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
         loaded.facts.status = BitmapStatus::Missing;
     } else if (LoadBitmapFile(path, loaded.image)) {
         loaded.facts = { BitmapStatus::Loaded, { loaded.image.width(), loaded.image.height() } };

@@ -53,6 +53,9 @@ const BrokenSkin kBrokenSkins[] = {
         {} },
     { "MissingBitmap", [](CheckerSkin& s) { SetButton(s, Button("BUTTON_NEXT", "160,10,176,26", "gone.bmp")); },
         { { "BUTTONINFO", "1", "file", "\"gone.bmp\" is missing" } } },
+    { "BitmapOutsideSkinFolder",
+        [](CheckerSkin& s) { SetButton(s, Button("BUTTON_NEXT", "160,10,176,26", "..\\..\\button.bmp")); },
+        { { "BUTTONINFO", "1", "file", "lies outside the skin folder" } } },
     { "NotAWindowsBitmap", [](CheckerSkin& s) { s.SetImage("button.bmp", CheckerSkin::Filled(64, 16), "PNG"); },
         { { "BUTTONINFO", "1", "file", "not a Windows bitmap" } } },
     { "DamagedBitmap", [](CheckerSkin& s) { s.SetBytes("button.bmp", std::string("BM\x10\0\0\0garbage", 13)); },
@@ -84,6 +87,27 @@ const BrokenSkin kBrokenSkins[] = {
             s.Set("LABELINFO", "4", "LABEL_OF,180,258,280,260,of,Tahoma,9,0x000000");
         },
         { { "LABELINFO", "2", "", "numbering has a gap" }, { "LABELINFO", "4", "", "beyond the 3 keys" } } },
+    { "KeyNamesBeyondWindowsList",
+        [](CheckerSkin& s) {
+            s.Set("LABELINFO", std::string(9000, 'k'), "LABEL_K,0,250,1,251,K,Tahoma,9,0x000000");
+            s.Set("LABELINFO", std::string(9000, 'j'), "LABEL_J,0,250,1,251,J,Tahoma,9,0x000000");
+        },
+        { { "LABELINFO", "", "", "the key names take 18005 bytes; Windows reads 16384" },
+            { "LABELINFO", std::string(9000, 'k'), "", "not a key number" },
+            { "LABELINFO", std::string(9000, 'j'), "", "not a key number" },
+            { "LABELINFO", "2", "", "numbering has a gap" }, { "LABELINFO", "3", "", "numbering has a gap" } } },
+    { "ThousandsOfControls",
+        [](CheckerSkin& s) {
+            for (int key = 2; key <= 5000; ++key)
+                s.Set("LABELINFO", std::to_string(key), "L,0,250,9,251,,Tahoma,9,0x000000");
+        },
+        // Every pair overlaps: listing them would take longer than anyone
+        // waits.
+        { { "LABELINFO", "4090", "", "more than 4096 controls: their overlaps are not checked" },
+            { "LABELINFO", "", "", "Windows reads 16384 and loses the keys beyond" } } },
+    { "FieldsBeyondTheSectionsAreIgnored",
+        [](CheckerSkin& s) { s.Set("LABELINFO", "1", "LABEL_TIME,180,230,280,246,0,Tahoma,9,0x000000,extra,x"); },
+        {} },
     { "EmptyNumberedValue", [](CheckerSkin& s) { SetButton(s, ""); },
         { { "BUTTONINFO", "1", "", "empty value: the entry is skipped" } } },
     { "EmptyViewerRectangle", [](CheckerSkin& s) { s.Set("CONTROL", "CONTROL", ""); },
