@@ -31,30 +31,15 @@ std::optional<int> KeyNumber(const std::string& name)
     return number;
 }
 
-// What a single-entry section leaves when it gives nothing.
-std::string_view WithoutValue(std::string_view section)
-{
-    if (section == "Screen")
-        return "the window has no background and no shape";
-    if (section == "TRANSPARENT")
-        return "the transparent colour of the skin shown before stays";
-    if (section == "CONTROL")
-        return "the image viewer stays where the skin shown before put it";
-    if (section == "ICON")
-        return "the icon of the skin shown before stays";
-    return "";
-}
-
 void ReadSingleEntry(const CIniFile& ini, const SectionSpec& section, std::vector<DescribedEntry>& entries,
     SkinFindings& findings)
 {
     const std::string value = ini.GetString(section.name, section.key, kAbsent);
     const std::string key(section.key);
     if (value == kAbsent || value.empty()) {
-        const std::string_view consequence = WithoutValue(section.name);
-        if (!consequence.empty()) {
+        if (!section.withoutValue.empty()) {
             findings.push_back({ std::string(section.name), key, "",
-                std::string(value.empty() ? "empty value: " : "missing: ") + std::string(consequence) });
+                std::string(value.empty() ? "empty value: " : "missing: ") + std::string(section.withoutValue) });
         } else if (value.empty()) {
             findings.push_back({ std::string(section.name), key, "", "empty value: the entry is skipped" });
         }

@@ -60,11 +60,11 @@ constexpr FieldSpec kComboBox[] = {
 };
 
 constexpr SectionSpec kSections[] = {
-    { "Screen", "Main", kFile, false },
-    { "TRANSPARENT", "COLOR", kColor, false },
-    { "CONTROL", "CONTROL", kRectangle, true },
+    { "Screen", "Main", kFile, false, "the window has no background and no shape" },
+    { "TRANSPARENT", "COLOR", kColor, false, "the transparent colour of the skin shown before stays" },
+    { "CONTROL", "CONTROL", kRectangle, true, "the image viewer stays where the skin shown before put it" },
     { "TASKBARBUTTON", "", kButton, true },
-    { "ICON", "ICON", kIcon, true },
+    { "ICON", "ICON", kIcon, true, "the icon of the skin shown before stays" },
     { "BUTTONINFO", "", kButton, true },
     { "SLIDERINFO", "", kSlider, true },
     { "OPTIONINFO", "", kToggle, true },

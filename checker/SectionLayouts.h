@@ -33,6 +33,9 @@ struct SectionSpec {
     // copies what is left of a value into 256 bytes, so such a value holds
     // at most 255 characters; a value read whole holds 2047.
     bool split;
+    // What the viewer is left with when a single-entry section gives no
+    // value; empty when that is as good as any value.
+    std::string_view withoutValue = {};
 
     bool IsNumbered() const { return key.empty(); }
 };
