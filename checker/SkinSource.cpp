@@ -1,5 +1,6 @@
 #include "checker/SkinSource.h"
 
+#include "base/AsciiText.h"
 #include "zip/FileException.h"
 #include "zip/ZipException.h"
 #include "zip/ZipReader.h"
@@ -18,6 +19,8 @@ CSkinSource::CSkinSource(const std::string& path)
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         m_strFolder = path;
+    else if (EqualsIgnoringCase(std::filesystem::path(path).filename().string(), "Skin.ini"))
+        m_strFolder = std::filesystem::absolute(path, error).parent_path().string();
     else if (std::filesystem::exists(path, error))
         Unpack(path);
     else

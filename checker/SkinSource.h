@@ -4,9 +4,9 @@
 
 #include <string>
 
-// The skin to check: a folder as it is, or a package (.zip, .skn) unpacked
-// as the viewer unpacks it into a private work folder that goes away with
-// this object.
+// The skin to check: a folder as it is (also when named by its Skin.ini),
+// or a package (.zip, .skn) unpacked as the viewer unpacks it into a
+// private work folder that goes away with this object.
 class CSkinSource {
 public:
     explicit CSkinSource(const std::string& path);

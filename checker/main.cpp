@@ -19,9 +19,9 @@ enum ExitStatus { kClean = 0, kFindings = 1, kUnreadable = 2 };
 constexpr std::string_view kUsage
     = "Usage: skin-check PACKAGE_OR_FOLDER\n"
       "\n"
-      "Reads a skinview skin, a package (.zip, .skn) or an unpacked skin folder, the\n"
-      "way skinview reads it, and prints one line for each thing that would make it\n"
-      "look or work wrong: [SECTION] key, field: what is wrong.\n"
+      "Reads a skinview skin, a package (.zip, .skn) or an unpacked skin folder (or\n"
+      "its Skin.ini), the way skinview reads it, and prints one line for each thing\n"
+      "that would make it look or work wrong: [SECTION] key, field: what is wrong.\n"
       "\n"
       "Exit status: 0 no finding, 1 findings, 2 the skin cannot be read.\n";
 

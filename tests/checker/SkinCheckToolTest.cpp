@@ -64,9 +64,11 @@ TEST_F(SkinCheckTool, CleanFolderExitsZeroSilently)
 TEST_F(SkinCheckTool, FindingsExitOneWithALineEach)
 {
     BrokenSkin().WriteTo(Path("broken"));
-    const ToolRun run = RunTool({ Path("broken").string() });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, kBrokenSkinReport);
+    for (const fs::path& skin : { Path("broken"), Path("broken") / "Skin.ini" }) {
+        const ToolRun run = RunTool({ skin.string() });
+        EXPECT_EQ(run.status, 1) << skin;
+        EXPECT_EQ(run.output, kBrokenSkinReport) << skin;
+    }
 }
 
 TEST_F(SkinCheckTool, PackagesAreUnpackedIntoAFolderThatGoesAway)
