@@ -107,16 +107,32 @@ void CheckNotifierPicture(CSkinBitmaps& bitmaps, SkinFindings& findings)
         findings.push_back({ file, "", "", problem + ": the notifier popup has no picture" });
 }
 
-void CheckKeyColor(const std::vector<DescribedEntry>& entries, CSkinBitmaps& bitmaps, SkinFindings& findings)
+void CheckWindowShape(const std::vector<DescribedEntry>& entries, const std::vector<PlacedControl>& placed,
+    CSkinBitmaps& bitmaps, SkinFindings& findings)
 {
     const DescribedEntry* screen = FindEntry(entries, "Screen");
     const DescribedEntry* transparent = FindEntry(entries, "TRANSPARENT");
-    if (!screen || !transparent || !bitmaps.Facts(screen->value).IsLoaded())
+    if (!screen || !transparent)
+        return;
+    const BitmapFacts background = bitmaps.Facts(screen->value);
+    if (!background.IsLoaded())
         return;
     const COLORREF key = StringToColor(transparent->value);
-    if (!bitmaps.HasPixelOfColor(screen->value, key)) {
+    const PixelRect whole { 0, 0, background.size.width, background.size.height };
+    if (bitmaps.CountPixelsOfColor(screen->value, key, whole) == 0) {
         findings.push_back({ "TRANSPARENT", transparent->key, "colour",
             "the background has no pixel of this colour: nothing is cut out and the window is a plain "
             "rectangle" });
+        return;
+    }
+    for (const PlacedControl& control : placed) {
+        if (control.kind != PlacedKind::Control && control.kind != PlacedKind::Viewer)
+            continue;
+        const std::uint64_t hidden = bitmaps.CountPixelsOfColor(screen->value, key, control.covered);
+        if (hidden > 0) {
+            findings.push_back({ control.section, control.key, "rectangle",
+                std::to_string(hidden) + " of its pixels lie over the background's transparent colour, "
+                "cut out of the window: they are not shown" });
+        }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checker/ControlPlacement.h"
 #include "checker/DescriptionEntries.h"
 #include "checker/SkinBitmaps.h"
 
@@ -19,6 +20,9 @@ void CheckStrips(const std::vector<DescribedEntry>& entries, CSkinBitmaps& bitma
 // A notifier popup without its picture.
 void CheckNotifierPicture(CSkinBitmaps& bitmaps, SkinFindings& findings);
 
-// A transparent colour that the background does not hold: nothing is cut
-// out and the window is a plain rectangle.
-void CheckKeyColor(const std::vector<DescribedEntry>& entries, CSkinBitmaps& bitmaps, SkinFindings& findings);
+// The window's shape: a transparent colour that the background does not
+// hold (nothing is cut out and the window is a plain rectangle), and
+// controls that lie partly over the cut-out background, where the shape
+// hides them.
+void CheckWindowShape(const std::vector<DescribedEntry>& entries, const std::vector<PlacedControl>& placed,
+    CSkinBitmaps& bitmaps, SkinFindings& findings);

@@ -2,6 +2,7 @@
 
 #include "skin/SkinPainting.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -48,18 +49,44 @@ BitmapFacts CQtSkinBitmaps::Facts(const std::string& field)
     return Load(field).facts;
 }
 
-bool CQtSkinBitmaps::HasPixelOfColor(const std::string& field, COLORREF color)
+const CQtSkinBitmaps::ColorSums& CQtSkinBitmaps::SumsOf(const std::string& field, COLORREF color)
 {
+    if (!m_sums.sums.empty() && m_sums.field == field && m_sums.color == color)
+        return m_sums;
     const QImage& image = Load(field).image;
-    if (image.isNull() || !IsPixelColor(color))
-        return false;
+    const int width = image.width();
+    const int height = image.height();
+    m_sums = { field, color, width, std::vector<std::uint32_t>(std::size_t(width + 1) * std::size_t(height + 1)) };
+    // A colour with its high byte set is no pixel's: nothing counts.
+    const bool countable = IsPixelColor(color);
     const std::uint32_t wanted = ToRgbWord(color);
-    for (int y = 0; y < image.height(); ++y) {
+    const auto at = [&](int x, int y) -> std::uint32_t& {
+        return m_sums.sums[std::size_t(y) * std::size_t(width + 1) + std::size_t(x)];
+    };
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((row[x] & 0xFFFFFFu) == wanted)
-                return true;
+        std::uint32_t inRow = 0;
+        for (int x = 0; x < width; ++x) {
+            inRow += countable && (row[x] & 0xFFFFFFu) == wanted ? 1 : 0;
+            at(x + 1, y + 1) = at(x + 1, y) + inRow;
         }
     }
-    return false;
+    return m_sums;
+}
+
+std::uint64_t CQtSkinBitmaps::CountPixelsOfColor(const std::string& field, COLORREF color, const PixelRect& area)
+{
+    const ColorSums& counted = SumsOf(field, color);
+    const std::int64_t width = counted.width;
+    const std::int64_t height = std::int64_t(counted.sums.size()) / (width + 1) - 1;
+    const std::int64_t left = std::clamp<std::int64_t>(area.x, 0, width);
+    const std::int64_t top = std::clamp<std::int64_t>(area.y, 0, height);
+    const std::int64_t right = std::clamp<std::int64_t>(std::int64_t(area.x) + area.width, left, width);
+    const std::int64_t bottom = std::clamp<std::int64_t>(std::int64_t(area.y) + area.height, top, height);
+    if (right == left || bottom == top)
+        return 0;
+    const auto sum = [&](std::int64_t x, std::int64_t y) -> std::uint64_t {
+        return counted.sums[std::size_t(y * (width + 1) + x)];
+    };
+    return sum(right, bottom) + sum(left, top) - sum(left, bottom) - sum(right, top);
 }

@@ -3,6 +3,7 @@
 #include "base/PixelGeometry.h"
 #include "skin/ColorRef.h"
 
+#include <cstdint>
 #include <string>
 
 // What the rules need to know of the bitmap files a skin names; the files
@@ -31,6 +32,7 @@ public:
     // folder as the viewer looks it up.
     virtual BitmapFacts Facts(const std::string& field) = 0;
 
-    // Whether that bitmap has at least one pixel of colour `color`.
-    virtual bool HasPixelOfColor(const std::string& field, COLORREF color) = 0;
+    // How many pixels of colour `color` that bitmap has within `area`
+    // (the part of it that lies on the bitmap); 0 when it did not load.
+    virtual std::uint64_t CountPixelsOfColor(const std::string& field, COLORREF color, const PixelRect& area) = 0;
 };

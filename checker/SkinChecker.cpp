@@ -54,10 +54,11 @@ SkinFindings CheckSkin(const CIniFile& ini, CSkinBitmaps& bitmaps)
         CheckFileFields(entry, bitmaps, findings);
     }
     CheckNotifierPicture(bitmaps, findings);
-    CheckKeyColor(entries, bitmaps, findings);
     CheckStrips(entries, bitmaps, findings);
-    CheckPlacement(PlaceControls(entries, bitmaps), BackgroundSize(entries, bitmaps),
-        LoadedSize(bitmaps, std::string(kNotifierPicture)), findings);
+    const std::vector<PlacedControl> placed = PlaceControls(entries, bitmaps);
+    CheckWindowShape(entries, placed, bitmaps, findings);
+    CheckPlacement(placed, BackgroundSize(entries, bitmaps), LoadedSize(bitmaps, std::string(kNotifierPicture)),
+        findings);
     CheckNames(entries, findings);
     CheckRequiredControls(entries, findings);
     SortByPlace(findings);

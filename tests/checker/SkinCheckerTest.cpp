@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 // One small skin broken in one place per case, checked as the tool checks
 // it; each case lists every finding it must give, and no other may come.
@@ -41,6 +42,21 @@ void SetButton(CheckerSkin& skin, const std::string& value) { skin.Set("BUTTONIN
 QImage BackgroundWithoutKey()
 {
     return CheckerSkin::Filled(300, 260);
+}
+
+// The background with key-coloured pixels in `areas`, besides the one in
+// its corner.
+QImage BackgroundCutOut(std::initializer_list<QRect> areas)
+{
+    QImage background = BackgroundWithoutKey();
+    background.setPixelColor(0, 0, QColor(255, 0, 255));
+    for (const QRect& area : areas) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                background.setPixelColor(x, y, QColor(255, 0, 255));
+        }
+    }
+    return background;
 }
 
 const BrokenSkin kBrokenSkins[] = {
@@ -178,6 +194,16 @@ const BrokenSkin kBrokenSkins[] = {
         { { "dlgTaskNotifier.bmp", "", "", "missing: the notifier popup has no picture" } } },
     { "KeyColourNotInBackground", [](CheckerSkin& s) { s.SetImage("back.bmp", BackgroundWithoutKey()); },
         { { "TRANSPARENT", "COLOR", "colour", "plain rectangle" } } },
+    { "ControlOverCutOutBackground",
+        [](CheckerSkin& s) { s.SetImage("back.bmp", BackgroundCutOut({ QRect(158, 8, 6, 4) })); },
+        { { "BUTTONINFO", "1", "rectangle", "8 of its pixels lie over the background's transparent colour" } } },
+    { "CutOutBesideAControl",
+        [](CheckerSkin& s) {
+            // The button covers 160 to 175 and 10 to 25; its right and
+            // bottom edges are exclusive.
+            s.SetImage("back.bmp", BackgroundCutOut({ QRect(176, 10, 1, 16), QRect(160, 26, 16, 1) }));
+        },
+        {} },
     { "ValueBeyondFieldSplitter",
         [](CheckerSkin& s) { SetButton(s, "BUTTON_NEXT,button.bmp,160,10,176,26," + std::string(300, 't') + ",F"); },
         { { "BUTTONINFO", "1", "tooltip", "Windows' field splitter holds 255" } } },
