@@ -8,6 +8,7 @@
 #include "checker/NameRules.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <tuple>
 
@@ -31,16 +32,25 @@ std::optional<PixelSize> BackgroundSize(const std::vector<DescribedEntry>& entri
 void SortByPlace(SkinFindings& findings)
 {
     const auto sections = DescriptionSections();
-    const auto rank = [&](const SkinFinding& finding) {
+    using Rank = std::tuple<std::ptrdiff_t, long, std::string, std::size_t>;
+    std::vector<Rank> ranks;
+    ranks.reserve(findings.size());
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        const SkinFinding& finding = findings[i];
         const auto section = std::find_if(sections.begin(), sections.end(),
             [&](const SectionSpec& spec) { return spec.name == finding.section; });
         const bool numbered = !finding.key.empty()
             && finding.key.find_first_not_of("0123456789") == std::string::npos && finding.key.size() < 10;
-        return std::make_tuple(section - sections.begin(), numbered ? std::stol(finding.key) : -1L,
-            numbered ? std::string() : finding.key);
-    };
-    std::stable_sort(findings.begin(), findings.end(),
-        [&](const SkinFinding& a, const SkinFinding& b) { return rank(a) < rank(b); });
+        // The finding's own position last keeps the rules' order within a key.
+        ranks.emplace_back(section - sections.begin(), numbered ? std::stol(finding.key) : -1L,
+            numbered ? std::string() : finding.key, i);
+    }
+    std::sort(ranks.begin(), ranks.end());
+    SkinFindings sorted;
+    sorted.reserve(findings.size());
+    for (const Rank& rank : ranks)
+        sorted.push_back(std::move(findings[std::get<3>(rank)]));
+    findings = std::move(sorted);
 }
 
 } // namespace
