@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
-#include <utility>
+#include <string>
 
 namespace {
 
@@ -55,9 +54,10 @@ std::string Who(const PlacedControl& control)
 // load and shows play.
 bool ShareTheirPlace(const PlacedControl& a, const PlacedControl& b)
 {
-    const std::set<std::string> names { a.name, b.name };
-    return a.section == "BUTTONINFO" && b.section == "BUTTONINFO"
-        && names == std::set<std::string> { "BUTTON_PLAY", "BUTTON_PAUSE" };
+    const auto playAndPause = [](const PlacedControl& play, const PlacedControl& pause) {
+        return play.name == "BUTTON_PLAY" && pause.name == "BUTTON_PAUSE";
+    };
+    return a.section == "BUTTONINFO" && b.section == "BUTTONINFO" && (playAndPause(a, b) || playAndPause(b, a));
 }
 
 void CheckWritten(const PlacedControl& control, SkinFindings& findings)
@@ -107,24 +107,35 @@ void CheckPlacement(const std::vector<PlacedControl>& placed, std::optional<Pixe
                 " controls: their overlaps are not checked" });
         return;
     }
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const PlacedControl& a = placed[i];
-        if (a.kind != PlacedKind::Control && a.kind != PlacedKind::Viewer)
+    // Each control names the first one before it that it overlaps and
+    // counts the rest, so that a pile of controls gives a line each, not
+    // one for every pair.
+    const auto onWindow = [](const PlacedControl& c) { return c.kind == PlacedKind::Control; };
+    for (std::size_t j = 0; j < placed.size(); ++j) {
+        const PlacedControl& b = placed[j];
+        if (!onWindow(b))
             continue;
-        for (std::size_t j = i + 1; j < placed.size(); ++j) {
-            const PlacedControl& b = placed[j];
-            if (b.kind != PlacedKind::Control && b.kind != PlacedKind::Viewer)
+        const PlacedControl* first = nullptr;
+        std::size_t others = 0;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const PlacedControl& a = placed[i];
+            if (i == j || !Overlap(a.covered, b.covered))
                 continue;
-            if (!Overlap(a.covered, b.covered) || ShareTheirPlace(a, b))
-                continue;
-            const PlacedControl& viewer = a.kind == PlacedKind::Viewer ? a : b;
-            const PlacedControl& other = a.kind == PlacedKind::Viewer ? b : a;
-            if (viewer.kind == PlacedKind::Viewer) {
-                findings.push_back({ other.section, other.key, "rectangle",
-                    "overlaps the image viewer's rectangle " + Describe(viewer.covered) + " ([CONTROL])" });
-            } else {
-                findings.push_back({ b.section, b.key, "rectangle", "overlaps " + Who(a) });
+            if (a.kind == PlacedKind::Viewer) {
+                findings.push_back({ b.section, b.key, "rectangle",
+                    "overlaps the image viewer's rectangle " + Describe(a.covered) + " ([CONTROL])" });
+            } else if (i < j && onWindow(a) && !ShareTheirPlace(a, b)) {
+                if (!first)
+                    first = &a;
+                else
+                    ++others;
             }
+        }
+        if (first) {
+            std::string message = "overlaps " + Who(*first);
+            if (others > 0)
+                message += " and " + std::to_string(others) + " more before it";
+            findings.push_back({ b.section, b.key, "rectangle", message });
         }
     }
 }

@@ -163,6 +163,13 @@ const BrokenSkin kBrokenSkins[] = {
         { { "COMBOBOXINFO", "1", "rectangle", "outside the background" } } },
     { "ControlsOverlap", [](CheckerSkin& s) { SetButton(s, Button("BUTTON_NEXT", "200,30,216,46")); },
         { { "EDITBOXINFO", "1", "rectangle", "overlaps [BUTTONINFO] 1 (BUTTON_NEXT)" } } },
+    { "ControlOverlapsSeveral",
+        [](CheckerSkin& s) {
+            s.Set("COMBOBOXINFO", "1",
+                "COMBO_FORMAT,160,40,290,120,combo.bmp,0xFFFFFF,0x000000,0x808080,0xFFFFFF,0x000000,0x000080,"
+                "0xFFFFFF" + kBars);
+        },
+        { { "COMBOBOXINFO", "1", "rectangle", "overlaps [EDITBOXINFO] 1 (EDIT0) and 1 more before it" } } },
     { "ControlOverViewer", [](CheckerSkin& s) { SetButton(s, Button("BUTTON_NEXT", "100,10,116,26")); },
         { { "BUTTONINFO", "1", "rectangle", "overlaps the image viewer's rectangle 10,20,150,150" } } },
     { "SliderSizedByItsBitmaps",
