@@ -25,3 +25,23 @@ std::size_t EditDistance(std::string_view a, std::string_view b)
     }
     return row[b.size()];
 }
+
+std::optional<std::size_t> NearestName(std::string_view name, std::span<const std::string_view> candidates)
+{
+    constexpr std::size_t kTypoDistance = 3;
+    std::optional<std::size_t> nearest;
+    std::size_t nearestDistance = kTypoDistance + 1;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const std::string_view candidate = candidates[i];
+        // Names that differ more in length cannot be this near; leaving them
+        // out keeps a name of thousands of characters cheap.
+        if (std::max(name.size(), candidate.size()) - std::min(name.size(), candidate.size()) > kTypoDistance)
+            continue;
+        const std::size_t distance = EditDistance(name, candidate);
+        if (distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}

@@ -5,8 +5,6 @@
 #include "skin/SkinFields.h"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 namespace {
 
@@ -22,9 +20,6 @@ constexpr std::string_view kButtonNames[] = {
 };
 constexpr std::string_view kSliderNames[] = { "SLIDER_PROGRESS" };
 constexpr std::string_view kTaskbarButtonNames[] = { "TASKBUTTON_EXIT" };
-
-// A name this far from a handled one is taken for a typo of it.
-constexpr std::size_t kTypoDistance = 3;
 
 struct RequiredControl {
     std::string_view section;
@@ -51,18 +46,8 @@ std::string NameMessage(std::string_view name, std::span<const std::string_view>
                 "\"";
     }
     std::string message = quoted + ": no command handles this name";
-    std::optional<std::pair<std::size_t, std::string_view>> nearest;
-    for (const std::string_view known : handled) {
-        // Names that differ more in length cannot be this close; leaving
-        // them out keeps a name of thousands of characters cheap.
-        if (std::max(name.size(), known.size()) - std::min(name.size(), known.size()) > kTypoDistance)
-            continue;
-        const std::size_t distance = EditDistance(name, known);
-        if (distance <= kTypoDistance && (!nearest || distance < nearest->first))
-            nearest.emplace(distance, known);
-    }
-    if (nearest)
-        message += "; did you mean \"" + std::string(nearest->second) + "\"?";
+    if (const std::optional<std::size_t> nearest = NearestName(name, handled))
+        message += "; did you mean \"" + std::string(handled[*nearest]) + "\"?";
     return message;
 }
 

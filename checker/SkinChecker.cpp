@@ -6,6 +6,7 @@
 #include "checker/FieldRules.h"
 #include "checker/GeometryRules.h"
 #include "checker/NameRules.h"
+#include "checker/UnreadRules.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -28,7 +29,8 @@ std::optional<PixelSize> BackgroundSize(const std::vector<DescribedEntry>& entri
 }
 
 // Findings in the order an author reads the description: by section as the
-// readers run, then by key number; the picture of the notifier last.
+// readers run, then by key number; sections no reader reads and the picture
+// of the notifier last.
 void SortByPlace(SkinFindings& findings)
 {
     const auto sections = DescriptionSections();
@@ -58,6 +60,7 @@ void SortByPlace(SkinFindings& findings)
 SkinFindings CheckSkin(const CIniFile& ini, CSkinBitmaps& bitmaps)
 {
     SkinFindings findings;
+    CheckUnreadNames(ini, findings);
     const std::vector<DescribedEntry> entries = ReadDescribedEntries(ini, findings);
     for (const DescribedEntry& entry : entries) {
         CheckFields(entry, findings);

@@ -124,6 +124,18 @@ const BrokenSkin kBrokenSkins[] = {
     { "FieldsBeyondTheSectionsAreIgnored",
         [](CheckerSkin& s) { s.Set("LABELINFO", "1", "LABEL_TIME,180,230,280,246,0,Tahoma,9,0x000000,extra,x"); },
         {} },
+    { "SectionNameTypo", [](CheckerSkin& s) { s.Set("BUTTONINF0", "1", Button("BUTTON_END", "160,30,176,46")); },
+        { { "BUTTONINF0", "", "", "no reader reads this section; did you mean BUTTONINFO?" } } },
+    { "UnknownSection", [](CheckerSkin& s) { s.Set("Notes", "author", "me"); },
+        { { "Notes", "", "", "no reader reads this section" } } },
+    { "KeyNameTypo", [](CheckerSkin& s) { s.Set("Screen", "Mian", "back.bmp"); },
+        { { "Screen", "Mian", "", "no reader reads this key; did you mean Main?" } } },
+    { "NamesInOtherLetterCaseAreRead",
+        [](CheckerSkin& s) {
+            s.RemoveSection("TRANSPARENT");
+            s.Set("transparent", "color", CheckerSkin::kKey);
+        },
+        {} },
     { "EmptyNumberedValue", [](CheckerSkin& s) { SetButton(s, ""); },
         { { "BUTTONINFO", "1", "", "empty value: the entry is skipped" } } },
     { "EmptyViewerRectangle", [](CheckerSkin& s) { s.Set("CONTROL", "CONTROL", ""); },
