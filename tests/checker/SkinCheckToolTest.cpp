@@ -98,11 +98,14 @@ TEST_F(SkinCheckTool, UnreadableSkinsExitTwo)
     std::ofstream(Path("nodescription.zip"), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
+    const fs::path temporary = Path("tmp");
+    fs::create_directories(temporary);
     for (const char* name : { "text.zip", "empty.skn", "absent.zip", "no-description", "nodescription.zip" }) {
-        const ToolRun run = RunTool({ Path(name).string() });
+        const ToolRun run = RunTool({ Path(name).string() }, temporary.string());
         EXPECT_EQ(run.status, 2) << name;
         EXPECT_EQ(run.output, "") << name;
     }
+    EXPECT_TRUE(fs::is_empty(temporary)) << "a work folder was left behind";
 }
 
 TEST_F(SkinCheckTool, UsageOnHelpAndOnWrongArguments)
