@@ -187,6 +187,19 @@ const BrokenSkin kBrokenSkins[] = {
     { "SliderSizedByItsBitmaps",
         [](CheckerSkin& s) { s.Set("SLIDERINFO", "1", "SLIDER_PROGRESS,bar.bmp,bar.bmp,bar.bmp,205,20,0,0,H,0,P"); },
         { { "EDITBOXINFO", "1", "rectangle", "overlaps [SLIDERINFO] 1 (SLIDER_PROGRESS)" } } },
+    { "SliderThumbDroppedWithoutItsActivePicture",
+        [](CheckerSkin& s) {
+            // Counted, the wide thumb would reach over the label beside it.
+            s.SetImage("thumb.bmp", CheckerSkin::Filled(60, 12));
+            s.Set("SLIDERINFO", "1", "SLIDER_PROGRESS,bar.bmp,thumb.bmp,gone.bmp,160,230,0,0,H,0,P");
+        },
+        { { "SLIDERINFO", "1", "active thumb file", "\"gone.bmp\" is missing" } } },
+    { "SliderThumbWithItsActivePicture",
+        [](CheckerSkin& s) {
+            s.SetImage("thumb.bmp", CheckerSkin::Filled(60, 12));
+            s.Set("SLIDERINFO", "1", "SLIDER_PROGRESS,bar.bmp,thumb.bmp,thumb.bmp,160,230,0,0,H,0,P");
+        },
+        { { "LABELINFO", "1", "rectangle", "overlaps [SLIDERINFO] 1 (SLIDER_PROGRESS)" } } },
     { "PlayAndPauseShareTheirPlace",
         [](CheckerSkin& s) {
             s.Set("BUTTONINFO", "2", Button("BUTTON_PLAY", "160,30,176,46"));
