@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // What is wrong with the file `field` names; "" when it loads.
 std::string FileProblem(const std::string& field, const BitmapFacts& facts)
 {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kLongestProfileValue = 2047;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -57,8 +55,6 @@ std::optional<std::uint64_t> ColorNumber(std::string_view text)
     }
     return number;
 }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // What is wrong with `field` read as `kind`; "" when nothing is.
 std::string FieldProblem(FieldKind kind, const std::string& field)
@@ -117,8 +113,8 @@ void CheckLength(const DescribedEntry& entry, SkinFindings& findings)
         return;
     const std::size_t field = section.split ? FieldAt(entry.value, static_cast<std::size_t>(longest)) : 0;
     const std::string fieldName = field < section.fields.size() ? std::string(section.fields[field].name) : "";
-    const std::string limit = longest == kLongestProfileValue ? "Windows' profile reader keeps 2047"
-                                                              : "Windows' field splitter holds 255";
+    const std::string limit = (section.split ? "Windows' field splitter holds " : "Windows' profile reader keeps ")
+        + std::to_string(longest);
     findings.push_back({ std::string(section.name), entry.key, fieldName,
         "the value is " + std::to_string(entry.value.size()) + " characters long; " + limit +
             " and cuts it in this field" });

@@ -39,7 +39,7 @@ constexpr RequiredControl kRequiredControls[] = {
 
 std::string NameMessage(std::string_view name, std::span<const std::string_view> handled)
 {
-    const std::string quoted = "\"" + std::string(name) + "\"";
+    const std::string quoted = Quoted(name);
     for (const std::string_view known : handled) {
         if (EqualsIgnoringCase(name, known))
             return quoted + ": no command handles this name; names are case-sensitive: \"" + std::string(known) +

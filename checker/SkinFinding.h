@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One thing wrong with a skin, said where an author looks for it: the
@@ -18,4 +19,9 @@ struct SkinFinding {
 using SkinFindings = std::vector<SkinFinding>;
 
 // "[SECTION] key, field: message", the parts that are empty left out.
+// A section or key name too long to read whole is shortened.
 std::string FormatFinding(const SkinFinding& finding);
+
+// `text` in double quotes for a message; text too long to read whole is
+// shortened, so that a value of a million characters gives a short line.
+std::string Quoted(std::string_view text);
