@@ -5,6 +5,8 @@
 #include "skin/SkinFields.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -37,6 +39,19 @@ constexpr RequiredControl kRequiredControls[] = {
     { "LISTBOXINFO", 0, "list box 0, the added files" },
 };
 
+// The names the viewer reacts to in `section`; empty for a section whose
+// names nobody dispatches on.
+std::span<const std::string_view> HandledNames(std::string_view section)
+{
+    if (section == "BUTTONINFO")
+        return kButtonNames;
+    if (section == "SLIDERINFO")
+        return kSliderNames;
+    if (section == "TASKBARBUTTON")
+        return kTaskbarButtonNames;
+    return {};
+}
+
 std::string NameMessage(std::string_view name, std::span<const std::string_view> handled)
 {
     const std::string quoted = Quoted(name);
@@ -52,17 +67,6 @@ std::string NameMessage(std::string_view name, std::span<const std::string_view>
 }
 
 } // namespace
-
-std::span<const std::string_view> HandledNames(std::string_view section)
-{
-    if (section == "BUTTONINFO")
-        return kButtonNames;
-    if (section == "SLIDERINFO")
-        return kSliderNames;
-    if (section == "TASKBARBUTTON")
-        return kTaskbarButtonNames;
-    return {};
-}
 
 void CheckNames(const std::vector<DescribedEntry>& entries, SkinFindings& findings)
 {

@@ -2,15 +2,12 @@
 
 #include "checker/DescriptionEntries.h"
 
-#include <span>
-#include <string_view>
+#include <vector>
 
-// The names the viewer reacts to in `section`; empty for a section whose
-// names nobody dispatches on.
-std::span<const std::string_view> HandledNames(std::string_view section);
-
-// A control in a section of handled names whose name no command handles,
-// with the nearest handled name when it looks like a typo.
+// A button, slider or notifier button whose name no command handles, with
+// the nearest handled name when it looks like a typo. Labels, option
+// buttons and check boxes are not looked at: the viewer finds them by
+// place or leaves them alone, whatever their names.
 void CheckNames(const std::vector<DescribedEntry>& entries, SkinFindings& findings);
 
 // The controls that the viewer's commands address by their place in the
