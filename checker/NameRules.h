@@ -6,8 +6,7 @@
 
 // A button, slider or notifier button whose name no command handles, with
 // the nearest handled name when it looks like a typo. Labels, option
-// buttons and check boxes are not looked at: the viewer finds them by
-// place or leaves them alone, whatever their names.
+// buttons and check boxes command nothing, so any name does for them.
 void CheckNames(const std::vector<DescribedEntry>& entries, SkinFindings& findings);
 
 // The controls that the viewer's commands address by their place in the
