@@ -21,8 +21,10 @@ CSkinSource::CSkinSource(const std::string& path)
         m_strFolder = path;
     else if (EqualsIgnoringCase(std::filesystem::path(path).filename().string(), "Skin.ini"))
         m_strFolder = std::filesystem::absolute(path, error).parent_path().string();
-    else if (std::filesystem::exists(path, error))
+    else if (std::filesystem::is_regular_file(path, error))
         Unpack(path);
+    else if (std::filesystem::exists(path, error))
+        m_strError = path + " is neither a folder nor a file (a pipe or a device is no skin)";
     else
         m_strError = path + ": no such file or folder";
 }

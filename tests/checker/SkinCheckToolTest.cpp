@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 // The skin-check executable as an author runs it: its exit status and the
 // lines it prints.
@@ -100,7 +101,9 @@ TEST_F(SkinCheckTool, UnreadableSkinsExitTwo)
 
     const fs::path temporary = Path("tmp");
     fs::create_directories(temporary);
-    for (const char* name : { "text.zip", "empty.skn", "absent.zip", "no-description", "nodescription.zip" }) {
+    ASSERT_EQ(mkfifo(Path("pipe.zip").c_str(), 0600), 0);
+    for (const char* name :
+        { "text.zip", "empty.skn", "absent.zip", "no-description", "nodescription.zip", "pipe.zip" }) {
         const ToolRun run = RunTool({ Path(name).string() }, temporary.string());
         EXPECT_EQ(run.status, 2) << name;
         EXPECT_EQ(run.output, "") << name;
