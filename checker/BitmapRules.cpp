@@ -70,13 +70,13 @@ void CheckStrip(const DescribedEntry& entry, std::string_view field, const std::
 void CheckFileFields(const DescribedEntry& entry, CSkinBitmaps& bitmaps, SkinFindings& findings)
 {
     const std::vector<std::string> fields = EntryFields(entry);
-    const auto& specs = entry.section->fields;
-    for (std::size_t i = 0; i < fields.size() && i < specs.size(); ++i) {
-        if (specs[i].kind != FieldKind::File)
+    const auto& layouts = entry.section->fields;
+    for (std::size_t i = 0; i < fields.size() && i < layouts.size(); ++i) {
+        if (layouts[i].kind != FieldKind::File)
             continue;
         const std::string problem = FileProblem(fields[i], bitmaps.Facts(fields[i]));
         if (!problem.empty())
-            findings.push_back({ std::string(entry.section->name), entry.key, std::string(specs[i].name), problem });
+            findings.push_back({ std::string(entry.section->name), entry.key, std::string(layouts[i].name), problem });
     }
 }
 

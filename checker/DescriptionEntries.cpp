@@ -31,7 +31,7 @@ std::optional<int> KeyNumber(const std::string& name)
     return number;
 }
 
-void ReadSingleEntry(const CIniFile& ini, const SectionSpec& section, std::vector<DescribedEntry>& entries,
+void ReadSingleEntry(const CIniFile& ini, const SectionLayout& section, std::vector<DescribedEntry>& entries,
     SkinFindings& findings)
 {
     const std::string value = ini.GetString(section.name, section.key, kAbsent);
@@ -48,7 +48,7 @@ void ReadSingleEntry(const CIniFile& ini, const SectionSpec& section, std::vecto
     entries.push_back({ &section, key, value, 0, 0 });
 }
 
-void ReadNumberedEntries(const CIniFile& ini, const SectionSpec& section, std::vector<DescribedEntry>& entries,
+void ReadNumberedEntries(const CIniFile& ini, const SectionLayout& section, std::vector<DescribedEntry>& entries,
     SkinFindings& findings)
 {
     const std::string name(section.name);
@@ -113,7 +113,7 @@ void ReadNumberedEntries(const CIniFile& ini, const SectionSpec& section, std::v
 std::vector<DescribedEntry> ReadDescribedEntries(const CIniFile& ini, SkinFindings& findings)
 {
     std::vector<DescribedEntry> entries;
-    for (const SectionSpec& section : DescriptionSections()) {
+    for (const SectionLayout& section : DescriptionSections()) {
         if (section.IsNumbered())
             ReadNumberedEntries(ini, section, entries, findings);
         else

@@ -10,7 +10,7 @@ class CIniFile;
 
 // A value of the description that the viewer reads and builds from.
 struct DescribedEntry {
-    const SectionSpec* section = nullptr;
+    const SectionLayout* section = nullptr;
     std::string key;
     std::string value;
     // A control's index: its key number - 1 (0 in a single-entry section).

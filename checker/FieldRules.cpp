@@ -107,7 +107,7 @@ std::size_t FieldAt(const std::string& value, std::size_t at)
 
 void CheckLength(const DescribedEntry& entry, SkinFindings& findings)
 {
-    const SectionSpec& section = *entry.section;
+    const SectionLayout& section = *entry.section;
     const int longest = LongestValue(section);
     if (entry.value.size() <= static_cast<std::size_t>(longest))
         return;
@@ -141,7 +141,7 @@ std::vector<std::string> EntryFields(const DescribedEntry& entry)
 
 void CheckFields(const DescribedEntry& entry, SkinFindings& findings)
 {
-    const SectionSpec& section = *entry.section;
+    const SectionLayout& section = *entry.section;
     const std::string sectionName(section.name);
     CheckLength(entry, findings);
 

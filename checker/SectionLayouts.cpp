@@ -8,40 +8,40 @@ using K = FieldKind;
 constexpr int kLongestProfileValue = 2047;
 constexpr int kLongestSplitValue = 255;
 
-constexpr FieldSpec kFile[] = { { "file", K::File } };
-constexpr FieldSpec kColor[] = { { "colour", K::Color } };
-constexpr FieldSpec kRectangle[] = {
+constexpr FieldLayout kFile[] = { { "file", K::File } };
+constexpr FieldLayout kColor[] = { { "colour", K::Color } };
+constexpr FieldLayout kRectangle[] = {
     { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer }, { "bottom", K::Integer }
 };
-constexpr FieldSpec kIcon[] = {
+constexpr FieldLayout kIcon[] = {
     { "file", K::File }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer }, { "bottom", K::Integer }
 };
-constexpr FieldSpec kButton[] = {
+constexpr FieldLayout kButton[] = {
     { "name", K::Name }, { "file", K::File }, { "left", K::Integer }, { "top", K::Integer },
     { "right", K::Integer }, { "bottom", K::Integer }, { "tooltip", K::Text }, { "two-image", K::TFlag },
 };
-constexpr FieldSpec kToggle[] = {
+constexpr FieldLayout kToggle[] = {
     { "name", K::Name }, { "file", K::File }, { "left", K::Integer }, { "top", K::Integer },
     { "right", K::Integer }, { "bottom", K::Integer }, { "tooltip", K::Text }, { "two-image", K::TFlag },
     { "checked", K::TFlag },
 };
-constexpr FieldSpec kSlider[] = {
+constexpr FieldLayout kSlider[] = {
     { "name", K::Name }, { "channel file", K::File }, { "thumb file", K::File },
     { "active thumb file", K::File }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
     { "bottom", K::Integer }, { "orientation", K::VFlag }, { "position", K::Integer }, { "tooltip", K::Text },
 };
 // The caption's first field is read and not used; it is a label entry.
-constexpr FieldSpec kLabel[] = {
+constexpr FieldLayout kLabel[] = {
     { "name", K::Name }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
     { "bottom", K::Integer }, { "text", K::Text }, { "font face", K::Text }, { "font size", K::Integer },
     { "text colour", K::Color },
 };
-constexpr FieldSpec kEditBox[] = {
+constexpr FieldLayout kEditBox[] = {
     { "name", K::Name }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
     { "bottom", K::Integer }, { "background colour", K::Color }, { "text colour", K::Color },
     { "border colour", K::Color }, { "enabled", K::TrueFlag },
 };
-constexpr FieldSpec kListBox[] = {
+constexpr FieldLayout kListBox[] = {
     { "name", K::Name }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
     { "bottom", K::Integer }, { "background colour", K::Color }, { "text colour", K::Color },
     { "selected background colour", K::Color }, { "selected text colour", K::Color },
@@ -49,7 +49,7 @@ constexpr FieldSpec kListBox[] = {
     { "down arrow file", K::File }, { "down arrow pressed file", K::File }, { "thumb file", K::File },
     { "thumb pressed file", K::File },
 };
-constexpr FieldSpec kComboBox[] = {
+constexpr FieldLayout kComboBox[] = {
     { "name", K::Name }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
     { "bottom", K::Integer }, { "button file", K::File }, { "edit background colour", K::Color },
     { "edit text colour", K::Color }, { "edit border colour", K::Color }, { "list background colour", K::Color },
@@ -59,7 +59,7 @@ constexpr FieldSpec kComboBox[] = {
     { "thumb file", K::File }, { "thumb pressed file", K::File },
 };
 
-constexpr SectionSpec kSections[] = {
+constexpr SectionLayout kSections[] = {
     { "Screen", "Main", kFile, false, "the window has no background and no shape" },
     { "TRANSPARENT", "COLOR", kColor, false, "the transparent colour of the skin shown before stays" },
     { "CONTROL", "CONTROL", kRectangle, true, "the image viewer stays where the skin shown before put it" },
@@ -78,12 +78,12 @@ constexpr SectionSpec kSections[] = {
 
 } // namespace
 
-std::span<const SectionSpec> DescriptionSections()
+std::span<const SectionLayout> DescriptionSections()
 {
     return kSections;
 }
 
-int LongestValue(const SectionSpec& section)
+int LongestValue(const SectionLayout& section)
 {
     return section.split ? kLongestSplitValue : kLongestProfileValue;
 }

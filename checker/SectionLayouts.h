@@ -18,17 +18,17 @@ enum class FieldKind {
     TrueFlag, // true only when it is exactly TRUE
 };
 
-struct FieldSpec {
+struct FieldLayout {
     std::string_view name;
     FieldKind kind;
 };
 
-struct SectionSpec {
+struct SectionLayout {
     std::string_view name;
     // The one key of a single-entry section; empty for a numbered section,
     // whose keys are 1 to N.
     std::string_view key;
-    std::span<const FieldSpec> fields;
+    std::span<const FieldLayout> fields;
     // The value is taken apart field by field. On Windows the splitter
     // copies what is left of a value into 256 bytes, so such a value holds
     // at most 255 characters; a value read whole holds 2047.
@@ -41,7 +41,7 @@ struct SectionSpec {
 };
 
 // Every section the viewer reads, in the order its readers run.
-std::span<const SectionSpec> DescriptionSections();
+std::span<const SectionLayout> DescriptionSections();
 
 // The longest value that `section` reads without cutting it on Windows.
-int LongestValue(const SectionSpec& section);
+int LongestValue(const SectionLayout& section);

@@ -40,7 +40,7 @@ void SortByPlace(SkinFindings& findings)
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const SkinFinding& finding = findings[i];
         const auto section = std::find_if(sections.begin(), sections.end(),
-            [&](const SectionSpec& spec) { return spec.name == finding.section; });
+            [&](const SectionLayout& layout) { return layout.name == finding.section; });
         const bool numbered = !finding.key.empty()
             && finding.key.find_first_not_of("0123456789") == std::string::npos && finding.key.size() < 10;
         // The finding's own position last keeps the rules' order within a key.

@@ -28,12 +28,12 @@ std::string NotRead(std::string_view what, std::string_view name, const std::vec
 void CheckUnreadNames(const CIniFile& ini, SkinFindings& findings)
 {
     std::vector<std::string_view> sectionNames;
-    for (const SectionSpec& section : DescriptionSections())
+    for (const SectionLayout& section : DescriptionSections())
         sectionNames.push_back(section.name);
 
     for (const std::string& name : ini.GetSectionNames()) {
         const auto section = std::find_if(DescriptionSections().begin(), DescriptionSections().end(),
-            [&](const SectionSpec& spec) { return EqualsIgnoringCase(spec.name, name); });
+            [&](const SectionLayout& layout) { return EqualsIgnoringCase(layout.name, name); });
         if (section == DescriptionSections().end()) {
             findings.push_back({ name, "", "", NotRead("section", name, sectionNames) });
             continue;
