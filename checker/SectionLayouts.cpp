@@ -14,7 +14,8 @@ constexpr FieldLayout kRectangle[] = {
     { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer }, { "bottom", K::Integer }
 };
 constexpr FieldLayout kIcon[] = {
-    { "file", K::File }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer }, { "bottom", K::Integer }
+    { "file", K::File }, { "left", K::Integer }, { "top", K::Integer }, { "right", K::Integer },
+    { "bottom", K::Integer },
 };
 constexpr FieldLayout kButton[] = {
     { "name", K::Name }, { "file", K::File }, { "left", K::Integer }, { "top", K::Integer },
