@@ -50,6 +50,13 @@ std::string CIniFile::GetString(std::string_view section, std::string_view key, 
     return std::string(m_sections->Find(section, key).value_or(defaultValue));
 }
 
+std::vector<std::string> CIniFile::GetSectionNames() const
+{
+    std::vector<std::string> names;
+    m_sections->SectionNames(names);
+    return names;
+}
+
 bool CIniFile::GetKeyNames(std::string_view section, std::vector<std::string>& names) const
 {
     names.clear();

@@ -33,6 +33,10 @@ public:
     // once; true when there is at least one.
     bool GetKeyNames(std::string_view section, std::vector<std::string>& names) const;
 
+    // The names of the file's sections, each once, in file order; the
+    // viewer reads none this way, a skin checker does.
+    std::vector<std::string> GetSectionNames() const;
+
     const std::string& Path() const { return m_strPath; }
 
     // The parser on its own, for text that is already in memory.

@@ -105,6 +105,12 @@ std::optional<std::string_view> CIniSections::Find(std::string_view section, std
     return View(m_entries[entry].value);
 }
 
+void CIniSections::SectionNames(std::vector<std::string>& names) const
+{
+    for (const Section& section : m_sections)
+        names.emplace_back(View(section.name));
+}
+
 void CIniSections::KeyNames(std::string_view section, std::vector<std::string>& names) const
 {
     const std::uint32_t position = FindSection(section);

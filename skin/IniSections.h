@@ -22,6 +22,9 @@ public:
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
     // Appends the key names of `section` to `names`, in file order.
     void KeyNames(std::string_view section, std::vector<std::string>& names) const;
+    // Appends the names of all sections to `names`, each once, in the order
+    // they first appear.
+    void SectionNames(std::vector<std::string>& names) const;
 
 private:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;

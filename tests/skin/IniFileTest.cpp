@@ -100,6 +100,8 @@ TEST(IniFile, KeyNamesInFileOrderEachOnce)
     std::vector<std::string> names;
     EXPECT_TRUE(CIniFile(path).GetKeyNames("b", names));
     EXPECT_EQ(names, (std::vector<std::string> { "3", "1", "name", "2" }));
+    // A section given twice is listed once, under the name it first had.
+    EXPECT_EQ(CIniFile(path).GetSectionNames(), (std::vector<std::string> { "B", "other" }));
 }
 
 // Thousands of sections, each given twice in different letter case, so that

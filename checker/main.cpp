@@ -1,0 +1,66 @@
+// skin-check: reads a skin as skinview reads it and reports, one line each,
+// what would make it look or work wrong.
+
+#include "checker/QtSkinBitmaps.h"
+#include "checker/SkinChecker.h"
+#include "checker/SkinSource.h"
+#include "skin/IniFile.h"
+#include "skin/SkinPath.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace {
+
+enum ExitStatus { kClean = 0, kFindings = 1, kUnreadable = 2 };
+
+constexpr std::string_view kUsage
+    = "Usage: skin-check PACKAGE_OR_FOLDER\n"
+      "\n"
+      "Reads a skinview skin, a package (.zip, .skn) or an unpacked skin folder (or\n"
+      "its Skin.ini), the way skinview reads it, and prints one line for each thing\n"
+      "that would make it look or work wrong: [SECTION] key, field: what is wrong.\n"
+      "\n"
+      "Exit status: 0 no finding, 1 findings, 2 the skin cannot be read.\n";
+
+int Check(const std::string& path)
+{
+    const CSkinSource source(path);
+    if (!source.IsOpen()) {
+        std::fprintf(stderr, "skin-check: %s\n", source.Error().c_str());
+        return kUnreadable;
+    }
+    // The description is looked up as the viewer looks it up: a package
+    // made on Windows may hold it as "SKIN.INI".
+    const std::string description = ResolveSkinFile(GetPathFolder(source.Folder() + "/Skin.ini"), "Skin.ini");
+    std::error_code error;
+    if (description.empty() || !std::filesystem::is_regular_file(description, error)) {
+        std::fprintf(stderr, "skin-check: %s holds no Skin.ini\n", path.c_str());
+        return kUnreadable;
+    }
+
+    CQtSkinBitmaps bitmaps(GetPathFolder(description));
+    const SkinFindings findings = CheckSkin(CIniFile(description), bitmaps);
+    for (const SkinFinding& finding : findings)
+        std::printf("%s\n", FormatFinding(finding).c_str());
+    std::fprintf(stderr, "skin-check: %s: %zu finding%s\n", path.c_str(), findings.size(),
+        findings.size() == 1 ? "" : "s");
+    return findings.empty() ? kClean : kFindings;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::fputs(kUsage.data(), stdout);
+        return kClean;
+    }
+    if (argc != 2 || std::string_view(argv[1]).empty()) {
+        std::fputs(kUsage.data(), stderr);
+        return kUnreadable;
+    }
+    return Check(argv[1]);
+}
