@@ -24,6 +24,7 @@ struct Entry {
     Glyph glyph = Glyph::None;
     const char* face = "";
     bool checked = false;
+    int position = -1;
 };
 
 constexpr QSize Label(int width)
@@ -43,16 +44,20 @@ const Entry kCatalog[] = {
     { "BUTTON_MINIMIZE", K::Button, kTitleButton, "Minimise", Glyph::Minimise },
     { "BUTTON_CLOSE", K::Button, kTitleButton, "Close", Glyph::Close },
 
+    // The edit boxes carry the place the viewer's commands look for them
+    // at: 0 the file, 1 and 2 the numbers of a save or split, 3 the page
+    // shown, 4 the page count, 5 the page to go to.
+
     // The image file.
     { "LABEL_FILE", K::Label, Label(120), "Image file" },
-    { "EDIT_FILE", K::EditBox, Edit(200), "" },
+    { "EDIT_FILE", K::EditBox, Edit(200), "", Glyph::None, "", false, 0 },
     { "BUTTON_BROWSE1", K::Button, kButton, "Open an image", Glyph::Open },
 
     // Saving and splitting.
     { "LABEL_WIDTH", K::Label, Label(124), "Split page / width" },
     { "LABEL_HEIGHT", K::Label, Label(124), "Height" },
-    { "EDIT_WIDTH", K::EditBox, Edit(124), "" },
-    { "EDIT_HEIGHT", K::EditBox, Edit(124), "" },
+    { "EDIT_WIDTH", K::EditBox, Edit(124), "", Glyph::None, "", false, 1 },
+    { "EDIT_HEIGHT", K::EditBox, Edit(124), "", Glyph::None, "", false, 2 },
     { "LABEL_FORMAT", K::Label, Label(124), "Save format" },
     // The rectangle holds the closed box and, below it, the room its list
     // takes when it opens.
@@ -72,13 +77,13 @@ const Entry kCatalog[] = {
     { "BUTTON_START", K::Button, kButton, "First page", Glyph::First },
     { "BUTTON_PREVIOUS", K::Button, kButton, "Previous page", Glyph::Previous },
     { "LABEL_PAGE", K::Label, Label(34), "Page" },
-    { "EDIT_PAGE", K::EditBox, Edit(42), "" },
+    { "EDIT_PAGE", K::EditBox, Edit(42), "", Glyph::None, "", false, 3 },
     { "LABEL_OF", K::Label, Label(16), "of" },
-    { "EDIT_PAGES", K::EditBox, Edit(42), "" },
+    { "EDIT_PAGES", K::EditBox, Edit(42), "", Glyph::None, "", false, 4 },
     { "BUTTON_NEXT", K::Button, kButton, "Next page", Glyph::Next },
     { "BUTTON_END", K::Button, kButton, "Last page", Glyph::Last },
     { "LABEL_GOTO", K::Label, Label(40), "Go to" },
-    { "EDIT_GOTO", K::EditBox, Edit(42), "" },
+    { "EDIT_GOTO", K::EditBox, Edit(42), "", Glyph::None, "", false, 5 },
     { "BUTTON_BROWSE2", K::Button, kButton, "Go to the page", Glyph::GoTo },
 
     // The TIF player.
@@ -118,8 +123,8 @@ SkinControl CatalogControl(std::string_view name)
                                     [&](const Entry& entry) { return name == entry.name; });
     if (found == std::end(kCatalog))
         throw std::out_of_range("no control named " + std::string(name));
-    return { found->kind, found->name, QRect(QPoint(0, 0), found->size), found->text, found->glyph, found->face,
-             found->checked };
+    return { found->kind,  found->name,    QRect(QPoint(0, 0), found->size), found->text, found->glyph,
+             found->face, found->checked, found->position };
 }
 
 int FaceHeight(const SkinControl& control)

@@ -44,6 +44,10 @@ struct SkinControl {
     Glyph glyph = Glyph::None;
     QString face {}; // text drawn on the face, for Glyph::ZoomStep
     bool checked = false; // check boxes and option buttons
+    // For the controls the viewer finds by their place in their section
+    // (the edit boxes), that place from 0; -1 for the others, which keep
+    // the order of the layout.
+    int position = -1;
 };
 
 // The notifier popup's picture: its size, the band along its top with its

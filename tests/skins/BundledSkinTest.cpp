@@ -339,6 +339,18 @@ TEST_P(BundledSkin, SixEnabledEditBoxesEachWithALabel)
     }
 }
 
+// The commands find the edit boxes by their place in the section, whatever
+// the arrangement lists first: 0 the file, 1 and 2 the numbers of a save,
+// 3 the page, 4 the page count, 5 the page to go to.
+TEST_P(BundledSkin, EditBoxesStandInThePlacesTheCommandsUse)
+{
+    const auto edits = Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry);
+    const char* const expected[] = { "EDIT_FILE", "EDIT_WIDTH", "EDIT_HEIGHT", "EDIT_PAGE", "EDIT_PAGES", "EDIT_GOTO" };
+    ASSERT_EQ(edits.size(), std::size(expected));
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        EXPECT_EQ(edits[i].name, expected[i]) << "edit box " << i;
+}
+
 TEST_P(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
 {
     auto labels = Labels();
