@@ -61,7 +61,7 @@ const Entry kCatalog[] = {
     { "LABEL_FORMAT", K::Label, Label(124), "Save format" },
     // The rectangle holds the closed box and, below it, the room its list
     // takes when it opens.
-    { "COMBO_FORMAT", K::ComboBox, QSize(124, 112), "" },
+    { "COMBO_FORMAT", K::ComboBox, QSize(124, 100), "" },
     { "BUTTON_SAVE", K::Button, kButton, "Save the image in the chosen format and size", Glyph::Save },
     { "LABEL_SAVE", K::Label, Label(62), "Save" },
     { "BUTTON_CONVERT", K::Button, kButton, "Split the TIF file at the page", Glyph::Split },

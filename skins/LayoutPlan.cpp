@@ -86,6 +86,12 @@ private:
             }
         }
         int x = at.x();
+        if (row.centred) {
+            int used = 0;
+            for (std::size_t i = 0; i < row.items.size(); ++i)
+                used += widths[i] + (i > 0 ? GapBetween(row.items[i - 1], row.items[i]) : 0);
+            x += (width - used) / 2;
+        }
         int bottom = at.y() + line;
         std::vector<int> dividerXs;
         for (std::size_t i = 0; i < row.items.size(); ++i) {
@@ -241,6 +247,12 @@ PlanRow Row(std::initializer_list<std::vector<PlanItem>> groups, int gapBelow)
 PlanRow Rule()
 {
     return { {}, true };
+}
+
+PlanRow Centred(PlanRow row)
+{
+    row.centred = true;
+    return row;
 }
 
 SkinLayout LayOut(const LayoutPlan& plan)

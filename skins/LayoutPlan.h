@@ -24,6 +24,7 @@ struct PlanRow {
     std::vector<PlanItem> items {};
     bool rule = false; // a line across the panel instead of items
     int gapBelow = 8;
+    bool centred = false; // the items in the middle of the row, not at its left
 };
 
 struct PlanPanel {
@@ -49,6 +50,8 @@ PlanItem Column(int width, std::vector<PlanRow> rows);
 // A row of the items of `groups`, one after another.
 PlanRow Row(std::initializer_list<std::vector<PlanItem>> groups, int gapBelow = 8);
 PlanRow Rule();
+// `row` with its items in the middle.
+PlanRow Centred(PlanRow row);
 
 // The plan laid out, with its title band and the notifier's picture.
 // Throws std::logic_error when a row does not fit its panel, so that a

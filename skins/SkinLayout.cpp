@@ -95,7 +95,7 @@ LayoutPlan StudioPlan()
         .titleHeight = 44,
         .viewer = QRect(20, 56, 640, 480),
         .panels = {
-            { QRect(672, 56, 288, 480), SidePanelRows(264, 100) },
+            { QRect(672, 56, 288, 480), SidePanelRows(264, 112) },
             { QRect(20, 546, 940, 98),
               { Row({ kPaging, { Split() }, kGoTo, { Space(kFill) }, kToggles }, 10),
                 Row({ { Put("LABEL_ZOOM") }, Zoom(), { Space(kFill) }, kPlayer }) } },
@@ -138,12 +138,12 @@ LayoutPlan CompactPlan()
         .titleHeight = 40,
         .viewer = QRect(314, 52, 386, 376),
         .panels = {
-            { QRect(20, 52, 282, 552), SidePanelRows(258, 176) },
+            { QRect(20, 52, 282, 552), SidePanelRows(258, 188) },
             { QRect(314, 438, 386, 166),
-              { Row({ kPaging }),
-                Row({ kGoTo, { Split() }, kPlayer }),
-                Row({ Zoom(34) }),
-                Row({ kToggles }) } },
+              { Centred(Row({ kPaging })),
+                Centred(Row({ kGoTo, { Split() }, kPlayer })),
+                Centred(Row({ Zoom(36) })),
+                Centred(Row({ kToggles })) } },
         },
     };
 }
@@ -152,9 +152,9 @@ LayoutPlan CompactPlan()
 // the body's top-left corner and holds the icon.
 LayoutPlan DeluxePlan()
 {
-    constexpr int kLowered = 16;
+    constexpr int kLowered = 20;
     LayoutPlan plan = StudioPlan();
-    plan.outline = { QRect(QPoint(0, kLowered), plan.window), 34, QRect(10, 2, 64, 64) };
+    plan.outline = { QRect(QPoint(0, kLowered), plan.window), 34, QRect(8, 0, 72, 72) };
     plan.window.rheight() += kLowered;
     plan.viewer.translate(0, kLowered);
     for (PlanPanel& panel : plan.panels)

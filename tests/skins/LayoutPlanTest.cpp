@@ -56,6 +56,14 @@ TEST(LayoutPlan, AFillingItemTakesWhatTheRowLeavesAndRowsStackWithTheirGaps)
     EXPECT_EQ(RectOf(layout, "LIST_FILES"), QRect(22, 138, 276, 60));
 }
 
+TEST(LayoutPlan, ACentredRowSplitsWhatItLeavesBetweenItsSides)
+{
+    const SkinLayout layout = LayOut(OnePanel({ Centred(Row({ { Put("BUTTON_PLAY"), Put("BUTTON_STOP") } })) }));
+    // 276 wide, the two buttons and their gap 66: 105 on each side.
+    EXPECT_EQ(RectOf(layout, "BUTTON_PLAY").left(), 22 + 105);
+    EXPECT_EQ(RectOf(layout, "BUTTON_STOP").right(), 22 + 276 - 105 - 1);
+}
+
 TEST(LayoutPlan, RefusesPlansThatWouldOverlap)
 {
     struct Case {
