@@ -4,6 +4,7 @@
 #include "skin/IniFile.h"
 #include "zip/ZipReader.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -255,6 +256,22 @@ TEST_P(BundledSkin, ShapedEdgesHaveNoKeyColouredFringe)
         const std::vector<QPoint> fringe = FringePixels(picture, key);
         EXPECT_TRUE(fringe.empty()) << file << ": " << fringe.size() << " pixels, the first at "
                                     << (fringe.empty() ? 0 : fringe[0].x()) << "," << (fringe.empty() ? 0 : fringe[0].y());
+    }
+}
+
+// Windows programs cut a value after 255 characters; a bundled skin must
+// read the same there.
+TEST_P(BundledSkin, EveryValueFitsTheWindowsLimit)
+{
+    QFile file(QString::fromStdString(Generated().Path(GetParam(), "Skin.ini")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GT(lines.size(), 10);
+    for (const QByteArray& line : lines) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals >= 0 && !line.startsWith(';')) {
+            EXPECT_LE(line.trimmed().size() - equals - 1, 255) << line.left(40).toStdString();
+        }
     }
 }
 
