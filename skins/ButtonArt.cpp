@@ -38,7 +38,7 @@ FaceLook Look(const SkinTheme& theme, State state, bool danger)
     case State::Hover:
         if (danger)
             return { theme.danger.lighter(125), theme.danger.darker(115), theme.faceEdge, Qt::white, 0.4f, {} };
-        return { theme.faceTop.lighter(118), theme.faceBottom.lighter(122), theme.glow, Qt::white, 0.5f, {} };
+        return { theme.faceTop.lighter(118), theme.faceBottom.lighter(122), theme.glow, theme.glyph, 0.5f, {} };
     case State::Down:
         return { theme.faceBottom.darker(130), theme.faceTop.darker(110), theme.faceEdge, theme.glyph, 0.0f, { 0.8, 0.8 } };
     case State::Disabled: {
