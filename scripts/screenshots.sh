@@ -55,7 +55,7 @@ for package in "${packages[@]}"; do
   (cd "$work/$name" && exec "$bin/skinview" --skin "$bin/$package") &
   viewer_pid=$!
   id=""
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do # a busy machine can take a while
     id=$(main_window)
     [ -n "$id" ] && break
     sleep 0.1
