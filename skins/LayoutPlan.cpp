@@ -33,6 +33,15 @@ int GapBetween(const PlanItem& left, const PlanItem& right)
     return IsToggle(left) ? kToggleGap : kGap;
 }
 
+// The control a Control item places, at the plan's height when it gives one.
+SkinControl ControlOf(const PlanItem& item)
+{
+    SkinControl control = CatalogControl(item.name);
+    if (item.height > 0)
+        control.rect.setHeight(item.height);
+    return control;
+}
+
 int OwnWidth(const PlanItem& item)
 {
     switch (item.kind) {
@@ -80,7 +89,7 @@ private:
         int line = 0;
         for (const PlanItem& item : row.items) {
             if (item.kind == PlanItem::Kind::Control) {
-                const int face = FaceHeight(CatalogControl(item.name));
+                const int face = FaceHeight(ControlOf(item));
                 if (face <= kLineLimit)
                     line = std::max(line, face);
             }
@@ -100,9 +109,7 @@ private:
                 x += GapBetween(row.items[i - 1], item);
             switch (item.kind) {
             case PlanItem::Kind::Control: {
-                SkinControl control = CatalogControl(item.name);
-                if (item.height > 0)
-                    control.rect.setHeight(item.height);
+                SkinControl control = ControlOf(item);
                 const int face = FaceHeight(control);
                 const int top = face <= kLineLimit ? at.y() + (line - face) / 2 : at.y();
                 control.rect = QRect(QPoint(x, top), QSize(widths[i], control.rect.height()));
@@ -169,25 +176,27 @@ void PlaceTitleBand(SkinLayout& layout, const LayoutPlan& plan)
     const QRect body = plan.outline.body;
     const int top = body.top();
     const int height = plan.titleHeight;
-    auto centred = [&](SkinControl control, int left) {
-        control.rect.moveTo(left, top + (height - control.rect.height()) / 2);
+    // Each control of the band centred on it, its right edge at `right`.
+    auto endingAt = [&](const char* name, int right) {
+        SkinControl control = CatalogControl(name);
+        control.rect.moveTo(right - control.rect.width(), top + (height - control.rect.height()) / 2);
         return control;
     };
+    constexpr QSize kIcon(28, 28);
+    constexpr int kCaptionHeight = 24;
     const QRect badge = plan.outline.badge;
-    const QSize iconSize(28, 28);
-    layout.icon = badge.isEmpty() ? QRect(QPoint(body.left() + 14, top + (height - iconSize.height()) / 2), iconSize)
-                                  : QRect(badge.center() - QPoint(13, 13), iconSize);
+    layout.icon = QRect(QPoint(body.left() + 14, top + (height - kIcon.height()) / 2), kIcon);
+    if (!badge.isEmpty())
+        layout.icon.moveCenter(badge.center());
 
-    const int right = body.left() + body.width() - 14;
-    SkinControl close = centred(CatalogControl("BUTTON_CLOSE"), right - 22);
-    SkinControl minimise = centred(CatalogControl("BUTTON_MINIMIZE"), close.rect.left() - kTitleButtonGap - 22);
-    SkinControl time = CatalogControl("LABEL_TIME");
-    time = centred(time, minimise.rect.left() - 16 - time.rect.width());
-    SkinControl slider = CatalogControl("SLIDER_PROGRESS");
-    slider = centred(slider, time.rect.left() - 12 - slider.rect.width());
+    SkinControl close = endingAt("BUTTON_CLOSE", body.left() + body.width() - 14);
+    SkinControl minimise = endingAt("BUTTON_MINIMIZE", close.rect.left() - kTitleButtonGap);
+    SkinControl time = endingAt("LABEL_TIME", minimise.rect.left() - 16);
+    SkinControl slider = endingAt("SLIDER_PROGRESS", time.rect.left() - 12);
 
     const int captionLeft = std::max(layout.icon.right(), badge.right()) + 12;
-    const QRect caption(QPoint(captionLeft, top + (height - 24) / 2), QPoint(slider.rect.left() - 12, top + (height + 24) / 2 - 1));
+    const int captionTop = top + (height - kCaptionHeight) / 2;
+    const QRect caption(QPoint(captionLeft, captionTop), QPoint(slider.rect.left() - 12, captionTop + kCaptionHeight - 1));
     if (caption.width() < 80)
         throw std::logic_error("the title band leaves no room for the caption");
     layout.controls.push_back({ ControlKind::Caption, "CAPTION", caption, "skinview" });
