@@ -41,7 +41,7 @@ bool CViewerDlg::OnInitDialog()
 {
     const std::string startFolder = CurrentFolder();
     const auto folders = SkinSearchFolders(startFolder, QCoreApplication::applicationDirPath().toStdString());
-    std::string package = FindSkinFile(folders, kDefaultPackage);
+    std::string package = m_strStartPackage.empty() ? FindSkinFile(folders, kDefaultPackage) : m_strStartPackage;
     if (package.empty())
         package = startFolder + "/" + kDefaultPackage; // and the user is told that it cannot be opened
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class CSkinEdit;
 struct PageStep;
@@ -27,6 +28,10 @@ public:
 
     // `makeViewer` builds the viewer control; tests give a stand-in.
     explicit CViewerDlg(QWidget* parent = nullptr, ViewerFactory makeViewer = CreateImageViewer);
+
+    // The package to start on instead of the default one found beside the
+    // program; a path relative to the current folder.
+    void SetStartPackage(std::string package) { m_strStartPackage = std::move(package); }
 
     // Loads the default skin, places the viewer control on it and gives the
     // edit boxes and the format box their first values.
@@ -50,6 +55,7 @@ protected:
     std::string m_strPageText;
     int m_nCurrentPage = 1;
     QIcon m_hIcon;
+    std::string m_strStartPackage; // empty: the default package
 
 private:
     // The commands (see ViewerCommands.cpp).

@@ -1,6 +1,6 @@
-// How long a skin load takes, its largest part for big backgrounds (cutting
-// the window shape out of the background), reading big descriptions and
-// finding the files that many fields name.
+// How long a skin load takes: each bundled skin, its largest part for big
+// backgrounds (cutting the window shape out of the background), reading big
+// descriptions and finding the files that many fields name.
 //
 //   build/bin/skin-load-bench [--benchmark_filter=...]
 
@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -208,22 +209,29 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    // The bundled default skin, unpacked once as start-up unpacks it.
-    QTemporaryDir purple;
-    {
+    // Every bundled skin, unpacked once as start-up unpacks it: the default
+    // package, then the eight for switching.
+    const char* const bundled[] = { "Purple.skn", "Orange.zip", "Black.zip", "Purple.zip", "Blue.zip",
+                                    "Red.zip",    "Gray.zip",   "Pink.zip",  "Deluxe.zip" };
+    std::vector<std::unique_ptr<QTemporaryDir>> unpacked;
+    for (const char* name : bundled) {
+        unpacked.push_back(std::make_unique<QTemporaryDir>());
+        const QTemporaryDir& folder = *unpacked.back();
         CZipReader package;
         try {
-            package.Open((QCoreApplication::applicationDirPath() + "/Purple.skn").toStdString());
+            package.Open((QCoreApplication::applicationDirPath() + "/" + name).toStdString());
             for (int i = 0; i < package.GetEntryCount(); ++i)
-                package.ExtractEntry(static_cast<std::uint16_t>(i), purple.path().toStdString());
+                package.ExtractEntry(static_cast<std::uint16_t>(i), folder.path().toStdString());
             package.Close();
-            benchmark::RegisterBenchmark("BM_LoadSkin/Purple", BM_LoadSkin, purple.filePath("Skin.ini"))
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("BM_Repaint/Purple", BM_Repaint, purple.filePath("Skin.ini"))
-                ->Unit(benchmark::kMillisecond);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "Purple.skn: %s\n", e.what());
+            std::fprintf(stderr, "%s: %s\n", name, e.what());
+            continue;
         }
+        const std::string label = std::string("/") + name;
+        benchmark::RegisterBenchmark(("BM_LoadSkin" + label).c_str(), BM_LoadSkin, folder.filePath("Skin.ini"))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Repaint" + label).c_str(), BM_Repaint, folder.filePath("Skin.ini"))
+            ->Unit(benchmark::kMillisecond);
     }
 
     QTemporaryDir texts;

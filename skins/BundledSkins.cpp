@@ -172,6 +172,7 @@ const SkinTheme kPink {
 
 const SkinTheme kDeluxe {
     .name = "Deluxe",
+    .finish = Finish::Gloss,
     .key = QColor(0xFF, 0x00, 0xFF),
     .bodyTop = QColor(0x2a, 0x24, 0x1c),
     .bodyBottom = QColor(0x12, 0x0e, 0x0a),
@@ -184,7 +185,7 @@ const SkinTheme kDeluxe {
     .faceTop = QColor(0xc8, 0xa0, 0x48),
     .faceBottom = QColor(0x7a, 0x58, 0x18),
     .faceEdge = QColor(0x3a, 0x2a, 0x0c),
-    .glyph = QColor(0xff, 0xfc, 0xf0),
+    .glyph = QColor(0x2e, 0x1e, 0x06), // engraved: dark on the gold faces
     .glow = QColor(0xff, 0xe4, 0x9a),
     .danger = QColor(0xc0, 0x30, 0x30),
     .fieldBack = QColor(0x0e, 0x0c, 0x0a),
@@ -195,19 +196,19 @@ const SkinTheme kDeluxe {
 };
 
 // The default package, then the eight that the Change Skin commands switch
-// to. They share one layout and differ only in colour; every theme keeps
+// to, in three arrangements and the Deluxe one. Every theme keeps
 // (255, 0, 255) as its transparent colour because the notifier's picture
 // is always cut by it.
 const BundledSkin kBundledSkins[] = {
-    { kPurple, "Purple.skn" },
-    { kOrange, "Orange.zip" },
-    { kBlack, "Black.zip" },
-    { kPurple, "Purple.zip" },
-    { kBlue, "Blue.zip" },
-    { kRed, "Red.zip" },
-    { kGray, "Gray.zip" },
-    { kPink, "Pink.zip" },
-    { kDeluxe, "Deluxe.zip" },
+    { kPurple, kDefaultArrangement, "Purple.skn" },
+    { kOrange, Arrangement::Theatre, "Orange.zip" },
+    { kBlack, Arrangement::Theatre, "Black.zip" },
+    { kPurple, kDefaultArrangement, "Purple.zip" },
+    { kBlue, Arrangement::Compact, "Blue.zip" },
+    { kRed, Arrangement::Studio, "Red.zip" },
+    { kGray, Arrangement::Theatre, "Gray.zip" },
+    { kPink, Arrangement::Compact, "Pink.zip" },
+    { kDeluxe, Arrangement::Deluxe, "Deluxe.zip" },
 };
 
 } // namespace

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "skins/SkinLayout.h"
 #include "skins/SkinTheme.h"
 
 #include <span>
 
-// The skin packages that skin-gen writes: a theme and the package's file
-// name. The default skin is a ".skn".
+// The skin packages that skin-gen writes: a theme, the arrangement of its
+// window and the package's file name. The default skin is a ".skn".
 struct BundledSkin {
     const SkinTheme& theme;
+    Arrangement arrangement;
     const char* fileName;
 };
 

@@ -38,7 +38,7 @@ FaceLook Look(const SkinTheme& theme, State state, bool danger)
     case State::Hover:
         if (danger)
             return { theme.danger.lighter(125), theme.danger.darker(115), theme.faceEdge, Qt::white, 0.4f, {} };
-        return { theme.faceTop.lighter(118), theme.faceBottom.lighter(122), theme.glow, Qt::white, 0.5f, {} };
+        return { theme.faceTop.lighter(118), theme.faceBottom.lighter(122), theme.glow, theme.glyph, 0.5f, {} };
     case State::Down:
         return { theme.faceBottom.darker(130), theme.faceTop.darker(110), theme.faceEdge, theme.glyph, 0.0f, { 0.8, 0.8 } };
     case State::Disabled: {
@@ -68,6 +68,24 @@ QImage Strip(const QImage& under, const QColor& key, const std::function<void(QP
     return strip;
 }
 
+// A glassy reflection over the upper half of a face: a glossy finish.
+void PaintGloss(QPainter& painter, const QRectF& rect, qreal radius, State state)
+{
+    if (state == State::Disabled)
+        return;
+    const QRectF upper = rect.adjusted(1.5, 1.5, -1.5, -rect.height() * 0.5);
+    QLinearGradient sheen(upper.topLeft(), upper.bottomLeft());
+    QColor top = Qt::white;
+    top.setAlphaF(state == State::Down ? 0.12f : 0.42f);
+    QColor bottom = Qt::white;
+    bottom.setAlphaF(0.06f);
+    sheen.setColorAt(0, top);
+    sheen.setColorAt(1, bottom);
+    QPainterPath glass;
+    glass.addRoundedRect(upper, radius * 0.8, radius * 0.8);
+    painter.fillPath(glass, sheen);
+}
+
 void PaintFace(QPainter& painter, const QRectF& rect, qreal radius, const FaceLook& look)
 {
     QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
@@ -94,6 +112,8 @@ QImage DrawButtonStrip(const SkinTheme& theme, const SkinControl& button, const 
     return Strip(under, theme.key, [&](QPainter& painter, State state) {
         const FaceLook look = Look(theme, state, danger);
         PaintFace(painter, face, radius, look);
+        if (theme.finish == Finish::Gloss)
+            PaintGloss(painter, face, radius, state);
         PaintGlyph(painter, button.glyph, button.face, face.translated(look.press), look.glyph);
     });
 }

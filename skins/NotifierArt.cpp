@@ -7,7 +7,8 @@
 
 QImage DrawNotifierBackground(const SkinTheme& theme, const NotifierLayout& layout)
 {
-    QImage image = DrawWindowBackground(theme, layout.size, layout.radius, layout.titleHeight);
+    const WindowOutline outline { QRect(QPoint(0, 0), layout.size), layout.radius, {} };
+    QImage image = DrawWindowBackground(theme, layout.size, outline, layout.titleHeight);
     DrawWell(image, theme, layout.panel);
 
     QPainter painter(&image);

@@ -3,6 +3,9 @@
 #include "skins/ArtFiles.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -94,12 +97,20 @@ QString SkinDescription(const SkinTheme& theme, const SkinLayout& layout)
             text += "[CAPTION]\r\nCAPTION=" + Value(theme, control) + "\r\n";
     }
     for (const NumberedSection& section : kSections) {
-        QString entries;
-        int key = 0;
+        std::vector<const SkinControl*> members;
         for (const SkinControl& control : layout.controls) {
             if (control.kind == section.kind)
-                entries += QString("%1=%2\r\n").arg(QString::number(++key), Value(theme, control));
+                members.push_back(&control);
         }
+        // Controls with a place of their own take it; the rest follow in
+        // the layout's order.
+        auto rank = [](const SkinControl* c) { return c->position < 0 ? std::numeric_limits<int>::max() : c->position; };
+        std::stable_sort(members.begin(), members.end(),
+                         [&](const SkinControl* a, const SkinControl* b) { return rank(a) < rank(b); });
+        QString entries;
+        int key = 0;
+        for (const SkinControl* control : members)
+            entries += QString("%1=%2\r\n").arg(QString::number(++key), Value(theme, *control));
         if (key > 0)
             text += QString("[%1]\r\n").arg(section.name) + entries;
     }

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     try {
         for (const BundledSkin& skin : BundledSkins()) {
             const std::string path = folder.filePath(skin.fileName).toStdString();
-            ZipWriter::WriteFile(path, SkinPackage(skin.theme, StandardLayout()));
+            ZipWriter::WriteFile(path, SkinPackage(skin.theme, LayoutOf(skin.arrangement)));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skin-gen: %s\n", e.what());

@@ -1,162 +1,184 @@
 #include "skins/SkinLayout.h"
 
-#include "base/QtPixelGeometry.h"
-#include "notifier/DialogUnits.h"
+#include "skins/LayoutPlan.h"
+
+#include <stdexcept>
 
 namespace {
 
-using K = ControlKind;
+// The groups of controls that every arrangement places somewhere.
+const std::vector<PlanItem> kPaging = {
+    Put("BUTTON_START"), Put("BUTTON_PREVIOUS"), Put("LABEL_PAGE"), Put("EDIT_PAGE"),
+    Put("LABEL_OF"),     Put("EDIT_PAGES"),      Put("BUTTON_NEXT"), Put("BUTTON_END"),
+};
+const std::vector<PlanItem> kGoTo = { Put("LABEL_GOTO"), Put("EDIT_GOTO"), Put("BUTTON_BROWSE2") };
+// Pause last: it is hidden once the skin is loaded, and a gap at the end of
+// the group shows less than one between play and stop.
+const std::vector<PlanItem> kPlayer = { Put("BUTTON_PLAY"), Put("BUTTON_STOP"), Put("BUTTON_PAUSE") };
+const std::vector<PlanItem> kToggles = {
+    Put("CHECK_LOOP"),          Put("LABEL_LOOP"),   Put("OPTION_AUDIOSTREAM1"), Put("LABEL_AUDIO1"),
+    Put("OPTION_AUDIOSTREAM2"), Put("LABEL_AUDIO2"), Put("OPTION_AUDIOSTREAM3"), Put("LABEL_AUDIO3"),
+};
+const char* const kZoomSteps[] = {
+    "BUTTON_ZOOM25", "BUTTON_ZOOM33", "BUTTON_ZOOM50", "BUTTON_ZOOM75", "BUTTON_ZOOM100", "BUTTON_ZOOM150", "BUTTON_ZOOM200",
+};
 
-// A rectangle by its edges, as the description writes them.
-constexpr QRect Edges(int left, int top, int right, int bottom)
+// Zoom out, the steps `stepWidth` wide (0: their own width), zoom in.
+std::vector<PlanItem> Zoom(int stepWidth = 0)
 {
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    std::vector<PlanItem> items { Put("BUTTON_OUT") };
+    for (const char* step : kZoomSteps)
+        items.push_back(Put(step, stepWidth));
+    items.push_back(Put("BUTTON_IN"));
+    return items;
 }
 
-SkinControl Button(const char* name, QRect rect, Glyph glyph, const char* tip, const char* face = "")
+// The image file's box with its label above it.
+std::vector<PlanRow> FileRows()
 {
-    return { K::Button, name, rect, tip, glyph, face };
-}
-
-SkinControl Label(const char* name, QRect rect, const char* text)
-{
-    return { K::Label, name, rect, text };
-}
-
-SkinControl Edit(const char* name, QRect rect)
-{
-    return { K::EditBox, name, rect, "" };
-}
-
-// Square buttons of the panels and the title band.
-constexpr int kButton = 30;
-constexpr int kTitleButton = 22;
-QRect Square(int left, int top, int size = kButton)
-{
-    return QRect(left, top, size, size);
-}
-
-// The bottom panel's two rows: the top of their buttons, and of the text
-// and boxes centred beside them.
-constexpr int kRow1 = 556;
-constexpr int kRow2 = 598;
-constexpr int kText = 7;  // label offset below a row's top
-constexpr int kField = 4; // edit box offset below a row's top
-
-std::vector<SkinControl> Controls()
-{
-    const QRect zoomStep(0, kRow2, 44, kButton);
-    auto step = [&](int left) { return zoomStep.translated(left, 0); };
-    const QSize toggle(16, 16);
-    auto box = [&](int left, int top) { return QRect(QPoint(left, top), toggle); };
-
     return {
-        // Title band.
-        { K::Caption, "CAPTION", Edges(52, 11, 320, 35), "skinview" },
-        // Hidden once the skin is loaded; the time label shows its range.
-        { K::Slider, "SLIDER_PROGRESS", QRect(QPoint(470, 15), art::kSliderChannel.expandedTo(art::kSliderThumb)),
-          "Progress" },
-        Label("LABEL_TIME", Edges(660, 13, 800, 31), ""),
-        Button("BUTTON_MINIMIZE", Square(904, 11, kTitleButton), Glyph::Minimise, "Minimise"),
-        Button("BUTTON_CLOSE", Square(934, 11, kTitleButton), Glyph::Close, "Close"),
-
-        // Side panel: the image file.
-        Label("LABEL_FILE", Edges(684, 66, 900, 82), "Image file"),
-        Edit("EDIT_FILE", Edges(685, 85, 910, 107)),
-        Button("BUTTON_BROWSE1", Square(918, 81), Glyph::Open, "Open an image"),
-
-        // Side panel: saving and splitting.
-        Label("LABEL_WIDTH", Edges(684, 122, 830, 138), "Split page / width"),
-        Label("LABEL_HEIGHT", Edges(834, 122, 948, 138), "Height"),
-        Edit("EDIT_WIDTH", Edges(685, 141, 815, 163)),
-        Edit("EDIT_HEIGHT", Edges(835, 141, 947, 163)),
-        Label("LABEL_FORMAT", Edges(684, 176, 830, 192), "Save format"),
-        // The rectangle holds the closed box and, below it, the room its
-        // list takes when it opens.
-        { K::ComboBox, "COMBO_FORMAT", Edges(685, 195, 815, 331), "" },
-        Button("BUTTON_SAVE", Square(834, 191), Glyph::Save, "Save the image in the chosen format and size"),
-        Label("LABEL_SAVE", Edges(870, 198, 948, 214), "Save"),
-        Button("BUTTON_CONVERT", Square(834, 229), Glyph::Split, "Split the TIF file at the page"),
-        Label("LABEL_SPLIT", Edges(870, 236, 948, 252), "Split TIF"),
-
-        // Side panel: the collected files.
-        Label("LABEL_FILES", Edges(684, 344, 948, 360), "Files"),
-        { K::ListBox, "LIST_FILES", Edges(685, 363, 947, 489), "" },
-        Button("BUTTON_ADD", Square(684, 497), Glyph::Add, "Add files to the list"),
-        Button("BUTTON_DELALL", Square(720, 497), Glyph::DeleteAll, "Clear the file box"),
-
-        // Bottom panel, first row: paging.
-        Button("BUTTON_START", Square(32, kRow1), Glyph::First, "First page"),
-        Button("BUTTON_PREVIOUS", Square(66, kRow1), Glyph::Previous, "Previous page"),
-        Label("LABEL_PAGE", Edges(104, kRow1 + kText, 140, kRow1 + kText + 16), "Page"),
-        Edit("EDIT_PAGE", Edges(141, kRow1 + kField, 183, kRow1 + kField + 22)),
-        Label("LABEL_OF", Edges(191, kRow1 + kText, 207, kRow1 + kText + 16), "of"),
-        Edit("EDIT_PAGES", Edges(210, kRow1 + kField, 252, kRow1 + kField + 22)),
-        Button("BUTTON_NEXT", Square(260, kRow1), Glyph::Next, "Next page"),
-        Button("BUTTON_END", Square(294, kRow1), Glyph::Last, "Last page"),
-        Label("LABEL_GOTO", Edges(342, kRow1 + kText, 384, kRow1 + kText + 16), "Go to"),
-        Edit("EDIT_GOTO", Edges(387, kRow1 + kField, 429, kRow1 + kField + 22)),
-        Button("BUTTON_BROWSE2", Square(437, kRow1), Glyph::GoTo, "Go to the page"),
-
-        // Bottom panel, first row: the TIF player.
-        Button("BUTTON_PLAY", Square(520, kRow1), Glyph::Play, "Play a TIF file"),
-        Button("BUTTON_PAUSE", Square(554, kRow1), Glyph::Pause, "Pause"),
-        Button("BUTTON_STOP", Square(588, kRow1), Glyph::Stop, "Stop"),
-
-        // Bottom panel, second row: zoom.
-        Label("LABEL_ZOOM", Edges(32, kRow2 + kText, 76, kRow2 + kText + 16), "Zoom"),
-        Button("BUTTON_OUT", Square(80, kRow2), Glyph::ZoomOut, "Zoom out"),
-        Button("BUTTON_ZOOM25", step(118), Glyph::ZoomStep, "Zoom to 25%", "25%"),
-        Button("BUTTON_ZOOM33", step(166), Glyph::ZoomStep, "Zoom to 33%", "33%"),
-        Button("BUTTON_ZOOM50", step(214), Glyph::ZoomStep, "Zoom to 50%", "50%"),
-        Button("BUTTON_ZOOM75", step(262), Glyph::ZoomStep, "Zoom to 75%", "75%"),
-        Button("BUTTON_ZOOM100", step(310), Glyph::ZoomStep, "Zoom to 100%", "100%"),
-        Button("BUTTON_ZOOM150", step(358), Glyph::ZoomStep, "Zoom to 150%", "150%"),
-        Button("BUTTON_ZOOM200", step(406), Glyph::ZoomStep, "Zoom to 200%", "200%"),
-        Button("BUTTON_IN", Square(454, kRow2), Glyph::ZoomIn, "Zoom in"),
-
-        // Bottom panel, second row: playing options. The audio streams are
-        // one group; the first of them keeps its mark when another is chosen.
-        { K::CheckBox, "CHECK_LOOP", box(522, kRow2 + kText), "Play in a loop" },
-        Label("LABEL_LOOP", Edges(542, kRow2 + kText, 590, kRow2 + kText + 16), "Loop"),
-        { K::OptionButton, "OPTION_AUDIOSTREAM1", box(604, kRow2 + kText), "Audio stream 1", Glyph::None, "", true },
-        Label("LABEL_AUDIO1", Edges(624, kRow2 + kText, 682, kRow2 + kText + 16), "Audio 1"),
-        { K::OptionButton, "OPTION_AUDIOSTREAM2", box(690, kRow2 + kText), "Audio stream 2" },
-        Label("LABEL_AUDIO2", Edges(710, kRow2 + kText, 768, kRow2 + kText + 16), "Audio 2"),
-        { K::OptionButton, "OPTION_AUDIOSTREAM3", box(776, kRow2 + kText), "Audio stream 3" },
-        Label("LABEL_AUDIO3", Edges(796, kRow2 + kText, 854, kRow2 + kText + 16), "Audio 3"),
+        Row({ { Put("LABEL_FILE") } }, 2),
+        Row({ { Put("EDIT_FILE", kFill), Put("BUTTON_BROWSE1") } }),
     };
 }
 
-// The popup takes the size of its template, and its panel lies where the
-// template's placeholder does, both converted as the popup converts them.
-NotifierLayout Notifier()
+// The two numbers of a save or split and the save format, with the save
+// and split buttons beside the room the format list opens into; the
+// columns `width` wide.
+std::vector<PlanRow> SaveRows(int width)
 {
-    const QSize size = QtPixelGeometry::ToQRect(MapDialogRect(kNotifierTemplate, kNotifierBaseUnits)).size();
+    const int half = (width - 6) / 2;
     return {
-        .size = size,
-        .radius = 14,
-        .titleHeight = 30,
-        .title = "skinview",
-        .panel = QtPixelGeometry::ToQRect(MapDialogRect(kPanelPlaceholder, kNotifierBaseUnits)),
-        .closeButton = Button("TASKBUTTON_EXIT", Square(size.width() - 30, 4, kTitleButton), Glyph::Close, "Close"),
+        Row({ { Put("LABEL_WIDTH", half), Put("LABEL_HEIGHT", half) } }, 4),
+        Row({ { Put("EDIT_WIDTH", half), Put("EDIT_HEIGHT", half) } }, 10),
+        Row({ { Put("LABEL_FORMAT") } }, 4),
+        Row({ { Put("COMBO_FORMAT", half),
+                Column(half, { Row({ { Put("BUTTON_SAVE"), Put("LABEL_SAVE") } }, 6),
+                               Row({ { Put("BUTTON_CONVERT"), Put("LABEL_SPLIT") } }) }) } }),
     };
+}
+
+// The collected files, the list `listHeight` high.
+std::vector<PlanRow> ListRows(int listHeight)
+{
+    return {
+        Row({ { Put("LABEL_FILES") } }, 4),
+        Row({ { Put("LIST_FILES", kFill, listHeight) } }),
+        Row({ { Put("BUTTON_ADD"), Put("BUTTON_DELALL") } }),
+    };
+}
+
+// File, saving and the list stacked in one side panel, parted by rules.
+std::vector<PlanRow> SidePanelRows(int width, int listHeight)
+{
+    std::vector<PlanRow> rows = FileRows();
+    for (auto part : { SaveRows(width), ListRows(listHeight) }) {
+        rows.push_back(Rule());
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    return rows;
+}
+
+// A plain window: a rounded body filling the whole picture.
+WindowOutline Rounded(QSize window, int radius)
+{
+    return { QRect(QPoint(0, 0), window), radius, {} };
+}
+
+// The viewer beside a side panel, paging and zoom in a bar below.
+LayoutPlan StudioPlan()
+{
+    const QSize window(980, 660);
+    return {
+        .window = window,
+        .outline = Rounded(window, 22),
+        .titleHeight = 44,
+        .viewer = QRect(20, 56, 640, 480),
+        .panels = {
+            { QRect(672, 56, 288, 480), SidePanelRows(264, 112) },
+            { QRect(20, 546, 940, 98),
+              { Row({ kPaging, { Split() }, kGoTo, { Space(kFill) }, kToggles }, 10),
+                Row({ { Put("LABEL_ZOOM") }, Zoom(), { Space(kFill) }, kPlayer }) } },
+        },
+    };
+}
+
+// A wide viewer over a bar: the file, paging, zoom and playing at the
+// left, saving in the middle, the file list at the right.
+LayoutPlan TheatrePlan()
+{
+    const QSize window(1020, 776);
+    const std::vector<PlanRow> commands = {
+        Row({ { Put("LABEL_FILE", 70), Put("EDIT_FILE", kFill), Put("BUTTON_BROWSE1") } }, 21),
+        Row({ kPaging, { Space(kFill) }, kGoTo }, 21),
+        Row({ { Put("LABEL_ZOOM") }, Zoom() }, 21),
+        Row({ kPlayer, { Split() }, kToggles }),
+    };
+    return {
+        .window = window,
+        .outline = Rounded(window, 26),
+        .titleHeight = 44,
+        .viewer = QRect(20, 56, 980, 478),
+        .panels = {
+            { QRect(20, 544, 980, 218),
+              { Row({ { Column(466, commands), Split(), Column(220, SaveRows(220)), Split(),
+                        Column(kFill, ListRows(132)) } }) } },
+        },
+    };
+}
+
+// A small window: the file's settings in a panel at the left, the viewer
+// at the right with paging, zoom and playing below it.
+LayoutPlan CompactPlan()
+{
+    const QSize window(720, 620);
+    return {
+        .window = window,
+        .outline = Rounded(window, 16),
+        .titleHeight = 40,
+        .viewer = QRect(314, 52, 386, 376),
+        .panels = {
+            { QRect(20, 52, 282, 552), SidePanelRows(258, 188) },
+            { QRect(314, 438, 386, 166),
+              { Centred(Row({ kPaging })),
+                Centred(Row({ kGoTo, { Split() }, kPlayer })),
+                Centred(Row({ Zoom(36) })),
+                Centred(Row({ kToggles })) } },
+        },
+    };
+}
+
+// The studio arrangement lowered under a round badge that stands out of
+// the body's top-left corner and holds the icon.
+LayoutPlan DeluxePlan()
+{
+    constexpr int kLowered = 20;
+    LayoutPlan plan = StudioPlan();
+    plan.outline = { QRect(QPoint(0, kLowered), plan.window), 34, QRect(8, 0, 72, 72) };
+    plan.window.rheight() += kLowered;
+    plan.viewer.translate(0, kLowered);
+    for (PlanPanel& panel : plan.panels)
+        panel.rect.translate(0, kLowered);
+    return plan;
 }
 
 } // namespace
 
-const SkinLayout& StandardLayout()
+const SkinLayout& LayoutOf(Arrangement arrangement)
 {
-    static const SkinLayout layout {
-        .window = QSize(980, 656),
-        .radius = 22,
-        .titleHeight = 44,
-        .icon = QRect(14, 8, 28, 28),
-        .viewer = Edges(20, 56, 660, 536),
-        .panels = { Edges(672, 56, 960, 536), Edges(20, 546, 960, 640) },
-        .dividers = { Edges(684, 114, 948, 115), Edges(684, 336, 948, 337), Edges(488, 556, 489, 628) },
-        .controls = Controls(),
-        .notifier = Notifier(),
-    };
-    return layout;
+    static const SkinLayout studio = LayOut(StudioPlan());
+    static const SkinLayout theatre = LayOut(TheatrePlan());
+    static const SkinLayout compact = LayOut(CompactPlan());
+    static const SkinLayout deluxe = LayOut(DeluxePlan());
+    switch (arrangement) {
+    case Arrangement::Studio:
+        return studio;
+    case Arrangement::Theatre:
+        return theatre;
+    case Arrangement::Compact:
+        return compact;
+    case Arrangement::Deluxe:
+        return deluxe;
+    }
+    throw std::invalid_argument("unknown arrangement");
 }

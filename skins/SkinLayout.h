@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-// Where everything of the bundled skins lies: the window, its panels and one
+// Where everything of a bundled skin lies: the window, its panels and one
 // table of controls. The description and the art are both made from this
 // table, so what a skin says and what it shows cannot disagree.
 
@@ -44,6 +44,10 @@ struct SkinControl {
     Glyph glyph = Glyph::None;
     QString face {}; // text drawn on the face, for Glyph::ZoomStep
     bool checked = false; // check boxes and option buttons
+    // For the controls the viewer finds by their place in their section
+    // (the edit boxes), that place from 0; -1 for the others, which keep
+    // the order of the layout.
+    int position = -1;
 };
 
 // The notifier popup's picture: its size, the band along its top with its
@@ -57,10 +61,18 @@ struct NotifierLayout {
     SkinControl closeButton;
 };
 
+// The window's outline: a rounded body, and optionally a round badge that
+// stands out of it (holding the icon), so that the window is no rectangle.
+struct WindowOutline {
+    QRect body;
+    int radius = 0;
+    QRect badge; // the circle's bounding square; empty for none
+};
+
 struct SkinLayout {
     QSize window;
-    int radius = 0;
-    int titleHeight = 0;
+    WindowOutline outline;
+    int titleBottom = 0; // the title band runs from the body's top to here
     QRect icon;
     QRect viewer;
     std::vector<QRect> panels;
@@ -70,8 +82,18 @@ struct SkinLayout {
     NotifierLayout notifier;
 };
 
-// The one layout all bundled skins share.
-const SkinLayout& StandardLayout();
+// The arrangements the bundled skins choose from.
+enum class Arrangement {
+    Studio,  // the viewer beside a side panel, paging and zoom in a bar below
+    Theatre, // a wide viewer over a tall bar that holds every control
+    Compact, // a small window: a side panel left, the viewer and its bar right
+    Deluxe,  // the studio arrangement on a window with a round badge
+};
+
+// The default skin's, which the application starts on.
+inline constexpr Arrangement kDefaultArrangement = Arrangement::Studio;
+
+const SkinLayout& LayoutOf(Arrangement arrangement);
 
 // The sizes the art gives the controls that take their size from their
 // bitmaps, and the ones the layout has to know to place the controls.

@@ -16,7 +16,7 @@ using Files = std::vector<std::pair<QString, QByteArray>>;
 
 QImage Background(const SkinTheme& theme, const SkinLayout& layout)
 {
-    QImage background = DrawWindowBackground(theme, layout.window, layout.radius, layout.titleHeight);
+    QImage background = DrawWindowBackground(theme, layout.window, layout.outline, layout.titleBottom);
     DrawWell(background, theme, layout.viewer);
     for (const QRect& panel : layout.panels)
         DrawPanel(background, theme, panel, 10);

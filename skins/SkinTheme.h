@@ -3,11 +3,17 @@
 #include <QColor>
 #include <QString>
 
-// The colours of one bundled skin. Every skin shares the layout and the
-// drawing code; a theme is only this table, so a further skin is one more
-// row in BundledSkins.cpp.
+// How much light the art plays with: Satin is a soft gradient with a thin
+// highlight; Gloss adds glassy reflections on the buttons and bevelled
+// rims on the window and its panels.
+enum class Finish { Satin, Gloss };
+
+// The colours of one bundled skin. Every skin shares the drawing code; a
+// theme is this table, so a further skin is one more row in
+// BundledSkins.cpp.
 struct SkinTheme {
     QString name;
+    Finish finish = Finish::Satin;
     QColor key; // the transparent colour, cut out of the window's shape
 
     // The window: body and title band gradients, outlines, the viewer's well

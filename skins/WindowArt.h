@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skins/SkinLayout.h"
 #include "skins/SkinTheme.h"
 
 #include <QImage>
@@ -8,9 +9,11 @@
 // The skin's background picture: the window body, the viewer's well, the
 // panels behind the controls and the sunken frames of the boxes.
 
-// A background of `size`: the key colour outside a rounded window body with
-// a title band `titleHeight` high.
-QImage DrawWindowBackground(const SkinTheme& theme, QSize size, int radius, int titleHeight);
+// A background of `size`: the key colour outside the window's outline, a
+// title band from the body's top down to `titleBottom`. The outline is
+// drawn smooth and its soft rim blended into the theme's edge colour, so
+// no pixel that stays mixes in the key colour.
+QImage DrawWindowBackground(const SkinTheme& theme, QSize size, const WindowOutline& outline, int titleBottom);
 
 // A sunken well around `rect` (the viewer), filling it.
 void DrawWell(QImage& background, const SkinTheme& theme, const QRect& rect);

@@ -3,6 +3,7 @@
 
 #include "tests/support/X11Windows.h"
 #include "tests/support/XTestInput.h"
+#include "zip/ZipWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <X11/Xlib.h>
 
@@ -58,6 +62,48 @@ TEST(Startup, ShowsTheShapedSkinAndEndsOnTheCloseRequest)
     EXPECT_TRUE(viewer.state() == QProcess::NotRunning || viewer.waitForFinished(10000));
     EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(viewer.exitCode(), 0);
+    XCloseDisplay(display);
+}
+
+// --skin PATH starts on that package: the window takes the size of its
+// background, not the default skin's.
+TEST(Startup, StartsOnThePackageGivenWithTheSkinOption)
+{
+    QImage background(300, 180, QImage::Format_RGB888);
+    background.fill(QColor(40, 90, 60));
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    background.save(&buffer, "BMP");
+    ZipWriter package;
+    package.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\r\nMain=Back.bmp\r\n[TRANSPARENT]\r\nCOLOR=0xFF00FF\r\n"));
+    package.Add(ZipWriter::Entry::File("Back.bmp", bitmap.toStdString()));
+    QTemporaryDir folder;
+    ZipWriter::WriteFile(folder.filePath("Small.zip").toStdString(), package.Finish());
+
+    QProcess viewer;
+    viewer.setProgram(QCoreApplication::applicationDirPath() + "/skinview");
+    viewer.setArguments({ "--skin", folder.filePath("Small.zip") });
+    viewer.setWorkingDirectory(folder.path());
+    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
+    viewer.start();
+    ASSERT_TRUE(viewer.waitForStarted());
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Window window = 0;
+    for (int i = 0; i < 100 && !window; ++i) {
+        QTest::qWait(100);
+        const std::vector<unsigned long> shown = ShownWindowsOf(display, viewer.processId());
+        window = shown.empty() ? 0 : shown.front();
+    }
+    ASSERT_NE(window, 0u) << "skinview showed no window";
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
+    EXPECT_EQ(QSize(attributes.width, attributes.height), background.size());
+
+    XTestInput().RequestClose(window);
+    EXPECT_TRUE(viewer.state() == QProcess::NotRunning || viewer.waitForFinished(10000));
     XCloseDisplay(display);
 }
 

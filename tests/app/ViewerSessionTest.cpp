@@ -33,7 +33,7 @@ bool Near(const QColor& a, const QColor& b)
 
 QRect ControlRect(const char* name)
 {
-    for (const SkinControl& control : StandardLayout().controls) {
+    for (const SkinControl& control : LayoutOf(kDefaultArrangement).controls) {
         if (control.name == name)
             return control.rect;
     }
@@ -82,7 +82,7 @@ protected:
     // Waits until the middle of the viewer shows `colour`.
     bool Shows(const QColor& colour)
     {
-        const QPoint middle = m_origin + StandardLayout().viewer.center();
+        const QPoint middle = m_origin + LayoutOf(kDefaultArrangement).viewer.center();
         return QTest::qWaitFor([&] { return Near(ScreenColour(middle), colour); }, 10000);
     }
 

@@ -4,6 +4,7 @@
 #include "skin/IniFile.h"
 #include "zip/ZipReader.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
 
 // Every package as skin-gen writes it, unpacked with the reader the
@@ -208,6 +210,71 @@ TEST_P(BundledSkin, ButtonFramesHaveNoKeyColouredFringe)
     }
 }
 
+// A shaped edge is smoothed towards the skin's own colours, never towards
+// the key colour: a pixel that stays beside one that is cut out holds no
+// share of magenta, which would show as a pink seam on any desktop.
+bool MixesInMagenta(QRgb pixel)
+{
+    return std::min(qRed(pixel), qBlue(pixel)) - qGreen(pixel) >= 64;
+}
+
+std::vector<QPoint> FringePixels(const QImage& picture, QRgb key)
+{
+    std::vector<QPoint> fringe;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    auto cut = [&](int x, int y) {
+        return image.rect().contains(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (key & 0xFFFFFF);
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (cut(x, y) || !MixesInMagenta(image.pixel(x, y)))
+                continue;
+            if (cut(x - 1, y) || cut(x + 1, y) || cut(x, y - 1) || cut(x, y + 1))
+                fringe.emplace_back(x, y);
+        }
+    }
+    return fringe;
+}
+
+TEST(FringeCheck, FindsAnEdgeSmoothedIntoTheKeyColour)
+{
+    QImage picture(8, 1, QImage::Format_RGB32);
+    picture.fill(qRgb(0x24, 0x0c, 0x3c));
+    picture.setPixel(0, 0, qRgb(255, 0, 255));
+    picture.setPixel(1, 0, qRgb(0x90, 0x06, 0x9d)); // half key, half edge
+    EXPECT_EQ(FringePixels(picture, qRgb(255, 0, 255)), std::vector<QPoint> { QPoint(1, 0) });
+}
+
+TEST_P(BundledSkin, ShapedEdgesHaveNoKeyColouredFringe)
+{
+    // The notifier's picture is cut by magenta whatever the skin's key.
+    const std::pair<const char*, QRgb> pictures[] = { { "Background.bmp", Key() },
+                                                      { "dlgTaskNotifier.bmp", qRgb(255, 0, 255) } };
+    for (const auto& [file, key] : pictures) {
+        const QImage picture = Bitmap(file);
+        ASSERT_FALSE(picture.isNull()) << file;
+        const std::vector<QPoint> fringe = FringePixels(picture, key);
+        EXPECT_TRUE(fringe.empty()) << file << ": " << fringe.size() << " pixels, the first at "
+                                    << (fringe.empty() ? 0 : fringe[0].x()) << "," << (fringe.empty() ? 0 : fringe[0].y());
+    }
+}
+
+// Windows programs cut a value after 255 characters; a bundled skin must
+// read the same there.
+TEST_P(BundledSkin, EveryValueFitsTheWindowsLimit)
+{
+    QFile file(QString::fromStdString(Generated().Path(GetParam(), "Skin.ini")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GT(lines.size(), 10);
+    for (const QByteArray& line : lines) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals >= 0 && !line.startsWith(';')) {
+            EXPECT_LE(line.trimmed().size() - equals - 1, 255) << line.left(40).toStdString();
+        }
+    }
+}
+
 TEST_P(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
 {
     for (const char* section : { "BUTTONINFO", "SLIDERINFO", "OPTIONINFO", "CHECKINFO", "LABELINFO", "EDITBOXINFO",
@@ -240,14 +307,16 @@ TEST_P(BundledSkin, ControlsLieOnTheWindowBodyWithoutOverlapping)
     }
     for (const LabelEntry& l : Labels())
         rects.emplace_back(l.name, ToQRect(l.rect));
+    // Edit boxes and lists with the sunken frame the background draws
+    // around them.
     for (const EditBoxEntry& e : Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry))
-        rects.emplace_back(e.name, ToQRect(e.rect).adjusted(-1, -1, 1, 1));
+        rects.emplace_back(e.name, ToQRect(e.rect).adjusted(-2, -2, 2, 2));
     for (const SliderEntry& s : Entries<SliderEntry>("SLIDERINFO", ParseSliderEntry)) {
         const QSize size = Bitmap(s.channelFile).size().expandedTo(Bitmap(s.thumbFile).size());
         rects.emplace_back(s.name, QRect(QPoint(s.rect.x, s.rect.y), size));
     }
     for (const ListBoxEntry& l : Entries<ListBoxEntry>("LISTBOXINFO", ParseListBoxEntry))
-        rects.emplace_back(l.name, ToQRect(l.rect).adjusted(-1, -1, 1, 1));
+        rects.emplace_back(l.name, ToQRect(l.rect).adjusted(-2, -2, 2, 2));
     for (const ComboBoxEntry& c : Entries<ComboBoxEntry>("COMBOBOXINFO", ParseComboBoxEntry)) {
         const int buttonHeight = Bitmap(c.buttonFile).height();
         const int listTop = c.rect.y + buttonHeight + 2;
@@ -285,6 +354,18 @@ TEST_P(BundledSkin, SixEnabledEditBoxesEachWithALabel)
         });
         EXPECT_TRUE(labelled) << edit.name;
     }
+}
+
+// The commands find the edit boxes by their place in the section, whatever
+// the arrangement lists first: 0 the file, 1 and 2 the numbers of a save,
+// 3 the page, 4 the page count, 5 the page to go to.
+TEST_P(BundledSkin, EditBoxesStandInThePlacesTheCommandsUse)
+{
+    const auto edits = Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry);
+    const char* const expected[] = { "EDIT_FILE", "EDIT_WIDTH", "EDIT_HEIGHT", "EDIT_PAGE", "EDIT_PAGES", "EDIT_GOTO" };
+    ASSERT_EQ(edits.size(), std::size(expected));
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        EXPECT_EQ(edits[i].name, expected[i]) << "edit box " << i;
 }
 
 TEST_P(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
@@ -503,6 +584,41 @@ TEST(BundledSwitchSkins, EightPackagesEachHaveTheirOwnColours)
             EXPECT_GE(std::sqrt(squares), 40.0) << kSwitchPackages[i] << " and " << kSwitchPackages[j];
         }
     }
+}
+
+// The switch packages differ in more than colour: the window's size and
+// where the viewer lies give at least three arrangements.
+TEST(BundledSwitchSkins, ComeInAtLeastThreeArrangements)
+{
+    ASSERT_TRUE(Generated().failure.empty()) << Generated().failure;
+    std::set<std::array<int, 6>> arrangements;
+    for (const char* package : kSwitchPackages) {
+        const QSize window = Generated().Bitmap(package, "Background.bmp").size();
+        const CIniFile ini(Generated().Path(package, "Skin.ini"));
+        std::string field = ini.GetString("CONTROL", "CONTROL", "");
+        const QRect viewer = ToQRect(ExtractRect(field));
+        arrangements.insert({ window.width(), window.height(), viewer.x(), viewer.y(), viewer.width(), viewer.height() });
+    }
+    EXPECT_GE(arrangements.size(), 3u);
+}
+
+// The showpiece is no rounded rectangle: something stands out above the
+// body, so the top row is cut out except for a short run.
+TEST(BundledSwitchSkins, DeluxeHasAnOutlineOfItsOwn)
+{
+    ASSERT_TRUE(Generated().failure.empty()) << Generated().failure;
+    const QImage background = Generated().Bitmap("Deluxe.zip", "Background.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(background.isNull());
+    auto bodyPixelsInRow = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < background.width(); ++x)
+            count += (background.pixel(x, y) & 0xFFFFFF) != 0xFF00FF;
+        return count;
+    };
+    const int top = bodyPixelsInRow(4);
+    EXPECT_GT(top, 0);
+    EXPECT_LT(top, background.width() / 8);
+    EXPECT_GT(bodyPixelsInRow(background.height() / 2), background.width() * 9 / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPackage, BundledSkin, testing::ValuesIn(kPackages),

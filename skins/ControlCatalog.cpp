@@ -1,0 +1,135 @@
+#include "skins/ControlCatalog.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using K = ControlKind;
+
+constexpr QSize kButton { 30, 30 };
+constexpr QSize kTitleButton { 22, 22 };
+constexpr QSize kZoomStep { 44, 30 };
+constexpr QSize kToggle { 16, 16 };
+constexpr int kLabelHeight = 16;
+constexpr int kEditHeight = 22;
+
+struct Entry {
+    const char* name;
+    ControlKind kind;
+    QSize size;
+    const char* text;
+    Glyph glyph = Glyph::None;
+    const char* face = "";
+    bool checked = false;
+    int position = -1;
+};
+
+constexpr QSize Label(int width)
+{
+    return { width, kLabelHeight };
+}
+constexpr QSize Edit(int width)
+{
+    return { width, kEditHeight };
+}
+
+const Entry kCatalog[] = {
+    // The title band. The slider is hidden once the skin is loaded; the
+    // time label shows its range.
+    { "SLIDER_PROGRESS", K::Slider, art::kSliderChannel.expandedTo(art::kSliderThumb), "Progress" },
+    { "LABEL_TIME", K::Label, Label(140), "" },
+    { "BUTTON_MINIMIZE", K::Button, kTitleButton, "Minimise", Glyph::Minimise },
+    { "BUTTON_CLOSE", K::Button, kTitleButton, "Close", Glyph::Close },
+
+    // The edit boxes carry the place the viewer's commands look for them
+    // at: 0 the file, 1 and 2 the numbers of a save or split, 3 the page
+    // shown, 4 the page count, 5 the page to go to.
+
+    // The image file.
+    { "LABEL_FILE", K::Label, Label(120), "Image file" },
+    { "EDIT_FILE", K::EditBox, Edit(200), "", Glyph::None, "", false, 0 },
+    { "BUTTON_BROWSE1", K::Button, kButton, "Open an image", Glyph::Open },
+
+    // Saving and splitting.
+    { "LABEL_WIDTH", K::Label, Label(124), "Split page / width" },
+    { "LABEL_HEIGHT", K::Label, Label(124), "Height" },
+    { "EDIT_WIDTH", K::EditBox, Edit(124), "", Glyph::None, "", false, 1 },
+    { "EDIT_HEIGHT", K::EditBox, Edit(124), "", Glyph::None, "", false, 2 },
+    { "LABEL_FORMAT", K::Label, Label(124), "Save format" },
+    // The rectangle holds the closed box and, below it, the room its list
+    // takes when it opens.
+    { "COMBO_FORMAT", K::ComboBox, QSize(124, 100), "" },
+    { "BUTTON_SAVE", K::Button, kButton, "Save the image in the chosen format and size", Glyph::Save },
+    { "LABEL_SAVE", K::Label, Label(62), "Save" },
+    { "BUTTON_CONVERT", K::Button, kButton, "Split the TIF file at the page", Glyph::Split },
+    { "LABEL_SPLIT", K::Label, Label(62), "Split TIF" },
+
+    // The collected files.
+    { "LABEL_FILES", K::Label, Label(120), "Files" },
+    { "LIST_FILES", K::ListBox, QSize(262, 100), "" },
+    { "BUTTON_ADD", K::Button, kButton, "Add files to the list", Glyph::Add },
+    { "BUTTON_DELALL", K::Button, kButton, "Clear the file box", Glyph::DeleteAll },
+
+    // Paging.
+    { "BUTTON_START", K::Button, kButton, "First page", Glyph::First },
+    { "BUTTON_PREVIOUS", K::Button, kButton, "Previous page", Glyph::Previous },
+    { "LABEL_PAGE", K::Label, Label(34), "Page" },
+    { "EDIT_PAGE", K::EditBox, Edit(42), "", Glyph::None, "", false, 3 },
+    { "LABEL_OF", K::Label, Label(16), "of" },
+    { "EDIT_PAGES", K::EditBox, Edit(42), "", Glyph::None, "", false, 4 },
+    { "BUTTON_NEXT", K::Button, kButton, "Next page", Glyph::Next },
+    { "BUTTON_END", K::Button, kButton, "Last page", Glyph::Last },
+    { "LABEL_GOTO", K::Label, Label(40), "Go to" },
+    { "EDIT_GOTO", K::EditBox, Edit(42), "", Glyph::None, "", false, 5 },
+    { "BUTTON_BROWSE2", K::Button, kButton, "Go to the page", Glyph::GoTo },
+
+    // The TIF player.
+    { "BUTTON_PLAY", K::Button, kButton, "Play a TIF file", Glyph::Play },
+    { "BUTTON_PAUSE", K::Button, kButton, "Pause", Glyph::Pause },
+    { "BUTTON_STOP", K::Button, kButton, "Stop", Glyph::Stop },
+
+    // Zoom.
+    { "LABEL_ZOOM", K::Label, Label(38), "Zoom" },
+    { "BUTTON_OUT", K::Button, kButton, "Zoom out", Glyph::ZoomOut },
+    { "BUTTON_ZOOM25", K::Button, kZoomStep, "Zoom to 25%", Glyph::ZoomStep, "25%" },
+    { "BUTTON_ZOOM33", K::Button, kZoomStep, "Zoom to 33%", Glyph::ZoomStep, "33%" },
+    { "BUTTON_ZOOM50", K::Button, kZoomStep, "Zoom to 50%", Glyph::ZoomStep, "50%" },
+    { "BUTTON_ZOOM75", K::Button, kZoomStep, "Zoom to 75%", Glyph::ZoomStep, "75%" },
+    { "BUTTON_ZOOM100", K::Button, kZoomStep, "Zoom to 100%", Glyph::ZoomStep, "100%" },
+    { "BUTTON_ZOOM150", K::Button, kZoomStep, "Zoom to 150%", Glyph::ZoomStep, "150%" },
+    { "BUTTON_ZOOM200", K::Button, kZoomStep, "Zoom to 200%", Glyph::ZoomStep, "200%" },
+    { "BUTTON_IN", K::Button, kButton, "Zoom in", Glyph::ZoomIn },
+
+    // Playing options. The audio streams are one group; the first of them
+    // keeps its mark when another is chosen.
+    { "CHECK_LOOP", K::CheckBox, kToggle, "Play in a loop" },
+    { "LABEL_LOOP", K::Label, Label(40), "Loop" },
+    { "OPTION_AUDIOSTREAM1", K::OptionButton, kToggle, "Audio stream 1", Glyph::None, "", true },
+    { "LABEL_AUDIO1", K::Label, Label(54), "Audio 1" },
+    { "OPTION_AUDIOSTREAM2", K::OptionButton, kToggle, "Audio stream 2" },
+    { "LABEL_AUDIO2", K::Label, Label(54), "Audio 2" },
+    { "OPTION_AUDIOSTREAM3", K::OptionButton, kToggle, "Audio stream 3" },
+    { "LABEL_AUDIO3", K::Label, Label(54), "Audio 3" },
+};
+
+} // namespace
+
+SkinControl CatalogControl(std::string_view name)
+{
+    const auto found = std::find_if(std::begin(kCatalog), std::end(kCatalog),
+                                    [&](const Entry& entry) { return name == entry.name; });
+    if (found == std::end(kCatalog))
+        throw std::out_of_range("no control named " + std::string(name));
+    return { found->kind,  found->name,    QRect(QPoint(0, 0), found->size), found->text, found->glyph,
+             found->face, found->checked, found->position };
+}
+
+int FaceHeight(const SkinControl& control)
+{
+    if (control.kind == ControlKind::ComboBox)
+        return art::kComboButton.height();
+    return control.rect.height();
+}
