@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -10,17 +9,15 @@
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Views, pages through, converts and splits images in a skinned window."));
+    parser.setApplicationDescription("Views, pages through, converts and splits images in a skinned window.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "file"),
-        QCoreApplication::translate("CommandLine", "The image to open."), "[file]");
+    parser.addPositionalArgument("file", "The image to open.", "[file]");
     parser.process(arguments);
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fprintf(stderr, "%s\n", qPrintable(QCoreApplication::translate("CommandLine", "skinview opens one file at a time.")));
+        std::fputs("skinview opens one file at a time.\n", stderr);
         parser.showHelp(EXIT_FAILURE);
     }
     CommandLine commandLine;
