@@ -3,10 +3,22 @@
 #include <string>
 #include <vector>
 
-// Where skinview looks for the skin packages it brings, in this order: the
-// folder it was started in, the folder of its executable, and the data
-// folder it was installed to.
-std::vector<std::string> SkinSearchFolders(const std::string& startFolder, const std::string& executableFolder);
+// The variables of the XDG base directory rules that say where a user's
+// and the system's data lie; unset ones are empty.
+struct XdgDataEnvironment {
+    std::string home;
+    std::string dataHome; // XDG_DATA_HOME
+    std::string dataDirs; // XDG_DATA_DIRS, folders separated by ':'
+
+    static XdgDataEnvironment FromProcess();
+};
+
+// Where skinview looks for skin packages, in this order: the folder it was
+// started in, the folder of its executable, the data folder of its
+// installed tree, then skinview/skins in the user's data folder and in each
+// of the system's data folders, where a user installs a skin by copying it.
+std::vector<std::string> SkinSearchFolders(const std::string& startFolder, const std::string& executableFolder,
+    const XdgDataEnvironment& environment = XdgDataEnvironment::FromProcess());
 
 // The first of `folders` that holds `relativePath`, joined to it; empty when
 // none does.

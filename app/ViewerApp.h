@@ -8,6 +8,7 @@ class CViewerApp : public QApplication {
 public:
     CViewerApp(int& argc, char** argv);
 
-    // Runs the main dialog; false, since there is nothing to do after it.
+    // Runs the main dialog on the image that the command line names, if
+    // any; false, since there is nothing to do after it.
     bool InitInstance();
 };

@@ -92,15 +92,18 @@ void CViewerDlg::OnConvert()
 
 void CViewerDlg::OnBrowse1()
 {
-    const std::optional<std::string> chosen = m_pDialogs->OpenFile(Request(kImageFilter));
-    if (!chosen)
-        return;
-    const QFileInfo file(FromPath(*chosen));
+    if (const std::optional<std::string> chosen = m_pDialogs->OpenFile(Request(kImageFilter)))
+        OpenImageFile(*chosen);
+}
+
+void CViewerDlg::OpenImageFile(const std::string& path)
+{
+    const QFileInfo file(FromPath(path));
     SetEditText(0, file.filePath());
     // The viewer gets the name alone and finds it in the folder it was
     // chosen in.
     m_viewer->SetBrowseFolder(file.absolutePath());
-    OpenImage(*chosen, file.fileName());
+    OpenImage(path, file.fileName());
 }
 
 void CViewerDlg::OnSave()
@@ -128,6 +131,11 @@ void CViewerDlg::OnPlay()
     if (!chosen)
         return;
     OpenImage(*chosen, FromPath(*chosen));
+}
+
+void CViewerDlg::FitPage()
+{
+    m_viewer->SetViewMode(kFitPage);
 }
 
 void CViewerDlg::OpenImage(const std::string& path, const QString& file)

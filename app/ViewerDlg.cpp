@@ -67,6 +67,14 @@ bool CViewerDlg::OnInitDialog()
         for (std::string_view format : kSaveFormats)
             formats->AddString(std::string(format));
     }
+    // The image keeps the keyboard until an edit box is clicked: the keys
+    // that page and zoom reach the dialog through it (see ViewerInput.cpp).
+    viewer->setFocusPolicy(Qt::ClickFocus);
+    viewer->setFocus();
+    setAcceptDrops(true);
+
+    if (!m_strStartImage.empty())
+        OpenImageFile(std::exchange(m_strStartImage, {}));
     return true;
 }
 

@@ -46,6 +46,13 @@ public:
     // position is read from the slider itself.
     void OnSkinSlider(std::string name, int pos) override;
 
+    // Opens the image at `path` (in the file system's encoding) as the
+    // open command does with a file chosen in its dialog. The command line
+    // and files dropped on the window open images this way.
+    void OpenImageFile(const std::string& path);
+    // The image to open at the end of the initialisation; empty: none.
+    void SetStartImage(const std::string& path) { m_strStartImage = path; }
+
 protected:
     // Owned here alone, as the skin's controls are in their lists.
     COwnedControl<CImageViewer> m_viewer;
@@ -57,7 +64,15 @@ protected:
     QIcon m_hIcon;
     std::string m_strStartPackage; // empty: the default package
 
+    // The keys of image viewers (see ViewerInput.cpp): paging, zoom, fit.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Image files dropped on the window are opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    std::string m_strStartImage;
+
     // The commands (see ViewerCommands.cpp).
     void OnAdd();
     void OnBrowse(int editBox);
@@ -66,6 +81,7 @@ private:
     void OnBrowse1();
     void OnSave();
     void OnPlay();
+    void FitPage();
     // Opens `path` in the viewer as `file` names it, then shows its first
     // page and its page count.
     void OpenImage(const std::string& path, const QString& file);

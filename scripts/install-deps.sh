@@ -22,6 +22,8 @@ packages=(
   # metric-compatible stand-ins for the Windows faces that skins name
   fonts-liberation2 fonts-dejavu
   zip unzip python3 libtiff-tools libvips-tools imagemagick-6.q16 locales
+  # validators of the installed desktop entry and AppStream description
+  desktop-file-utils appstream
   # fuzzing
   clang libclang-rt-14-dev libfuzzer-14-dev
 )

@@ -51,6 +51,17 @@ void PutMask(xcb_connection_t* connection, xcb_pixmap_t pixmap, const ShapeBitma
     xcb_free_gc(connection, gc);
 }
 
+// On a high-density screen the window has more device pixels than its
+// background: the shape is the background's, enlarged as Qt enlarges the
+// drawing, each pixel repeated without blending, so the cut-out colour
+// stays exact.
+QImage AtDeviceSize(const QImage& bmp, qreal ratio)
+{
+    if (ratio == 1.0)
+        return bmp;
+    return bmp.scaled((QSizeF(bmp.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 } // namespace
 
 bool HasX11WindowShapes()
@@ -70,7 +81,8 @@ void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key)
         return;
     }
 
-    const QImage pixels = bmp.format() == QImage::Format_RGB32 ? bmp : bmp.convertToFormat(QImage::Format_RGB32);
+    const QImage device = AtDeviceSize(bmp, window.devicePixelRatio());
+    const QImage pixels = device.format() == QImage::Format_RGB32 ? device : device.convertToFormat(QImage::Format_RGB32);
     // An X window is at most 32767 pixels a side; what a larger background
     // holds beyond that lies outside the window anyway.
     constexpr int kLargestSide = 32767;

@@ -16,6 +16,6 @@
 bool HasX11WindowShapes();
 
 // Gives `window`'s native window the shape of `bmp` without its pixels of
-// colour `key`; a null image removes the shape. Does nothing while the
-// window has no native window.
+// colour `key`, at the window's device pixel ratio; a null image removes
+// the shape. Does nothing while the window has no native window.
 void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key);

@@ -202,8 +202,11 @@ PixelSize CImageViewerControl::ScaledSize() const
 PixelSize CImageViewerControl::RenderedSize() const
 {
     const PixelSize page = m_document.PageSize();
+    // On a high-density screen the page is rendered for the device pixels
+    // it covers, so a page larger than the view shows its full detail.
     return page.IsEmpty() ? PixelSize{}
-                          : ViewGeometry::RenderedSize(page, CurrentZoom(), m_document.Source()->IsScalable());
+                          : ViewGeometry::RenderedSize(page, CurrentZoom() * devicePixelRatioF(),
+                                                       m_document.Source()->IsScalable());
 }
 
 QRect CImageViewerControl::DisplayedPageRect() const

@@ -50,6 +50,7 @@ protected:
         TestImages::WritePdf(m_folder.filePath("three.pdf"), 3);
         // Started in the image's folder, where its file dialog opens.
         m_viewer.setProgram(QCoreApplication::applicationDirPath() + "/skinview");
+        m_viewer.setArguments(m_arguments);
         m_viewer.setWorkingDirectory(m_folder.path());
         m_viewer.setProcessChannelMode(QProcess::ForwardedChannels);
         m_viewer.start();
@@ -87,6 +88,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    QStringList m_arguments;
     QProcess m_viewer;
     XTestInput m_input;
     Display* m_display = XOpenDisplay(nullptr);
@@ -121,6 +123,31 @@ TEST_F(ViewerSession, OpensAnImageThroughTheFileDialogAndPagesWithTheButtons)
     EXPECT_TRUE(m_viewer.state() == QProcess::NotRunning || m_viewer.waitForFinished(10000));
     EXPECT_EQ(m_viewer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_viewer.exitCode(), 0);
+}
+
+// Started as a file manager starts it, on a file; paged with the keys.
+class KeyboardSession : public ViewerSession {
+protected:
+    KeyboardSession() { m_arguments = { "three.pdf" }; }
+};
+
+TEST_F(KeyboardSession, OpensTheFileItIsStartedOnAndPagesWithTheKeys)
+{
+    EXPECT_TRUE(Shows(TestImages::PdfPageColour(0))) << "page 1 of the file named at start";
+    const std::pair<unsigned long, int> steps[] = {
+        { XK_Next, 1 }, { XK_End, 2 }, { XK_Prior, 1 }, { XK_Home, 0 },
+    };
+    for (const auto& [keysym, page] : steps) {
+        m_input.Key(keysym);
+        EXPECT_TRUE(Shows(TestImages::PdfPageColour(page))) << "page " << page + 1 << " after key " << keysym;
+    }
+    // Past the end the key says so as the button does, in a message box.
+    m_input.Key(XK_End);
+    m_input.Key(XK_Next);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Windows() == 2; }, 10000)) << "no message at the last page";
+    m_input.Key(XK_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Windows() == 1; }, 10000)) << "the message stayed";
+    EXPECT_TRUE(Shows(TestImages::PdfPageColour(2)));
 }
 
 } // namespace

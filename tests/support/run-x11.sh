@@ -21,7 +21,8 @@ trap cleanup EXIT
 # -displayfd lets the server pick a free display number itself: no race
 # between parallel tests choosing the same number.
 mkfifo "$tmp/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+# A test that needs a larger screen names it in SKINVIEW_XVFB_SCREEN.
+Xvfb -displayfd 3 -screen 0 "${SKINVIEW_XVFB_SCREEN:-1600x1200x24}" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb_pid=$!
 if ! read -r -t 20 display_number < "$tmp/display"; then
   echo "run-x11.sh: Xvfb did not start" >&2

@@ -1,5 +1,6 @@
 #include "viewer/engines/MagickRuntime.h"
 
+#include "base/InstallLayout.h"
 #include "viewer/engines/DecodeLimits.h"
 
 #include <Magick++.h>
@@ -16,15 +17,13 @@ std::filesystem::path ExecutablePath()
     return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
-// The build puts policy.xml into magick/ beside every executable. A folder
-// that the user chose through the variable is left alone.
+// A folder that the user chose through the variable is left alone.
 void UseOwnPolicy(const std::filesystem::path& executable)
 {
     if (std::getenv("MAGICK_CONFIGURE_PATH") || executable.empty())
         return;
-    const std::filesystem::path folder = executable.parent_path() / "magick";
-    std::error_code error;
-    if (std::filesystem::exists(folder / "policy.xml", error))
+    const std::filesystem::path folder = MagickRuntime::OwnPolicyFolder(executable.parent_path());
+    if (!folder.empty())
         setenv("MAGICK_CONFIGURE_PATH", folder.c_str(), 0);
 }
 
@@ -51,6 +50,16 @@ void Ensure()
         MagickCore::SetMagickResourceLimit(MagickCore::ListLengthResource, 4096);
         MagickCore::SetMagickResourceLimit(MagickCore::TimeResource, 120);
     });
+}
+
+std::filesystem::path OwnPolicyFolder(const std::filesystem::path& executableFolder)
+{
+    for (std::filesystem::path candidate : { executableFolder / "magick", InstalledDataFolder(executableFolder) / "magick" }) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate / "policy.xml", error))
+            return candidate;
+    }
+    return {};
 }
 
 } // namespace MagickRuntime

@@ -1,0 +1,136 @@
+// skinview installed into a fresh prefix, as a user or a package does: every
+// file where the desktop looks for it, the desktop's own validators content,
+// and the installed program, started from an unrelated folder with empty
+// data folders, showing the skin it brought.
+
+#include "skins/SkinLayout.h"
+#include "tests/support/X11Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <X11/Xlib.h>
+
+namespace {
+
+class Installed : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_prefix = std::make_unique<QTemporaryDir>();
+        QProcess install;
+        install.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        install.start(SKINVIEW_CMAKE, { "--install", SKINVIEW_BUILD_DIR, "--prefix", s_prefix->path() });
+        s_installed = install.waitForFinished(120000) && install.exitStatus() == QProcess::NormalExit
+            && install.exitCode() == 0;
+    }
+    static void TearDownTestSuite() { s_prefix.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_installed) << "cmake --install failed"; }
+
+    static QString Path(const QString& relative) { return s_prefix->filePath(relative); }
+
+    static inline std::unique_ptr<QTemporaryDir> s_prefix;
+    static inline bool s_installed = false;
+};
+
+TEST_F(Installed, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt)
+{
+    const char* files[] = {
+        "bin/skinview",
+        "share/skinview/Purple.skn",
+        "share/skinview/Orange.zip",
+        "share/skinview/Black.zip",
+        "share/skinview/Purple.zip",
+        "share/skinview/Blue.zip",
+        "share/skinview/Red.zip",
+        "share/skinview/Gray.zip",
+        "share/skinview/Pink.zip",
+        "share/skinview/Deluxe.zip",
+        "share/skinview/magick/policy.xml",
+        "share/applications/org.skinview.skinview.desktop",
+        "share/metainfo/org.skinview.skinview.metainfo.xml",
+    };
+    for (const char* file : files)
+        EXPECT_TRUE(QFile::exists(Path(file))) << file;
+    EXPECT_TRUE(QFile::permissions(Path("bin/skinview")) & QFile::ExeOwner);
+
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
+        const QImage icon(Path(QString("share/icons/hicolor/%1x%1/apps/skinview.png").arg(size)));
+        EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+        // Drawn, not blank: the middle is opaque, a corner of the rounded tile clear.
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size;
+    }
+}
+
+// Each validator runs where it is installed (scripts/install-deps.sh brings
+// both); its own messages tell what it rejects.
+void Validate(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        GTEST_SKIP() << tool.toStdString() << " is not installed";
+    QProcess validator;
+    validator.setProcessChannelMode(QProcess::MergedChannels);
+    validator.start(program, arguments);
+    ASSERT_TRUE(validator.waitForFinished(60000));
+    EXPECT_EQ(validator.exitCode(), 0) << validator.readAll().toStdString();
+}
+
+TEST_F(Installed, TheDesktopFileValidates)
+{
+    Validate("desktop-file-validate", { Path("share/applications/org.skinview.skinview.desktop") });
+}
+
+TEST_F(Installed, TheMetainfoValidates)
+{
+    Validate("appstreamcli", { "validate", "--no-net", Path("share/metainfo/org.skinview.skinview.metainfo.xml") });
+}
+
+TEST_F(Installed, TheProgramFindsItsSkinFromAnotherFolder)
+{
+    // Neither the start folder nor the user's or the system's data folders
+    // hold a package: only the prefix does.
+    QTemporaryDir elsewhere;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", elsewhere.path());
+    environment.insert("XDG_DATA_HOME", elsewhere.filePath("data"));
+    environment.insert("XDG_DATA_DIRS", elsewhere.filePath("system"));
+    QProcess viewer;
+    viewer.setProgram(Path("bin/skinview"));
+    viewer.setWorkingDirectory(elsewhere.path());
+    viewer.setProcessEnvironment(environment);
+    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
+    viewer.start();
+    ASSERT_TRUE(viewer.waitForStarted());
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    std::vector<unsigned long> shown;
+    const bool appeared = QTest::qWaitFor(
+        [&] {
+            shown = ShownWindowsOf(display, viewer.processId());
+            return !shown.empty();
+        },
+        20000);
+    ASSERT_TRUE(appeared) << "the installed skinview showed no window";
+    // A second look: a missing package would bring its message box up
+    // beside a plain window.
+    QTest::qWait(500);
+    shown = ShownWindowsOf(display, viewer.processId());
+    ASSERT_EQ(shown.size(), 1u) << "a message beside the window: the package was not found";
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(display, shown.front(), &attributes));
+    EXPECT_EQ(QSize(attributes.width, attributes.height), StandardLayout().window);
+
+    viewer.kill();
+    viewer.waitForFinished();
+    XCloseDisplay(display);
+}
+
+} // namespace
