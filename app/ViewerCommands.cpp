@@ -4,6 +4,7 @@
 #include "app/EditNumber.h"
 #include "app/FileFilters.h"
 #include "app/PageStep.h"
+#include "app/ViewerCommand.h"
 #include "app/ViewerDlg.h"
 #include "controls/SkinEdit.h"
 #include "controls/SkinListBox.h"
@@ -133,11 +134,6 @@ void CViewerDlg::OnPlay()
     OpenImage(*chosen, FromPath(*chosen));
 }
 
-void CViewerDlg::FitPage()
-{
-    m_viewer->SetViewMode(kFitPage);
-}
-
 void CViewerDlg::OpenImage(const std::string& path, const QString& file)
 {
     m_strImagePath = path;
@@ -174,4 +170,98 @@ void CViewerDlg::ApplyPageStep(const PageStep& step)
     }
     if (!step.message.empty())
         Tell(step.message);
+}
+
+void CViewerDlg::Run(ViewerCommand command)
+{
+    switch (command) {
+    case ViewerCommand::Close:
+        done(QDialog::Accepted);
+        break;
+    case ViewerCommand::Add:
+        OnAdd();
+        break;
+    case ViewerCommand::Browse:
+        OnBrowse(0);
+        break;
+    case ViewerCommand::BrowseVideo:
+        Tell("browse");
+        OnBrowse(1);
+        break;
+    case ViewerCommand::DeleteAll:
+        OnDeleteAll();
+        break;
+    case ViewerCommand::Convert:
+        OnConvert();
+        break;
+    case ViewerCommand::Up:
+        Tell("Up Button Pressed");
+        break;
+    case ViewerCommand::Down:
+        Tell("Down Button Pressed");
+        break;
+    case ViewerCommand::Edit:
+        Tell("Edit Button Pressed");
+        break;
+    case ViewerCommand::Browse1:
+        OnBrowse1();
+        break;
+    case ViewerCommand::GoToPage:
+        GoToTypedPage();
+        break;
+    case ViewerCommand::Zoom25:
+        m_viewer->SetViewMode(1);
+        break;
+    case ViewerCommand::Zoom33:
+        m_viewer->SetViewMode(2);
+        break;
+    case ViewerCommand::Zoom50:
+        m_viewer->SetViewMode(3);
+        break;
+    case ViewerCommand::Zoom75:
+        m_viewer->SetViewMode(4);
+        break;
+    case ViewerCommand::Zoom100:
+        m_viewer->SetViewMode(5);
+        break;
+    case ViewerCommand::Zoom150:
+        m_viewer->SetViewMode(6);
+        break;
+    case ViewerCommand::Zoom200:
+        m_viewer->SetViewMode(7);
+        break;
+    case ViewerCommand::ZoomIn:
+        m_viewer->ZoomIn();
+        break;
+    case ViewerCommand::ZoomOut:
+        m_viewer->ZoomOut();
+        break;
+    case ViewerCommand::FirstPage:
+        ApplyPageStep(FirstPage(PageCount()));
+        break;
+    case ViewerCommand::PreviousPage:
+        ApplyPageStep(PreviousPage(m_nCurrentPage, PageCount()));
+        break;
+    case ViewerCommand::Save:
+        OnSave();
+        break;
+    case ViewerCommand::NextPage:
+        ApplyPageStep(NextPage(m_nCurrentPage, PageCount()));
+        break;
+    case ViewerCommand::LastPage:
+        ApplyPageStep(LastPage(PageCount()));
+        break;
+    case ViewerCommand::Play:
+        OnPlay();
+        break;
+    case ViewerCommand::Minimize:
+        // The window's icon stands for it while it is minimised.
+        showMinimized();
+        break;
+    case ViewerCommand::FitPage:
+        m_viewer->SetViewMode(kFitPage);
+        break;
+    case ViewerCommand::Nothing:
+        break;
+    }
 }

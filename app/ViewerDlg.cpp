@@ -1,8 +1,8 @@
 #include "app/ViewerDlg.h"
 
-#include "app/PageStep.h"
 #include "app/SaveFormats.h"
 #include "app/SkinFiles.h"
+#include "app/ViewerCommand.h"
 #include "controls/SkinComboEdit.h"
 #include "controls/SkinComboFrame.h"
 #include "controls/SkinEdit.h"
@@ -80,51 +80,8 @@ bool CViewerDlg::OnInitDialog()
 
 void CViewerDlg::OnSkinButton(std::string name)
 {
-    using Command = void (*)(CViewerDlg&);
-    // Every command by its button's name. "BUTTON_DEL", "BUTTON_PAUSE" and
-    // "BUTTON_STOP" are buttons that skins show but that command nothing.
-    static constexpr std::pair<std::string_view, Command> kCommands[] = {
-        { "BUTTON_EXIT", [](CViewerDlg& dlg) { dlg.done(QDialog::Accepted); } },
-        { "BUTTON_CLOSE", [](CViewerDlg& dlg) { dlg.done(QDialog::Accepted); } },
-        { "BUTTON_ADD", [](CViewerDlg& dlg) { dlg.OnAdd(); } },
-        { "BUTTON_BROWSE", [](CViewerDlg& dlg) { dlg.OnBrowse(0); } },
-        { "BUTTON_BROWSEVIDEO1",
-            [](CViewerDlg& dlg) {
-                dlg.Tell("browse");
-                dlg.OnBrowse(1);
-            } },
-        { "BUTTON_DELALL", [](CViewerDlg& dlg) { dlg.OnDeleteAll(); } },
-        { "BUTTON_CONVERT", [](CViewerDlg& dlg) { dlg.OnConvert(); } },
-        { "BUTTON_UP", [](CViewerDlg& dlg) { dlg.Tell("Up Button Pressed"); } },
-        { "BUTTON_DOWN", [](CViewerDlg& dlg) { dlg.Tell("Down Button Pressed"); } },
-        { "BUTTON_EDIT", [](CViewerDlg& dlg) { dlg.Tell("Edit Button Pressed"); } },
-        { "BUTTON_BROWSE1", [](CViewerDlg& dlg) { dlg.OnBrowse1(); } },
-        { "BUTTON_BROWSE2", [](CViewerDlg& dlg) { dlg.GoToTypedPage(); } },
-        { "BUTTON_ZOOM25", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(1); } },
-        { "BUTTON_ZOOM33", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(2); } },
-        { "BUTTON_ZOOM50", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(3); } },
-        { "BUTTON_ZOOM75", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(4); } },
-        { "BUTTON_ZOOM100", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(5); } },
-        { "BUTTON_ZOOM150", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(6); } },
-        { "BUTTON_ZOOM200", [](CViewerDlg& dlg) { dlg.m_viewer->SetViewMode(7); } },
-        { "BUTTON_IN", [](CViewerDlg& dlg) { dlg.m_viewer->ZoomIn(); } },
-        { "BUTTON_OUT", [](CViewerDlg& dlg) { dlg.m_viewer->ZoomOut(); } },
-        { "BUTTON_START", [](CViewerDlg& dlg) { dlg.ApplyPageStep(FirstPage(dlg.PageCount())); } },
-        { "BUTTON_PREVIOUS",
-            [](CViewerDlg& dlg) { dlg.ApplyPageStep(PreviousPage(dlg.m_nCurrentPage, dlg.PageCount())); } },
-        { "BUTTON_SAVE", [](CViewerDlg& dlg) { dlg.OnSave(); } },
-        { "BUTTON_NEXT", [](CViewerDlg& dlg) { dlg.ApplyPageStep(NextPage(dlg.m_nCurrentPage, dlg.PageCount())); } },
-        { "BUTTON_END", [](CViewerDlg& dlg) { dlg.ApplyPageStep(LastPage(dlg.PageCount())); } },
-        { "BUTTON_PLAY", [](CViewerDlg& dlg) { dlg.OnPlay(); } },
-        // The window's icon stands for it while it is minimised.
-        { "BUTTON_MINIMIZE", [](CViewerDlg& dlg) { dlg.showMinimized(); } },
-    };
-    for (const auto& [commandName, command] : kCommands) {
-        if (commandName == name) {
-            command(*this);
-            return;
-        }
-    }
+    if (const std::optional<ViewerCommand> command = FindButtonCommand(name))
+        Run(*command);
 }
 
 void CViewerDlg::OnSkinOption(std::string) { }

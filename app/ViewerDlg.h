@@ -13,6 +13,7 @@
 
 class CSkinEdit;
 struct PageStep;
+enum class ViewerCommand;
 
 // The main window: a skinned dialog around the image viewer control. The
 // skin's buttons are its commands, by name; its edit boxes, by position,
@@ -73,7 +74,8 @@ protected:
 private:
     std::string m_strStartImage;
 
-    // The commands (see ViewerCommands.cpp).
+    // The commands (see ViewerCommands.cpp), which buttons and keys run.
+    void Run(ViewerCommand command);
     void OnAdd();
     void OnBrowse(int editBox);
     void OnDeleteAll();
@@ -81,7 +83,6 @@ private:
     void OnBrowse1();
     void OnSave();
     void OnPlay();
-    void FitPage();
     // Opens `path` in the viewer as `file` names it, then shows its first
     // page and its page count.
     void OpenImage(const std::string& path, const QString& file);

@@ -3,6 +3,8 @@
 
 #include "app/ViewerDlg.h"
 
+#include "app/ViewerCommand.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -25,36 +28,35 @@ QString DroppedFile(const QMimeData* data)
     return {};
 }
 
-// The fitted view has no button of its own; its key is told apart by this.
-constexpr std::string_view kFitCommand = "FIT";
-
-// The button whose command a key gives, or kFitCommand for the fitted view;
-// empty for a key that commands nothing. Shift is allowed where a layout
-// needs it for the character; Ctrl only on the zoom keys, as viewers and
-// browsers take Ctrl+plus, Ctrl+minus and Ctrl+0.
-std::string_view KeyCommand(const QKeyEvent& event)
+// The command a key gives; none for a key that commands nothing. Shift is
+// allowed where a layout needs it for the character; Ctrl only on the zoom
+// keys, as viewers and browsers take Ctrl+plus, Ctrl+minus and Ctrl+0.
+std::optional<ViewerCommand> KeyCommand(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const bool plain = modifiers == Qt::NoModifier;
     const bool zoomModifiers = plain || modifiers == Qt::ControlModifier;
+    const auto when = [](bool allowed, ViewerCommand command) {
+        return allowed ? std::optional(command) : std::nullopt;
+    };
     switch (event.key()) {
     case Qt::Key_PageUp:
-        return plain ? "BUTTON_PREVIOUS" : "";
+        return when(plain, ViewerCommand::PreviousPage);
     case Qt::Key_PageDown:
-        return plain ? "BUTTON_NEXT" : "";
+        return when(plain, ViewerCommand::NextPage);
     case Qt::Key_Home:
-        return plain ? "BUTTON_START" : "";
+        return when(plain, ViewerCommand::FirstPage);
     case Qt::Key_End:
-        return plain ? "BUTTON_END" : "";
+        return when(plain, ViewerCommand::LastPage);
     case Qt::Key_Plus:
     case Qt::Key_Equal: // "+" without Shift on many layouts
-        return zoomModifiers ? "BUTTON_IN" : "";
+        return when(zoomModifiers, ViewerCommand::ZoomIn);
     case Qt::Key_Minus:
-        return zoomModifiers ? "BUTTON_OUT" : "";
+        return when(zoomModifiers, ViewerCommand::ZoomOut);
     case Qt::Key_0:
-        return zoomModifiers ? kFitCommand : "";
+        return when(zoomModifiers, ViewerCommand::FitPage);
     default:
-        return "";
+        return std::nullopt;
     }
 }
 
@@ -65,17 +67,15 @@ void CViewerDlg::keyPressEvent(QKeyEvent* event)
     // A key reaches the dialog when the widget with the focus left it
     // unused; one that an edit box leaves (Page Up in a one-line box) is
     // still not taken from it, so typing never turns a page.
-    const std::string_view command = qobject_cast<QLineEdit*>(focusWidget()) ? "" : KeyCommand(*event);
-    if (command.empty()) {
+    const std::optional<ViewerCommand> command =
+        qobject_cast<QLineEdit*>(focusWidget()) ? std::nullopt : KeyCommand(*event);
+    if (!command) {
         CSkinDialog::keyPressEvent(event);
         return;
     }
     // The keys run the buttons' own commands, with their counter and
     // messages, whether the skin shows those buttons or not.
-    if (command == kFitCommand)
-        FitPage();
-    else
-        OnSkinButton(std::string(command));
+    Run(*command);
     event->accept();
 }
 

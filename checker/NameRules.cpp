@@ -1,5 +1,6 @@
 #include "checker/NameRules.h"
 
+#include "app/ViewerCommand.h"
 #include "base/AsciiText.h"
 #include "checker/EditDistance.h"
 #include "skin/SkinFields.h"
@@ -10,16 +11,6 @@
 
 namespace {
 
-// The buttons the main window has a command for; "BUTTON_DEL",
-// "BUTTON_PAUSE" and "BUTTON_STOP" command nothing but are the viewer's
-// names all the same.
-constexpr std::string_view kButtonNames[] = {
-    "BUTTON_EXIT", "BUTTON_CLOSE", "BUTTON_ADD", "BUTTON_BROWSE", "BUTTON_BROWSEVIDEO1", "BUTTON_DELALL",
-    "BUTTON_DEL", "BUTTON_CONVERT", "BUTTON_UP", "BUTTON_DOWN", "BUTTON_EDIT", "BUTTON_BROWSE1",
-    "BUTTON_BROWSE2", "BUTTON_ZOOM25", "BUTTON_ZOOM33", "BUTTON_ZOOM50", "BUTTON_ZOOM75", "BUTTON_ZOOM100",
-    "BUTTON_ZOOM150", "BUTTON_ZOOM200", "BUTTON_IN", "BUTTON_OUT", "BUTTON_START", "BUTTON_PREVIOUS",
-    "BUTTON_SAVE", "BUTTON_NEXT", "BUTTON_END", "BUTTON_PLAY", "BUTTON_PAUSE", "BUTTON_STOP", "BUTTON_MINIMIZE",
-};
 constexpr std::string_view kSliderNames[] = { "SLIDER_PROGRESS" };
 constexpr std::string_view kTaskbarButtonNames[] = { "TASKBUTTON_EXIT" };
 
@@ -44,7 +35,7 @@ constexpr RequiredControl kRequiredControls[] = {
 std::span<const std::string_view> HandledNames(std::string_view section)
 {
     if (section == "BUTTONINFO")
-        return kButtonNames;
+        return kButtonCommandNames;
     if (section == "SLIDERINFO")
         return kSliderNames;
     if (section == "TASKBARBUTTON")

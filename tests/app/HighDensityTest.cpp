@@ -21,7 +21,7 @@ namespace {
 
 QRect ControlRect(const char* name)
 {
-    for (const SkinControl& control : StandardLayout().controls) {
+    for (const SkinControl& control : LayoutOf(kDefaultArrangement).controls) {
         if (control.name == name)
             return control.rect;
     }
@@ -36,7 +36,7 @@ QRect Doubled(const QRect& rect)
 
 TEST(HighDensity, TheSkinIsDrawnAtTwiceItsSizeWithItsShapeButtonsAndViewer)
 {
-    const SkinLayout& layout = StandardLayout();
+    const SkinLayout& layout = LayoutOf(kDefaultArrangement);
     // A flat red page of the viewer's shape at twice its size: fitted, it
     // fills the viewer rectangle exactly.
     QTemporaryDir folder;

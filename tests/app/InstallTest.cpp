@@ -126,7 +126,7 @@ TEST_F(Installed, TheProgramFindsItsSkinFromAnotherFolder)
     ASSERT_EQ(shown.size(), 1u) << "a message beside the window: the package was not found";
     XWindowAttributes attributes;
     ASSERT_TRUE(XGetWindowAttributes(display, shown.front(), &attributes));
-    EXPECT_EQ(QSize(attributes.width, attributes.height), StandardLayout().window);
+    EXPECT_EQ(QSize(attributes.width, attributes.height), LayoutOf(kDefaultArrangement).window);
 
     viewer.kill();
     viewer.waitForFinished();

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// What the main window can be asked to do, by a skin button or a key.
+enum class ViewerCommand {
+    Close,
+    Add,
+    Browse,
+    BrowseVideo,
+    DeleteAll,
+    Convert,
+    Up,
+    Down,
+    Edit,
+    Browse1,
+    GoToPage,
+    Zoom25,
+    Zoom33,
+    Zoom50,
+    Zoom75,
+    Zoom100,
+    Zoom150,
+    Zoom200,
+    ZoomIn,
+    ZoomOut,
+    FirstPage,
+    PreviousPage,
+    Save,
+    NextPage,
+    LastPage,
+    Play,
+    Minimize,
+    // The page fitted into the view; no button has it, a key does.
+    FitPage,
+    // A button that skins show but that commands nothing.
+    Nothing,
+};
+
+// The command of each skin button by its name. This one table serves the
+// dialog, which acts on the buttons, and the skin checker, which tells
+// authors which names do something.
+struct NamedButtonCommand {
+    std::string_view name;
+    ViewerCommand command;
+};
+
+inline constexpr NamedButtonCommand kButtonCommands[] = {
+    { "BUTTON_EXIT", ViewerCommand::Close },
+    { "BUTTON_CLOSE", ViewerCommand::Close },
+    { "BUTTON_ADD", ViewerCommand::Add },
+    { "BUTTON_BROWSE", ViewerCommand::Browse },
+    { "BUTTON_BROWSEVIDEO1", ViewerCommand::BrowseVideo },
+    { "BUTTON_DELALL", ViewerCommand::DeleteAll },
+    { "BUTTON_DEL", ViewerCommand::Nothing },
+    { "BUTTON_CONVERT", ViewerCommand::Convert },
+    { "BUTTON_UP", ViewerCommand::Up },
+    { "BUTTON_DOWN", ViewerCommand::Down },
+    { "BUTTON_EDIT", ViewerCommand::Edit },
+    { "BUTTON_BROWSE1", ViewerCommand::Browse1 },
+    { "BUTTON_BROWSE2", ViewerCommand::GoToPage },
+    { "BUTTON_ZOOM25", ViewerCommand::Zoom25 },
+    { "BUTTON_ZOOM33", ViewerCommand::Zoom33 },
+    { "BUTTON_ZOOM50", ViewerCommand::Zoom50 },
+    { "BUTTON_ZOOM75", ViewerCommand::Zoom75 },
+    { "BUTTON_ZOOM100", ViewerCommand::Zoom100 },
+    { "BUTTON_ZOOM150", ViewerCommand::Zoom150 },
+    { "BUTTON_ZOOM200", ViewerCommand::Zoom200 },
+    { "BUTTON_IN", ViewerCommand::ZoomIn },
+    { "BUTTON_OUT", ViewerCommand::ZoomOut },
+    { "BUTTON_START", ViewerCommand::FirstPage },
+    { "BUTTON_PREVIOUS", ViewerCommand::PreviousPage },
+    { "BUTTON_SAVE", ViewerCommand::Save },
+    { "BUTTON_NEXT", ViewerCommand::NextPage },
+    { "BUTTON_END", ViewerCommand::LastPage },
+    { "BUTTON_PLAY", ViewerCommand::Play },
+    { "BUTTON_PAUSE", ViewerCommand::Nothing },
+    { "BUTTON_STOP", ViewerCommand::Nothing },
+    { "BUTTON_MINIMIZE", ViewerCommand::Minimize },
+};
+
+// Every name of the table, for lookups that need only the names.
+inline constexpr auto kButtonCommandNames = [] {
+    std::array<std::string_view, std::size(kButtonCommands)> names {};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = kButtonCommands[i].name;
+    return names;
+}();
+
+// The command of the button `name`; none for a name the window ignores.
+// Names are compared as they stand: skins that differ in letter case
+// command nothing.
+constexpr std::optional<ViewerCommand> FindButtonCommand(std::string_view name)
+{
+    for (const NamedButtonCommand& entry : kButtonCommands) {
+        if (entry.name == name)
+            return entry.command;
+    }
+    return std::nullopt;
+}
