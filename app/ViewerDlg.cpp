@@ -7,6 +7,7 @@
 #include "controls/SkinComboFrame.h"
 #include "controls/SkinEdit.h"
 #include "res/AppIcon.h"
+#include "res/Resource.h"
 
 #include <QCoreApplication>
 #include <filesystem>
@@ -44,19 +45,46 @@ bool CViewerDlg::OnInitDialog()
     std::string package = FindSkinFile(folders, kDefaultPackage);
     if (package.empty())
         package = startFolder + "/" + kDefaultPackage; // and the user is told that it cannot be opened
+    // The skins to switch to are looked for beside the default one first.
+    m_arrPackageFolders = folders;
+    m_arrPackageFolders.insert(m_arrPackageFolders.begin(), std::filesystem::path(package).parent_path().string());
 
-    LoadPackage(package);
+    const bool loaded = LoadPackage(package);
 
     CSkinDialog::OnInitDialog();
+    // The default package is the purple skin; no item is marked while no
+    // skin is shown.
+    m_nCurrentSkin = loaded ? ID_SKIN_PURPLE - ID_SKIN_ORANGE : -1;
     setWindowIcon(m_hIcon);
 
+    PlaceViewer();
+    m_nCurrentPage = 1;
+    WriteInitialValues();
+    return true;
+}
+
+std::string CViewerDlg::FindSkinPackage(const std::string& name)
+{
+    return FindSkinFile(m_arrPackageFolders, name);
+}
+
+void CViewerDlg::OnSkinSwitched()
+{
+    PlaceViewer();
+    WriteInitialValues();
+}
+
+void CViewerDlg::PlaceViewer()
+{
     // A skin without a viewer rectangle gives the viewer the whole window.
     QWidget* viewer = m_viewer->Widget();
     viewer->setGeometry(m_rcViewer.isNull() ? rect() : m_rcViewer);
     viewer->raise();
     viewer->show();
+}
 
-    m_nCurrentPage = 1;
+void CViewerDlg::WriteInitialValues()
+{
     // The two numbers a save passes on, until the user types others.
     SetEditText(1, "160");
     SetEditText(2, "120");
@@ -67,7 +95,6 @@ bool CViewerDlg::OnInitDialog()
         for (std::string_view format : kSaveFormats)
             formats->AddString(std::string(format));
     }
-    return true;
 }
 
 void CViewerDlg::OnSkinButton(std::string name)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CSkinEdit;
 struct PageStep;
@@ -41,6 +42,13 @@ public:
     // position is read from the slider itself.
     void OnSkinSlider(std::string name, int pos) override;
 
+    // Change Skin packages are looked for where the default package was
+    // found, then in the other folders of the start-up search.
+    std::string FindSkinPackage(const std::string& name) override;
+    // The new skin gets the viewer on its rectangle and the first values
+    // of the commands' boxes, as at start-up.
+    void OnSkinSwitched() override;
+
 protected:
     // Owned here alone, as the skin's controls are in their lists.
     COwnedControl<CImageViewer> m_viewer;
@@ -50,6 +58,8 @@ protected:
     std::string m_strPageText;
     int m_nCurrentPage = 1;
     QIcon m_hIcon;
+    // Where Change Skin packages are looked for, in this order.
+    std::vector<std::string> m_arrPackageFolders;
 
 private:
     // The commands (see ViewerCommands.cpp).
@@ -66,6 +76,11 @@ private:
     int PageCount() { return m_viewer->GetPageCount(); }
     void ApplyPageStep(const PageStep& step);
     void GoToTypedPage();
+
+    // Puts the viewer control on the skin's viewer rectangle.
+    void PlaceViewer();
+    // The values that the commands read before the user types any.
+    void WriteInitialValues();
 
     // Edit box `n` of the skin; null when the skin made none.
     CSkinEdit* EditBox(int n) const;

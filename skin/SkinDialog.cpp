@@ -252,10 +252,19 @@ bool CSkinDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ChildAdded)
         FilterKeys(static_cast<QChildEvent*>(event)->child());
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
         const auto* widget = qobject_cast<QWidget*>(watched);
         if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) && widget && widget->window() == this)
             return true;
+        // The keyboard's way to the Change Skin menu, from whatever has the
+        // focus in the window: its edit boxes hold it most of the time.
+        const bool menuKey = key == Qt::Key_Menu
+            || (key == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier);
+        if (menuKey && widget && widget->window() == this) {
+            ShowChangeSkinMenu(mapToGlobal(rect().center()));
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
