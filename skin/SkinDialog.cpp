@@ -142,7 +142,9 @@ void CSkinDialog::ApplyWindowShape(const QImage& bmp, COLORREF key, const QRegio
     const Qt::WindowFlags flags = bmp.isNull() ? Qt::WindowFlags(Qt::Window) : Qt::Window | Qt::FramelessWindowHint;
     if (windowFlags() != flags) {
         const bool wasVisible = isVisible();
+        m_bChangingFlags = true;
         setWindowFlags(flags);
+        m_bChangingFlags = false;
         if (wasVisible)
             show();
     }
@@ -228,6 +230,17 @@ void CSkinDialog::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         m_drag.Release();
     QDialog::mouseReleaseEvent(event);
+}
+
+void CSkinDialog::setVisible(bool visible)
+{
+    // Qt hides a window to give it new flags; the dialog's own hiding would
+    // end its modal run, so only the window is hidden then.
+    if (!visible && m_bChangingFlags) {
+        QWidget::setVisible(false);
+        return;
+    }
+    QDialog::setVisible(visible);
 }
 
 bool CSkinDialog::event(QEvent* event)

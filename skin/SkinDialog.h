@@ -50,6 +50,9 @@ public:
 
     // Initialises the dialog and runs it modally; the result of the run.
     int DoModal();
+    // A skin that gives the window a frame or takes it away hides the
+    // window for a moment, but never ends its modal run.
+    void setVisible(bool visible) override;
     virtual bool OnInitDialog();
 
     void SetIniPath(const std::string& path) { m_strIniPath = path; }
@@ -160,6 +163,8 @@ private:
     // given to every native window the dialog gets; null elsewhere.
     QImage m_bmpShape;
     COLORREF m_crShape = kNoColor;
+    // The window is being given new flags (see setVisible).
+    bool m_bChangingFlags = false;
 
     // The files of the skin being loaded; gone once it is loaded.
     std::optional<CSkinFolder> m_skinFiles;
