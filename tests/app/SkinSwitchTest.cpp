@@ -91,6 +91,7 @@ public:
         return found == packages.end() ? "/nonexistent/" + name : found->second;
     }
     std::map<std::string, std::string> packages;
+    using OpenViewerDlg::m_wndNotifier;
 };
 
 TEST(SkinSwitch, TheMenuListsTheEightSkinsAndMarksTheOneShown)
@@ -207,6 +208,24 @@ TEST(SkinSwitch, APackageThatFailsToOpenKeepsTheSkinShown)
             EXPECT_EQ(CheckedItems(dialog), Strings { "&Red" }) << c.name;
         }
     }
+}
+
+// The popup that every load slides in comes again with the new skin; a
+// switch that fails leaves it where it is.
+TEST(SkinSwitch, TheNotifierSlidesInAgainWithTheNewSkin)
+{
+    PackageDlg dialog;
+    dialog.packages["Red.zip"] = QCoreApplication::applicationDirPath().toStdString() + "/Red.zip";
+    dialog.OnInitDialog();
+    const auto state = [&dialog] { return dialog.m_wndNotifier.Slide().m_nState; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state() == kShown; }, 10000));
+
+    dialog.OnChangeSkin(ID_SKIN_BLUE); // not among the packages
+    EXPECT_EQ(state(), kShown);
+    dialog.OnChangeSkin(ID_SKIN_RED);
+    EXPECT_EQ(state(), kHidden) << "gone at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state() == kAppearing; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state() == kShown; }, 10000));
 }
 
 // The packages are looked for where the default package was found first,
