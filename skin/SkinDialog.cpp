@@ -16,6 +16,7 @@
 #include "zip/ZipReader.h"
 
 #include <QChildEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -270,11 +271,20 @@ bool CSkinDialog::eventFilter(QObject* watched, QEvent* event)
         const auto* widget = qobject_cast<QWidget*>(watched);
         if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) && widget && widget->window() == this)
             return true;
-        // The keyboard's way to the Change Skin menu, from whatever has the
-        // focus in the window: its edit boxes hold it most of the time.
-        const bool menuKey = key == Qt::Key_Menu
-            || (key == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier);
-        if (menuKey && widget && widget->window() == this) {
+        // Shift+F10 is the menu key's stand-in; Qt leaves it to us.
+        if (key == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier && widget && widget->window() == this) {
+            ShowChangeSkinMenu(mapToGlobal(rect().center()));
+            return true;
+        }
+    }
+    // The menu key comes as a context menu request for whatever has the
+    // focus, most of the time an edit box; from the keyboard, it is the
+    // Change Skin menu all the same. A right click in an edit box keeps the
+    // box's own menu.
+    if (event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
             ShowChangeSkinMenu(mapToGlobal(rect().center()));
             return true;
         }

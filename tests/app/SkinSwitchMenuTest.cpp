@@ -123,6 +123,17 @@ TEST_F(SkinSwitchMenu, ARightClickOnTheSkinOpensItAndAnItemSwitches)
     EXPECT_TRUE(m_dialog.isVisible()) << "Escape closes the menu, not the window";
 }
 
+TEST_F(SkinSwitchMenu, TheMenuKeyOpensItWhileAnEditBoxHasTheFocus)
+{
+    m_dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    m_dialog.m_arrEditBoxes.GetAt(1)->setFocus();
+    m_input.Key(XK_Menu);
+    EXPECT_EQ(OpenMenu(), &m_dialog.ChangeSkinMenu());
+    m_input.Key(XK_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
 TEST_F(SkinSwitchMenu, AnEditBoxKeepsItsOwnMenu)
 {
     CSkinEdit* edit = m_dialog.m_arrEditBoxes.GetAt(1);

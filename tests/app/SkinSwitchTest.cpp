@@ -22,11 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <map>
 
 namespace {
@@ -420,30 +422,37 @@ TEST(SkinSwitch, TheModalRunGoesOnAcrossASwitch)
     }
 }
 
+// The menu key reaches the window as a context menu request from the
+// keyboard (the X11 platform makes one of it), Shift+F10 as a key.
 TEST(SkinSwitch, TheMenuKeyAndShiftF10OpenTheMenu)
 {
-    struct Case {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        bool opens;
-    };
-    const Case cases[] = {
-        { "menu key", Qt::Key_Menu, Qt::NoModifier, true },
-        { "Shift+F10", Qt::Key_F10, Qt::ShiftModifier, true },
-        { "F10 alone", Qt::Key_F10, Qt::NoModifier, false },
-        { "Ctrl+F10", Qt::Key_F10, Qt::ControlModifier, false },
-    };
     OpenViewerDlg dialog;
     dialog.OnInitDialog();
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    for (const Case& c : cases) {
-        for (QWidget* target : { static_cast<QWidget*>(&dialog), static_cast<QWidget*>(dialog.m_arrEditBoxes.GetAt(0)) }) {
+    for (QWidget* target : { static_cast<QWidget*>(&dialog), static_cast<QWidget*>(dialog.m_arrEditBoxes.GetAt(0)) }) {
+        struct Case {
+            const char* name;
+            std::function<void()> press;
+            bool opens;
+        };
+        const Case cases[] = {
+            { "menu key",
+                [target] {
+                    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1), target->mapToGlobal(QPoint(1, 1)));
+                    QApplication::sendEvent(target, &request);
+                },
+                true },
+            { "Shift+F10", [target] { QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier); }, true },
+            { "F10 alone", [target] { QTest::keyClick(target, Qt::Key_F10); }, false },
+            { "Ctrl+F10", [target] { QTest::keyClick(target, Qt::Key_F10, Qt::ControlModifier); }, false },
+        };
+        for (const Case& c : cases) {
             target->setFocus();
-            QTest::keyClick(target, c.key, c.modifiers);
-            EXPECT_EQ(QApplication::activePopupWidget() == &dialog.ChangeSkinMenu(), c.opens) << c.name;
+            c.press();
+            EXPECT_EQ(QApplication::activePopupWidget() == &dialog.ChangeSkinMenu(), c.opens)
+                << c.name << " on " << target->metaObject()->className();
             dialog.ChangeSkinMenu().close();
         }
     }
