@@ -21,7 +21,6 @@
 #include <string>
 
 class CLabel;
-class QAction;
 class CSkinButton;
 class CSkinCheckBox;
 class CSkinComboFrame;
@@ -32,6 +31,7 @@ class CSkinSlider;
 class CZipReader;
 struct ButtonEntry;
 struct ScrollBarFiles;
+class QAction;
 
 // The full path of the folder of the skin being loaded, ending in '/'.
 extern std::string g_strSkinFolder;
