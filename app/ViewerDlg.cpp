@@ -7,6 +7,8 @@
 #include "controls/SkinComboFrame.h"
 #include "controls/SkinEdit.h"
 #include "res/AppIcon.h"
+#include "res/Resource.h"
+#include "skin/ChangeSkinCommands.h"
 
 #include <QCoreApplication>
 #include <filesystem>
@@ -14,9 +16,6 @@
 #include <utility>
 
 namespace {
-
-// The default skin package, which the build puts beside the executable.
-constexpr const char* kDefaultPackage = "Purple.skn";
 
 std::string CurrentFolder()
 {
@@ -41,22 +40,58 @@ bool CViewerDlg::OnInitDialog()
 {
     const std::string startFolder = CurrentFolder();
     const auto folders = SkinSearchFolders(startFolder, QCoreApplication::applicationDirPath().toStdString());
-    std::string package = m_strStartPackage.empty() ? FindSkinFile(folders, kDefaultPackage) : m_strStartPackage;
+    std::string package = m_strStartPackage.empty() ? FindSkinFile(folders, std::string(kDefaultSkinPackage)) : m_strStartPackage;
     if (package.empty())
-        package = startFolder + "/" + kDefaultPackage; // and the user is told that it cannot be opened
+        package = startFolder + "/" + std::string(kDefaultSkinPackage); // and the user is told that it cannot be opened
+    // The skins to switch to are looked for beside the default one first.
+    m_arrPackageFolders = folders;
+    m_arrPackageFolders.insert(m_arrPackageFolders.begin(), std::filesystem::path(package).parent_path().string());
 
-    LoadPackage(package);
+    const bool loaded = LoadPackage(package);
 
     CSkinDialog::OnInitDialog();
+    // No item is marked while no skin is shown.
+    m_nCurrentSkin = loaded ? ChangeSkinItemOfPackage(std::filesystem::path(package).filename().string()) : -1;
     setWindowIcon(m_hIcon);
 
+    PlaceViewer();
+    m_nCurrentPage = 1;
+    WriteInitialValues();
+
+    // The image keeps the keyboard until an edit box is clicked: the keys
+    // that page and zoom reach the dialog through it (see ViewerInput.cpp).
+    QWidget* viewer = m_viewer->Widget();
+    viewer->setFocusPolicy(Qt::ClickFocus);
+    viewer->setFocus();
+    setAcceptDrops(true);
+
+    if (!m_strStartImage.empty())
+        OpenImageFile(std::exchange(m_strStartImage, {}));
+    return true;
+}
+
+std::string CViewerDlg::FindSkinPackage(const std::string& name)
+{
+    return FindSkinFile(m_arrPackageFolders, name);
+}
+
+void CViewerDlg::OnSkinSwitched()
+{
+    PlaceViewer();
+    WriteInitialValues();
+}
+
+void CViewerDlg::PlaceViewer()
+{
     // A skin without a viewer rectangle gives the viewer the whole window.
     QWidget* viewer = m_viewer->Widget();
     viewer->setGeometry(m_rcViewer.isNull() ? rect() : m_rcViewer);
     viewer->raise();
     viewer->show();
+}
 
-    m_nCurrentPage = 1;
+void CViewerDlg::WriteInitialValues()
+{
     // The two numbers a save passes on, until the user types others.
     SetEditText(1, "160");
     SetEditText(2, "120");
@@ -67,15 +102,6 @@ bool CViewerDlg::OnInitDialog()
         for (std::string_view format : kSaveFormats)
             formats->AddString(std::string(format));
     }
-    // The image keeps the keyboard until an edit box is clicked: the keys
-    // that page and zoom reach the dialog through it (see ViewerInput.cpp).
-    viewer->setFocusPolicy(Qt::ClickFocus);
-    viewer->setFocus();
-    setAcceptDrops(true);
-
-    if (!m_strStartImage.empty())
-        OpenImageFile(std::exchange(m_strStartImage, {}));
-    return true;
 }
 
 void CViewerDlg::OnSkinButton(std::string name)

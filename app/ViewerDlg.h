@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class CSkinEdit;
 struct PageStep;
@@ -53,6 +54,12 @@ public:
     void OpenImageFile(const std::string& path);
     // The image to open at the end of the initialisation; empty: none.
     void SetStartImage(const std::string& path) { m_strStartImage = path; }
+    // Change Skin packages are looked for where the default package was
+    // found, then in the other folders of the start-up search.
+    std::string FindSkinPackage(const std::string& name) override;
+    // The new skin gets the viewer on its rectangle and the first values
+    // of the commands' boxes, as at start-up.
+    void OnSkinSwitched() override;
 
 protected:
     // Owned here alone, as the skin's controls are in their lists.
@@ -64,6 +71,8 @@ protected:
     int m_nCurrentPage = 1;
     QIcon m_hIcon;
     std::string m_strStartPackage; // empty: the default package
+    // Where Change Skin packages are looked for, in this order.
+    std::vector<std::string> m_arrPackageFolders;
 
     // The keys of image viewers (see ViewerInput.cpp): paging, zoom, fit.
     void keyPressEvent(QKeyEvent* event) override;
@@ -89,6 +98,11 @@ private:
     int PageCount() { return m_viewer->GetPageCount(); }
     void ApplyPageStep(const PageStep& step);
     void GoToTypedPage();
+
+    // Puts the viewer control on the skin's viewer rectangle.
+    void PlaceViewer();
+    // The values that the commands read before the user types any.
+    void WriteInitialValues();
 
     // Edit box `n` of the skin; null when the skin made none.
     CSkinEdit* EditBox(int n) const;

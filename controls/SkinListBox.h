@@ -44,6 +44,8 @@ public:
     // The text of `row` in `column` (the number column first, in a numbered
     // list); empty outside the list.
     QString GetItemText(int row, int column) const;
+    // The text of `row` without its number; empty outside the list.
+    QString GetRowText(int row) const { return GetItemText(row, m_pRows->TextColumn()); }
 
     // The bar; null before CreateSkinScrollBar.
     CSkinScrollBar* ScrollBar() const { return m_scroll.Get(); }

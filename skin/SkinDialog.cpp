@@ -16,6 +16,7 @@
 #include "zip/ZipReader.h"
 
 #include <QChildEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -142,7 +143,9 @@ void CSkinDialog::ApplyWindowShape(const QImage& bmp, COLORREF key, const QRegio
     const Qt::WindowFlags flags = bmp.isNull() ? Qt::WindowFlags(Qt::Window) : Qt::Window | Qt::FramelessWindowHint;
     if (windowFlags() != flags) {
         const bool wasVisible = isVisible();
+        m_bChangingFlags = true;
         setWindowFlags(flags);
+        m_bChangingFlags = false;
         if (wasVisible)
             show();
     }
@@ -230,6 +233,17 @@ void CSkinDialog::mouseReleaseEvent(QMouseEvent* event)
     QDialog::mouseReleaseEvent(event);
 }
 
+void CSkinDialog::setVisible(bool visible)
+{
+    // Qt hides a window to give it new flags; the dialog's own hiding would
+    // end its modal run, so only the window is hidden then.
+    if (!visible && m_bChangingFlags) {
+        QWidget::setVisible(false);
+        return;
+    }
+    QDialog::setVisible(visible);
+}
+
 bool CSkinDialog::event(QEvent* event)
 {
     // A new native window starts without a shape.
@@ -252,10 +266,28 @@ bool CSkinDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ChildAdded)
         FilterKeys(static_cast<QChildEvent*>(event)->child());
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
         const auto* widget = qobject_cast<QWidget*>(watched);
         if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) && widget && widget->window() == this)
             return true;
+        // Shift+F10 is the menu key's stand-in; Qt leaves it to us.
+        if (key == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier && widget && widget->window() == this) {
+            ShowChangeSkinMenu(mapToGlobal(rect().center()));
+            return true;
+        }
+    }
+    // The menu key comes as a context menu request for whatever has the
+    // focus, most of the time an edit box; from the keyboard, it is the
+    // Change Skin menu all the same. A right click in an edit box keeps the
+    // box's own menu.
+    if (event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            ShowChangeSkinMenu(mapToGlobal(rect().center()));
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QRect>
 #include <QRegion>
@@ -30,6 +31,7 @@ class CSkinSlider;
 class CZipReader;
 struct ButtonEntry;
 struct ScrollBarFiles;
+class QAction;
 
 // The full path of the folder of the skin being loaded, ending in '/'.
 extern std::string g_strSkinFolder;
@@ -48,6 +50,9 @@ public:
 
     // Initialises the dialog and runs it modally; the result of the run.
     int DoModal();
+    // A skin that gives the window a frame or takes it away hides the
+    // window for a moment, but never ends its modal run.
+    void setVisible(bool visible) override;
     virtual bool OnInitDialog();
 
     void SetIniPath(const std::string& path) { m_strIniPath = path; }
@@ -57,8 +62,10 @@ public:
     // Unpacks every entry of the skin package `archive` below `folder`,
     // asking to retry when the archive has no end record and reporting
     // "Open failed" or "Extract failed" otherwise. The caller goes on in
-    // every case, with whatever was unpacked.
-    void ExtractPackage(const std::string& archive, const std::string& folder);
+    // every case, with whatever was unpacked. False when nothing could be
+    // unpacked: the archive did not open, or there is no folder to unpack
+    // it into.
+    bool ExtractPackage(const std::string& archive, const std::string& folder);
     // Removes a work folder that NewWorkFolder made, with all it holds; any
     // other folder is left alone.
     void RemoveFolder(const std::string& folder);
@@ -67,6 +74,8 @@ public:
     // lives in memory. True when the skin's background loaded; otherwise
     // the window is the plain one of a skin without background.
     bool LoadPackage(const std::string& package);
+    // Loads the skin unpacked into `workFolder` and removes the folder.
+    void LoadUnpacked(const std::string& workFolder);
     // A new empty folder to unpack a package into; empty if none could be
     // made.
     std::string NewWorkFolder() { return m_workFolders.Create(); }
@@ -75,6 +84,19 @@ public:
     // unless a test answers instead.
     void SetUserDialogs(std::unique_ptr<CUserDialogs> dialogs) { m_pDialogs = std::move(dialogs); }
     CUserDialogs& UserDialogs() { return *m_pDialogs; }
+
+    // The Change Skin command `nID` (ID_SKIN_ORANGE to ID_SKIN_DELUXE):
+    // the window is rebuilt in the skin of the command's package, in place,
+    // keeping what the user put into its controls. A package that cannot be
+    // opened leaves the window as it was.
+    void OnChangeSkin(int nID);
+    // Checks `item` of the Change Skin menu when it is the item of the skin
+    // shown, unchecks it otherwise.
+    void OnUpdateChangeSkin(QAction& item) const;
+    // The Change Skin menu, its marks brought up to date each time it shows.
+    QMenu& ChangeSkinMenu();
+    // Opens the Change Skin menu at `globalPos`.
+    void ShowChangeSkinMenu(QPoint globalPos);
 
     CSkinButton* FindButton(std::string_view name) const;
     CSkinSlider* FindSlider(std::string_view name) const;
@@ -92,6 +114,14 @@ public:
     virtual void OnOptionClicked(int index);
     virtual void OnCheckClicked(int index);
     virtual void OnSliderMoved(int index, int pos);
+
+    // The path of the Change Skin package named `name`; "" (which no
+    // package opens at) when there is none. The skinned dialog knows no
+    // folder of packages: the main window does.
+    virtual std::string FindSkinPackage(const std::string& name);
+    // Runs after a skin switch has built the new controls and before what
+    // the user put into the old ones is written into them.
+    virtual void OnSkinSwitched();
 
     virtual std::string GetPathFolder(const std::string& path);
     virtual void ReleaseSkin();
@@ -135,6 +165,8 @@ private:
     // given to every native window the dialog gets; null elsewhere.
     QImage m_bmpShape;
     COLORREF m_crShape = kNoColor;
+    // The window is being given new flags (see setVisible).
+    bool m_bChangingFlags = false;
 
     // The files of the skin being loaded; gone once it is loaded.
     std::optional<CSkinFolder> m_skinFiles;
@@ -205,6 +237,9 @@ protected:
     void ConnectReports(CSkinSlider& slider);
 
     void paintEvent(QPaintEvent* event) override;
+    // A right click on the skin, or on a control that has no menu of its
+    // own, opens the Change Skin menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -229,6 +264,8 @@ protected:
     CWindowDrag m_drag;
     std::unique_ptr<CUserDialogs> m_pDialogs;
     CWorkFolders m_workFolders;
+    // Made the first time it is needed.
+    COwnedControl<QMenu> m_pSkinMenu;
     std::unique_ptr<CZipReader> m_zip;
     // The popup that slides in at every skin load; its window is made by
     // the first.

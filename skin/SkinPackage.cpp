@@ -28,7 +28,7 @@ void CloseArchive(CZipReader& zip)
 
 } // namespace
 
-void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& folder)
+bool CSkinDialog::ExtractPackage(const std::string& archive, const std::string& folder)
 {
     // Whatever an earlier failure left open goes first.
     CloseArchive(*m_zip);
@@ -51,7 +51,7 @@ void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
             continue;
         }
         m_pDialogs->MessageBox("Open failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop);
-        return;
+        return false;
     }
 
     // Without a folder of our own the entries would land relative to the
@@ -71,17 +71,23 @@ void CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
     CloseArchive(*m_zip);
     if (!extracted)
         m_pDialogs->MessageBox("Extract failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop);
+    return !folder.empty();
 }
 
 bool CSkinDialog::LoadPackage(const std::string& package)
 {
     const std::string workFolder = NewWorkFolder();
     ExtractPackage(package, workFolder);
+    LoadUnpacked(workFolder);
+    return !m_bmpBackground.isNull();
+}
+
+void CSkinDialog::LoadUnpacked(const std::string& workFolder)
+{
     SetIniPath(workFolder.empty() ? std::string() : workFolder + "/Skin.ini");
     g_strSkinFolder = GetPathFolder(m_strIniPath);
     LoadSkin();
     RemoveFolder(workFolder);
-    return !m_bmpBackground.isNull();
 }
 
 void CSkinDialog::RemoveFolder(const std::string& folder)

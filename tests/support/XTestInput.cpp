@@ -32,15 +32,15 @@ void XTestInput::MoveTo(QPoint globalPos)
     Settle();
 }
 
-void XTestInput::Press()
+void XTestInput::Press(unsigned button)
 {
-    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, button, True, CurrentTime);
     Settle();
 }
 
-void XTestInput::Release()
+void XTestInput::Release(unsigned button)
 {
-    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XTestFakeButtonEvent(m_display, button, False, CurrentTime);
     Settle();
 }
 

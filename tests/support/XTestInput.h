@@ -15,8 +15,9 @@ public:
     bool IsAvailable() const { return m_display != nullptr; }
 
     void MoveTo(QPoint globalPos);
-    void Press();
-    void Release();
+    // Button 1 is the left button, 3 the right.
+    void Press(unsigned button = 1);
+    void Release(unsigned button = 1);
     // Press at `from`, move in steps to `to`, release there.
     void Drag(QPoint from, QPoint to);
     // Presses and releases the key of an X keysym (XK_Escape, XK_Return...).

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class CSkinDialog;
+
+// What the user has put into a skin's controls, kept across a skin switch:
+// the texts of the edit boxes and whether each takes input, the texts
+// chosen in the combo boxes and the rows of the list boxes, each by its
+// position in its list. A new skin with fewer controls of a kind drops what
+// the missing ones held; one with more leaves the extra ones as built.
+class CSkinControlState {
+public:
+    // The state of the controls `dialog` shows now.
+    static CSkinControlState Take(const CSkinDialog& dialog);
+    // Writes the state into the controls of `dialog`'s current skin.
+    void GiveTo(CSkinDialog& dialog) const;
+
+private:
+    struct EditState {
+        QString text;
+        bool enabled = true;
+    };
+
+    std::vector<EditState> m_edits;
+    std::vector<QString> m_comboTexts;
+    std::vector<std::vector<QString>> m_listRows;
+};
