@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -116,6 +117,38 @@ TEST(SkinSwitch, TheMenuListsTheEightSkinsAndMarksTheOneShown)
     dialog.OnChangeSkin(ID_SKIN_ORANGE - 1);
     dialog.OnChangeSkin(ID_SKIN_DELUXE + 1);
     EXPECT_EQ(CheckedItems(dialog), Strings { "&Deluxe" }) << "ids outside the range change nothing";
+}
+
+TEST(SkinSwitch, AStartPackageMarksTheItemOfItsSkin)
+{
+    std::string red;
+    {
+        OpenViewerDlg finder;
+        finder.OnInitDialog();
+        red = finder.FindSkinPackage("Red.zip");
+    }
+    ASSERT_FALSE(red.empty());
+    QTemporaryDir folder;
+    const QString mine = folder.filePath("Mine.zip");
+    const QString shouting = folder.filePath("RED.ZIP");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(red), mine));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(red), shouting));
+
+    const struct {
+        std::string package;
+        Strings checked;
+    } cases[] = {
+        { red, { "&Red" } },
+        { shouting.toStdString(), { "&Red" } },
+        { mine.toStdString(), {} }, // a skin of no item: nothing is marked as shown
+    };
+    for (const auto& c : cases) {
+        OpenViewerDlg dialog;
+        dialog.SetStartPackage(c.package);
+        dialog.OnInitDialog();
+        EXPECT_TRUE(dialog.shown.empty()) << c.package;
+        EXPECT_EQ(CheckedItems(dialog), c.checked) << c.package;
+    }
 }
 
 TEST(SkinSwitch, EveryBundledSkinLoadsCompleteAndLeavesNoWorkFolder)
