@@ -51,6 +51,19 @@ void PutMask(xcb_connection_t* connection, xcb_pixmap_t pixmap, const ShapeBitma
     xcb_free_gc(connection, gc);
 }
 
+// The server shapes the native window, which on a high-density screen has
+// `ratio` device pixels for each of the widget's pixels: the background is
+// enlarged as painting enlarges it, each pixel to a block of whole pixels,
+// never blended, so the key colour stays exact.
+QImage DevicePixels(const QImage& bmp, qreal ratio)
+{
+    QImage pixels = bmp.format() == QImage::Format_RGB32 ? bmp : bmp.convertToFormat(QImage::Format_RGB32);
+    if (ratio == 1.0)
+        return pixels;
+    const QSize device(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio));
+    return pixels.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 } // namespace
 
 bool HasX11WindowShapes()
@@ -70,7 +83,7 @@ void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key)
         return;
     }
 
-    const QImage pixels = bmp.format() == QImage::Format_RGB32 ? bmp : bmp.convertToFormat(QImage::Format_RGB32);
+    const QImage pixels = DevicePixels(bmp, window.devicePixelRatioF());
     // An X window is at most 32767 pixels a side; what a larger background
     // holds beyond that lies outside the window anyway.
     constexpr int kLargestSide = 32767;

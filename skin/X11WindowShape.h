@@ -16,6 +16,7 @@
 bool HasX11WindowShapes();
 
 // Gives `window`'s native window the shape of `bmp` without its pixels of
-// colour `key`; a null image removes the shape. Does nothing while the
+// colour `key`, enlarged to the window's device pixels on a high-density
+// screen; a null image removes the shape. Does nothing while the
 // window has no native window.
 void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key);
