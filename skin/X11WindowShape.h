@@ -2,6 +2,7 @@
 
 #include "skin/ColorRef.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 
@@ -20,3 +21,11 @@ bool HasX11WindowShapes();
 // screen; a null image removes the shape. Does nothing while the
 // window has no native window.
 void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key);
+
+// Whether a window that has a shape must set it again after `event`: a new
+// native window starts without one, and a move to a screen of another
+// density changes the number of device pixels it covers.
+inline bool NeedsX11WindowShapeAgain(const QEvent& event)
+{
+    return event.type() == QEvent::WinIdChange || event.type() == QEvent::ScreenChangeInternal;
+}

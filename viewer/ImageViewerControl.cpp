@@ -286,6 +286,17 @@ void CImageViewerControl::PaintScrollBars(QPainter& painter) const
     }
 }
 
+bool CImageViewerControl::event(QEvent* event)
+{
+    // On a screen of another density the page is rendered again for its
+    // device pixels.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        Refresh();
+        update();
+    }
+    return QWidget::event(event);
+}
+
 void CImageViewerControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
