@@ -59,10 +59,15 @@ protected:
         m_skin.WriteBitmap("Icon.bmp", StripedIcon());
         // 10 x 10 frames with a key-coloured corner, stretched to a 20 x 20 button.
         m_skin.WriteBitmap("Strip.bmp", ButtonStrip(10, 10, 1));
+        // A slider, painted off-screen, whose thumb has a key-coloured corner.
+        m_skin.WriteBitmap("Channel.bmp", StripedIcon().scaled(60, 6));
+        m_skin.WriteBitmap("Thumb.bmp", SolidImage(6, 12, QColor(240, 200, 0), 2));
         m_skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n"
                         "[ICON]\nICON=Icon.bmp,80,20,92,32\n"
-                        "[BUTTONINFO]\n1=BUTTON_A,Strip.bmp,40,10,60,30,Tip,F\n");
+                        "[BUTTONINFO]\n1=BUTTON_A,Strip.bmp,40,10,60,30,Tip,F\n"
+                        "[SLIDERINFO]\n1=SLIDER_SEEK,Channel.bmp,Thumb.bmp,Thumb.bmp,20,60,0,0,H,1800,Seek\n");
         m_dialog.LoadFrom(m_skin.IniPath());
+        ASSERT_NE(m_dialog.FindSlider("SLIDER_SEEK"), nullptr);
         m_input.MoveTo(QPoint(5, 5)); // away from the window
         ShowAt(m_dialog, m_origin);
         ASSERT_EQ(m_dialog.devicePixelRatioF(), kRatio) << "run with QT_SCALE_FACTOR=2";
