@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <string>
@@ -149,6 +150,48 @@ TEST_F(HighDensity, APressAtTheDoubledPositionHitsTheButton)
     m_input.Press();
     m_input.Release();
     EXPECT_EQ(m_dialog.calls, std::vector<std::string> { "button BUTTON_A" });
+}
+
+// The notifier popup, shaped by its own picture, is cut at device
+// resolution too: its key-coloured block is a hole of twice the size.
+TEST(HighDensityNotifier, ThePopupsShapeIsCutAtDeviceResolution)
+{
+    constexpr QRect kKeyBlock(20, 20, 10, 10);
+    const QColor body(0, 120, 200);
+    QImage picture(100, 60, QImage::Format_RGB32);
+    picture.fill(body);
+    QPainter(&picture).fillRect(kKeyBlock, QColor(kKey));
+    SkinFixture skin;
+    skin.WriteBitmap("Back.bmp", SolidImage(60, 40, Qt::darkGray));
+    skin.WriteBitmap("dlgTaskNotifier.bmp", picture);
+    skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n");
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint shown = available.bottomRight() + QPoint(1, 1) - QPoint(picture.width(), picture.height());
+    Backdrop beneath(QRect(shown - QPoint(10, 10), picture.size() + QSize(20, 20)), kBeneath);
+
+    TestDialog dialog;
+    dialog.LoadFrom(skin.IniPath());
+    CTaskNotifierDlg& popup = dialog.m_wndNotifier;
+    popup.HideNow();
+    popup.SlideIn(60, 600000, 60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup.Slide().m_nState == kShown; }, 10000));
+    ASSERT_EQ(popup.geometry(), QRect(shown, picture.size()));
+    SettleX11();
+
+    // The part of the picture around the block, free of the popup's button
+    // and panel; the popup paints its picture as it is, so only the hole is
+    // checked against the backdrop.
+    const QRect around = kKeyBlock.adjusted(-10, -10, 10, 10);
+    const QImage screen = ScreenBlock(around.translated(shown)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(screen.size(), around.size() * kRatio);
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const QPoint logical(around.left() + x / kRatio, around.top() + y / kRatio);
+            ASSERT_EQ(screen.pixel(x, y) == kBeneath.rgb(), kKeyBlock.contains(logical))
+                << "device pixel " << x << "," << y << " of the block around the hole, logical "
+                << logical.x() << "," << logical.y();
+        }
+    }
 }
 
 } // namespace
