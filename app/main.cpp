@@ -2,6 +2,7 @@
 #include "menuframe/MenuFrameStyle.h"
 #include "notifier/WebEngineSetup.h"
 
+#include <QGuiApplication>
 #include <cstring>
 
 namespace {
@@ -27,6 +28,10 @@ int main(int argc, char** argv)
 {
     PreferX11(argc, argv);
     PrepareWebEngine(SandboxUse::WhereItCanRun);
+    // Skin bitmaps are enlarged pixel by pixel: a screen of 1.5 gets 2 and
+    // one of 1.25 gets 1, so every skin pixel is a whole block of device
+    // pixels. QT_SCALE_FACTOR_ROUNDING_POLICY still has the last word.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     CViewerApp app(argc, argv);
     // Every popup menu, the dialog's and Qt's own, takes its frame from here.
     InstallMenuFrames();

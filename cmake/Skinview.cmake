@@ -27,16 +27,18 @@ endfunction()
 # The flags that a test and the precompiled headers it reuses must share.
 set(SKINVIEW_TEST_PCH_FLAGS -fPIC -Winvalid-pch)
 
-# skinview_add_test(<name> SOURCES ... [LIBS ...] [DISPLAY <display>...])
+# skinview_add_test(<name> SOURCES ... [LIBS ...] [DISPLAY <display>...]
+#                   [ENVIRONMENT <NAME=VALUE>...])
 #   NONE       no Qt application: platform-free logic (the default)
 #   OFFSCREEN  a QApplication on Qt's offscreen platform
 #   X11        a QApplication on a private Xvfb server without window manager
 #   X11_WM     the same with a window manager (openbox) running
 # With several displays the test runs once on each; the first run is called
 # <name>, the others <name>_<display>. The test finds its display in the
-# environment variable SKINVIEW_TEST_DISPLAY.
+# environment variable SKINVIEW_TEST_DISPLAY. ENVIRONMENT adds NAME=VALUE
+# settings to every run (QT_SCALE_FACTOR=2 for a high-density screen).
 function(skinview_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DISPLAY" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DISPLAY;ENVIRONMENT" ${ARGN})
   if(NOT T_DISPLAY)
     set(T_DISPLAY NONE)
   endif()
@@ -73,7 +75,7 @@ function(skinview_add_test name)
     else()
       message(FATAL_ERROR "skinview_add_test: unknown DISPLAY ${display}")
     endif()
-    set(environment SKINVIEW_TEST_DISPLAY=${display})
+    set(environment SKINVIEW_TEST_DISPLAY=${display} ${T_ENVIRONMENT})
     if(display STREQUAL "OFFSCREEN")
       list(APPEND environment QT_QPA_PLATFORM=offscreen)
     endif()

@@ -197,8 +197,7 @@ bool CTaskNotifierDlg::event(QEvent* event)
             m_slide.SlideOut();
         return true;
     }
-    // A new native window starts without a shape.
-    if (event->type() == QEvent::WinIdChange && !m_bmpShape.isNull() && HasX11WindowShapes())
+    if (NeedsX11WindowShapeAgain(*event) && !m_bmpShape.isNull() && HasX11WindowShapes())
         SetX11WindowShape(*this, m_bmpShape, m_crShape);
     return QWidget::event(event);
 }

@@ -246,8 +246,7 @@ void CSkinDialog::setVisible(bool visible)
 
 bool CSkinDialog::event(QEvent* event)
 {
-    // A new native window starts without a shape.
-    if (event->type() == QEvent::WinIdChange && !m_bmpShape.isNull())
+    if (NeedsX11WindowShapeAgain(*event) && !m_bmpShape.isNull())
         SetX11WindowShape(*this, m_bmpShape, m_crShape);
     return QDialog::event(event);
 }

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -51,15 +52,27 @@ void PutMask(xcb_connection_t* connection, xcb_pixmap_t pixmap, const ShapeBitma
     xcb_free_gc(connection, gc);
 }
 
-// On a high-density screen the window has more device pixels than its
-// background: the shape is the background's, enlarged as Qt enlarges the
-// drawing, each pixel repeated without blending, so the cut-out colour
-// stays exact.
-QImage AtDeviceSize(const QImage& bmp, qreal ratio)
+// An X window is at most 32767 pixels a side; what a larger background
+// holds beyond that lies outside the window anyway.
+constexpr int kLargestSide = 32767;
+
+// The server shapes the native window, which on a high-density screen has
+// `ratio` device pixels for each of the widget's pixels: the background is
+// enlarged as painting enlarges it, each pixel to a block of whole pixels,
+// never blended, so the key colour stays exact. Only the part that can lie
+// in a window is enlarged. Null when there is no memory for it.
+QImage DevicePixels(const QImage& bmp, qreal ratio)
 {
-    if (ratio == 1.0)
-        return bmp;
-    return bmp.scaled((QSizeF(bmp.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const int fits = static_cast<int>(std::ceil(kLargestSide / ratio));
+    QImage pixels = bmp.width() > fits || bmp.height() > fits
+        ? bmp.copy(0, 0, std::min(bmp.width(), fits), std::min(bmp.height(), fits))
+        : bmp;
+    if (pixels.format() != QImage::Format_RGB32)
+        pixels = pixels.convertToFormat(QImage::Format_RGB32);
+    if (ratio == 1.0 || pixels.isNull())
+        return pixels;
+    const QSize device(qRound(pixels.width() * ratio), qRound(pixels.height() * ratio));
+    return pixels.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace
@@ -81,11 +94,9 @@ void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key)
         return;
     }
 
-    const QImage device = AtDeviceSize(bmp, window.devicePixelRatio());
-    const QImage pixels = device.format() == QImage::Format_RGB32 ? device : device.convertToFormat(QImage::Format_RGB32);
-    // An X window is at most 32767 pixels a side; what a larger background
-    // holds beyond that lies outside the window anyway.
-    constexpr int kLargestSide = 32767;
+    const QImage pixels = DevicePixels(bmp, window.devicePixelRatioF());
+    if (pixels.isNull())
+        return;
     const int width = std::min(pixels.width(), kLargestSide);
     const int height = std::min(pixels.height(), kLargestSide);
     const ShapeBitmap mask = BuildShapeBitmap(reinterpret_cast<const std::uint32_t*>(pixels.constBits()), width,

@@ -2,6 +2,7 @@
 
 #include "skin/ColorRef.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 
@@ -16,6 +17,15 @@
 bool HasX11WindowShapes();
 
 // Gives `window`'s native window the shape of `bmp` without its pixels of
-// colour `key`, at the window's device pixel ratio; a null image removes
-// the shape. Does nothing while the window has no native window.
+// colour `key`, enlarged to the window's device pixels on a high-density
+// screen; a null image removes the shape. Does nothing while the
+// window has no native window.
 void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key);
+
+// Whether a window that has a shape must set it again after `event`: a new
+// native window starts without one, and a move to a screen of another
+// density changes the number of device pixels it covers.
+inline bool NeedsX11WindowShapeAgain(const QEvent& event)
+{
+    return event.type() == QEvent::WinIdChange || event.type() == QEvent::ScreenChangeInternal;
+}

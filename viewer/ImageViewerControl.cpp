@@ -202,11 +202,14 @@ PixelSize CImageViewerControl::ScaledSize() const
 PixelSize CImageViewerControl::RenderedSize() const
 {
     const PixelSize page = m_document.PageSize();
-    // On a high-density screen the page is rendered for the device pixels
-    // it covers, so a page larger than the view shows its full detail.
-    return page.IsEmpty() ? PixelSize{}
-                          : ViewGeometry::RenderedSize(page, CurrentZoom() * devicePixelRatioF(),
-                                                       m_document.Source()->IsScalable());
+    if (page.IsEmpty())
+        return {};
+    // Zoom percentages are of the widget's pixels, which a high-density
+    // screen draws with several device pixels each; the page is rendered for
+    // the device pixels, so a reduced photo or a document keeps the detail
+    // the screen can show, while a raster page is never rendered above its
+    // own size (100 % enlarges its pixels to crisp blocks).
+    return ViewGeometry::RenderedSize(page, CurrentZoom() * devicePixelRatioF(), m_document.Source()->IsScalable());
 }
 
 QRect CImageViewerControl::DisplayedPageRect() const
@@ -283,6 +286,17 @@ void CImageViewerControl::PaintScrollBars(QPainter& painter) const
     }
 }
 
+bool CImageViewerControl::event(QEvent* event)
+{
+    // On a screen of another density the page is rendered again for its
+    // device pixels.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        Refresh();
+        update();
+    }
+    return QWidget::event(event);
+}
+
 void CImageViewerControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -299,8 +313,8 @@ void CImageViewerControl::paintEvent(QPaintEvent*)
     if (!drawing)
         return;
     const PieceMapping::FractionalRect& source = drawing->source;
-    // No smoothing: enlarged pixels stay crisp squares; at or below 100 %
-    // the piece is already at the displayed size and is copied 1:1.
+    // No smoothing: enlarged pixels stay crisp squares; where the piece is
+    // rendered at the displayed size in device pixels it is copied 1:1.
     painter.drawImage(QRectF(ToQRect(drawing->target)), m_pieces.Piece(),
                       QRectF(source.x, source.y, source.width, source.height));
     PaintScrollBars(painter);

@@ -44,6 +44,7 @@ public:
     QString LastError() const { return m_lastError; }                // of the last failed call
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
