@@ -53,7 +53,7 @@ QImage CMenuFrameHook::Frame(const QMenu& menu)
     if (found == m_records.end())
         return {};
     CMenuFrameRecord& record = found->second;
-    if (record.frame.size() != menu.size())
+    if (record.frame.deviceIndependentSize() != QSizeF(menu.size()))
         record.frame = PaintMenuFrame(
             menu.size(), ToMenuPalette(menu.palette()), m_settings, record.blend, record.background);
     return record.frame;
@@ -98,8 +98,9 @@ void CMenuFrameHook::GrabBackground(const QMenu& menu, CMenuFrameRecord& record)
     QImage grab = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     if (grab.isNull())
         return;
-    // On a scaled screen the grab comes in device pixels.
-    if (grab.size() != menu.size())
+    // On a scaled screen the grab comes in device pixels; a whole multiple
+    // of the menu's size is kept for the frame to use every one of them.
+    if (grab.size() != menu.size() && DevicePixelsPerPixel(menu.size(), grab) == 1)
         grab = grab.scaled(menu.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     record.background = grab.convertToFormat(QImage::Format_RGB32);
 }

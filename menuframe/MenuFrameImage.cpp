@@ -4,22 +4,36 @@
 
 #include <algorithm>
 
+int DevicePixelsPerPixel(QSize size, const QImage& background)
+{
+    if (size.isEmpty() || background.isNull() || background.width() % size.width() != 0)
+        return 1;
+    const int scale = background.width() / size.width();
+    return background.size() == size * scale ? scale : 1;
+}
+
 QImage PaintMenuFrame(QSize size, const MenuPalette& palette, const MenuFrameSettings& settings,
     MenuShadowBlend blend, const QImage& background)
 {
-    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    // On a high-density screen the grab beneath comes at a whole multiple
+    // of the menu's size: the frame is then made at that resolution, each
+    // of its pixels a block, so the darkened screen keeps its detail.
+    const int scale = DevicePixelsPerPixel(size, background);
+    const QSize device = size * scale;
+    QImage frame(device, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(scale);
     frame.fill(Qt::transparent);
-    const bool backgroundFits = background.size() == size;
+    const bool backgroundFits = background.size() == device;
     const MenuFrameColors colors = FrameColors(palette, settings.colorCount);
     const MenuFrameLook look = settings.Look();
     const PixelSize window { size.width(), size.height() };
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < device.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(frame.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const FramePixel pixel = FramePixelAt(window, { x, y }, look);
+        for (int x = 0; x < device.width(); ++x) {
+            const FramePixel pixel = FramePixelAt(window, { x / scale, y / scale }, look);
             if (pixel.kind == FramePixel::Kind::Inside) {
                 // Nothing of the frame lies between the rings.
-                x = std::max(x, size.width() - MenuFrameMargins().right - 1);
+                x = std::max(x, (size.width() - MenuFrameMargins().right) * scale - 1);
                 continue;
             }
             if (blend == MenuShadowBlend::Translucent) {

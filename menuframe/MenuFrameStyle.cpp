@@ -48,7 +48,7 @@ void CMenuFrameStyle::drawControl(ControlElement element, const QStyleOption* op
     if (frame.isNull())
         return;
     painter->save();
-    painter->setClipRegion(MenuFrameRegion(frame.size()), Qt::IntersectClip);
+    painter->setClipRegion(MenuFrameRegion(frame.deviceIndependentSize().toSize()), Qt::IntersectClip);
     // The shadow's translucent pixels replace the menu's background
     // instead of lying over it.
     painter->setCompositionMode(QPainter::CompositionMode_Source);
