@@ -6,6 +6,8 @@
 //
 // Usage: startup-bench [runs] (skinview is taken from beside this program)
 
+#include "tests/support/CloseRequest.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -82,15 +84,7 @@ bool WaitForFirstFrame(Display* display, Window window)
 
 void Close(Display* display, Window window, pid_t pid)
 {
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    SendCloseRequest(display, window);
     for (int i = 0; i < 100; ++i) {
         if (waitpid(pid, nullptr, WNOHANG) == pid)
             return;

@@ -4,12 +4,12 @@
 // hit areas and its viewer rectangle scaled along, the image at full detail.
 
 #include "skins/SkinLayout.h"
-#include "tests/support/X11Windows.h"
+#include "tests/support/ControlRect.h"
+#include "tests/support/SkinviewProcess.h"
 #include "tests/support/XTestInput.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -18,16 +18,6 @@
 #include <X11/Xlib.h>
 
 namespace {
-
-QRect ControlRect(const char* name)
-{
-    for (const SkinControl& control : LayoutOf(kDefaultArrangement).controls) {
-        if (control.name == name)
-            return control.rect;
-    }
-    ADD_FAILURE() << "the bundled skin has no " << name;
-    return {};
-}
 
 QRect Doubled(const QRect& rect)
 {
@@ -44,28 +34,14 @@ TEST(HighDensity, TheSkinIsDrawnAtTwiceItsSizeWithItsShapeButtonsAndViewer)
     page.fill(Qt::red);
     ASSERT_TRUE(page.save(folder.filePath("red.png"), "png"));
 
-    QProcess viewer;
+    SkinviewProcess viewer;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_SCALE_FACTOR", "2");
-    viewer.setProcessEnvironment(environment);
-    viewer.setProgram(QCoreApplication::applicationDirPath() + "/skinview");
-    viewer.setArguments({ folder.filePath("red.png") });
-    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
-    viewer.start();
-    ASSERT_TRUE(viewer.waitForStarted());
-
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    std::vector<unsigned long> shown;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            shown = ShownWindowsOf(display, viewer.processId());
-            return !shown.empty();
-        },
-        20000))
-        << "skinview showed no window";
+    viewer.Process().setProcessEnvironment(environment);
+    viewer.Process().setArguments({ folder.filePath("red.png") });
+    ASSERT_TRUE(viewer.Start()) << "skinview showed no window";
     XWindowAttributes attributes;
-    ASSERT_TRUE(XGetWindowAttributes(display, shown.front(), &attributes));
+    ASSERT_TRUE(XGetWindowAttributes(viewer.Display(), viewer.Window(), &attributes));
     EXPECT_EQ(QSize(attributes.width, attributes.height), layout.window * 2);
 
     // Read until the shape and the fitted page have reached the screen.
@@ -74,7 +50,7 @@ TEST(HighDensity, TheSkinIsDrawnAtTwiceItsSizeWithItsShapeButtonsAndViewer)
     QRgb desktop = 0;
     const QRect viewerRect = Doubled(layout.viewer);
     const auto grabbed = [&] {
-        const QPoint origin = ScreenOrigin(display, shown.front());
+        const QPoint origin = viewer.WindowOrigin();
         window = screen->grabWindow(0, origin.x(), origin.y(), attributes.width, attributes.height).toImage();
         desktop = screen->grabWindow(0, 0, 0, 1, 1).toImage().pixel(0, 0);
         return window.pixel(0, 0) == desktop && window.pixel(viewerRect.center()) == qRgb(255, 0, 0);
@@ -107,15 +83,10 @@ TEST(HighDensity, TheSkinIsDrawnAtTwiceItsSizeWithItsShapeButtonsAndViewer)
 
     // The close button answers where it is drawn.
     XTestInput input;
-    input.MoveTo(ScreenOrigin(display, shown.front()) + Doubled(ControlRect("BUTTON_CLOSE")).center());
+    input.MoveTo(viewer.WindowOrigin() + Doubled(ControlRect(layout, "BUTTON_CLOSE")).center());
     input.Press();
     input.Release();
-    EXPECT_TRUE(viewer.state() == QProcess::NotRunning || viewer.waitForFinished(10000)) << "close did not close";
-    if (viewer.state() != QProcess::NotRunning) {
-        viewer.kill();
-        viewer.waitForFinished();
-    }
-    XCloseDisplay(display);
+    EXPECT_TRUE(viewer.WaitForEnd()) << "close did not close";
 }
 
 } // namespace

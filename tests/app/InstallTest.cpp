@@ -4,7 +4,7 @@
 // data folders, showing the skin it brought.
 
 #include "skins/SkinLayout.h"
-#include "tests/support/X11Windows.h"
+#include "tests/support/SkinviewProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -101,36 +101,18 @@ TEST_F(Installed, TheProgramFindsItsSkinFromAnotherFolder)
     environment.insert("HOME", elsewhere.path());
     environment.insert("XDG_DATA_HOME", elsewhere.filePath("data"));
     environment.insert("XDG_DATA_DIRS", elsewhere.filePath("system"));
-    QProcess viewer;
-    viewer.setProgram(Path("bin/skinview"));
-    viewer.setWorkingDirectory(elsewhere.path());
-    viewer.setProcessEnvironment(environment);
-    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
-    viewer.start();
-    ASSERT_TRUE(viewer.waitForStarted());
-
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    std::vector<unsigned long> shown;
-    const bool appeared = QTest::qWaitFor(
-        [&] {
-            shown = ShownWindowsOf(display, viewer.processId());
-            return !shown.empty();
-        },
-        20000);
-    ASSERT_TRUE(appeared) << "the installed skinview showed no window";
+    SkinviewProcess viewer;
+    viewer.Process().setProgram(Path("bin/skinview"));
+    viewer.Process().setWorkingDirectory(elsewhere.path());
+    viewer.Process().setProcessEnvironment(environment);
+    ASSERT_TRUE(viewer.Start()) << "the installed skinview showed no window";
     // A second look: a missing package would bring its message box up
     // beside a plain window.
     QTest::qWait(500);
-    shown = ShownWindowsOf(display, viewer.processId());
-    ASSERT_EQ(shown.size(), 1u) << "a message beside the window: the package was not found";
+    ASSERT_EQ(viewer.ShownWindows().size(), 1u) << "a message beside the window: the package was not found";
     XWindowAttributes attributes;
-    ASSERT_TRUE(XGetWindowAttributes(display, shown.front(), &attributes));
+    ASSERT_TRUE(XGetWindowAttributes(viewer.Display(), viewer.Window(), &attributes));
     EXPECT_EQ(QSize(attributes.width, attributes.height), LayoutOf(kDefaultArrangement).window);
-
-    viewer.kill();
-    viewer.waitForFinished();
-    XCloseDisplay(display);
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 // The real skinview process on a real X server: it shows its shaped window
 // and ends when the window manager asks the window to close.
 
-#include "tests/support/X11Windows.h"
+#include "tests/support/SkinviewProcess.h"
 #include "tests/support/XTestInput.h"
 #include "zip/ZipWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QBuffer>
 #include <QImage>
@@ -21,31 +19,18 @@ namespace {
 
 TEST(Startup, ShowsTheShapedSkinAndEndsOnTheCloseRequest)
 {
-    QProcess viewer;
-    viewer.setProgram(QCoreApplication::applicationDirPath() + "/skinview");
-    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
-    viewer.start();
-    ASSERT_TRUE(viewer.waitForStarted());
-
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    Window window = 0;
-    for (int i = 0; i < 100 && !window; ++i) {
-        QTest::qWait(100);
-        const std::vector<unsigned long> shown = ShownWindowsOf(display, viewer.processId());
-        window = shown.empty() ? 0 : shown.front();
-    }
-    ASSERT_NE(window, 0u) << "skinview showed no window";
+    SkinviewProcess viewer;
+    ASSERT_TRUE(viewer.Start()) << "skinview showed no window";
 
     // The window is mapped before its shape and first paint reach the
     // screen, so the screen is read again until it shows the cut corner
     // beside the painted skin; only a real fault runs out the bound.
     XWindowAttributes attributes;
-    ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
+    ASSERT_TRUE(XGetWindowAttributes(viewer.Display(), viewer.Window(), &attributes));
     QImage shown;
     QRgb desktop = 0;
     const auto grabbed = [&] {
-        const QPoint origin = ScreenOrigin(display, window);
+        const QPoint origin = viewer.WindowOrigin();
         QScreen* screen = QGuiApplication::primaryScreen();
         shown = screen->grabWindow(0, origin.x(), origin.y(), attributes.width, attributes.height).toImage();
         desktop = screen->grabWindow(0, 0, 0, 1, 1).toImage().pixel(0, 0);
@@ -56,13 +41,10 @@ TEST(Startup, ShowsTheShapedSkinAndEndsOnTheCloseRequest)
     EXPECT_EQ(shown.pixel(0, 0), desktop);
     EXPECT_NE(shown.pixel(attributes.width / 2, 10), desktop);
 
-    XTestInput input;
-    input.RequestClose(window);
-    // The event loop of the request may already have seen the end.
-    EXPECT_TRUE(viewer.state() == QProcess::NotRunning || viewer.waitForFinished(10000));
-    EXPECT_EQ(viewer.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(viewer.exitCode(), 0);
-    XCloseDisplay(display);
+    XTestInput().RequestClose(viewer.Window());
+    EXPECT_TRUE(viewer.WaitForEnd());
+    EXPECT_EQ(viewer.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(viewer.Process().exitCode(), 0);
 }
 
 // --skin PATH starts on that package: the window takes the size of its
@@ -81,30 +63,16 @@ TEST(Startup, StartsOnThePackageGivenWithTheSkinOption)
     QTemporaryDir folder;
     ZipWriter::WriteFile(folder.filePath("Small.zip").toStdString(), package.Finish());
 
-    QProcess viewer;
-    viewer.setProgram(QCoreApplication::applicationDirPath() + "/skinview");
-    viewer.setArguments({ "--skin", folder.filePath("Small.zip") });
-    viewer.setWorkingDirectory(folder.path());
-    viewer.setProcessChannelMode(QProcess::ForwardedChannels);
-    viewer.start();
-    ASSERT_TRUE(viewer.waitForStarted());
-
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr);
-    Window window = 0;
-    for (int i = 0; i < 100 && !window; ++i) {
-        QTest::qWait(100);
-        const std::vector<unsigned long> shown = ShownWindowsOf(display, viewer.processId());
-        window = shown.empty() ? 0 : shown.front();
-    }
-    ASSERT_NE(window, 0u) << "skinview showed no window";
+    SkinviewProcess viewer;
+    viewer.Process().setArguments({ "--skin", folder.filePath("Small.zip") });
+    viewer.Process().setWorkingDirectory(folder.path());
+    ASSERT_TRUE(viewer.Start()) << "skinview showed no window";
     XWindowAttributes attributes;
-    ASSERT_TRUE(XGetWindowAttributes(display, window, &attributes));
+    ASSERT_TRUE(XGetWindowAttributes(viewer.Display(), viewer.Window(), &attributes));
     EXPECT_EQ(QSize(attributes.width, attributes.height), background.size());
 
-    XTestInput().RequestClose(window);
-    EXPECT_TRUE(viewer.state() == QProcess::NotRunning || viewer.waitForFinished(10000));
-    XCloseDisplay(display);
+    XTestInput().RequestClose(viewer.Window());
+    EXPECT_TRUE(viewer.WaitForEnd());
 }
 
 } // namespace

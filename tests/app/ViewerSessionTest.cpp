@@ -4,19 +4,17 @@
 // from the screen.
 
 #include "skins/SkinLayout.h"
-#include "tests/support/X11Windows.h"
+#include "tests/support/ControlRect.h"
+#include "tests/support/SkinviewProcess.h"
 #include "tests/support/XTestInput.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -31,47 +29,23 @@ bool Near(const QColor& a, const QColor& b)
     return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
 }
 
-QRect ControlRect(const char* name)
-{
-    for (const SkinControl& control : LayoutOf(kDefaultArrangement).controls) {
-        if (control.name == name)
-            return control.rect;
-    }
-    ADD_FAILURE() << "the bundled skin has no " << name;
-    return {};
-}
-
 class ViewerSession : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_input.IsAvailable());
-        ASSERT_NE(m_display, nullptr);
         TestImages::WritePdf(m_folder.filePath("three.pdf"), 3);
         // Started in the image's folder, where its file dialog opens.
-        m_viewer.setProgram(QCoreApplication::applicationDirPath() + "/skinview");
-        m_viewer.setArguments(m_arguments);
-        m_viewer.setWorkingDirectory(m_folder.path());
-        m_viewer.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_viewer.start();
-        ASSERT_TRUE(m_viewer.waitForStarted());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Windows() == 1; }, 20000)) << "skinview showed no window";
-        m_origin = ScreenOrigin(m_display, ShownWindowsOf(m_display, m_viewer.processId()).front());
-    }
-    void TearDown() override
-    {
-        if (m_viewer.state() != QProcess::NotRunning) {
-            m_viewer.kill();
-            m_viewer.waitForFinished();
-        }
-        if (m_display)
-            XCloseDisplay(m_display);
+        m_viewer.Process().setArguments(m_arguments);
+        m_viewer.Process().setWorkingDirectory(m_folder.path());
+        ASSERT_TRUE(m_viewer.Start()) << "skinview showed no window";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Windows() == 1; }, 20000)) << "skinview showed more than its window";
     }
 
-    std::size_t Windows() { return ShownWindowsOf(m_display, m_viewer.processId()).size(); }
+    std::size_t Windows() const { return m_viewer.ShownWindows().size(); }
     void Click(const char* button)
     {
-        m_input.MoveTo(m_origin + ControlRect(button).center());
+        m_input.MoveTo(m_viewer.WindowOrigin() + ControlRect(LayoutOf(kDefaultArrangement), button).center());
         m_input.Press();
         m_input.Release();
     }
@@ -83,16 +57,14 @@ protected:
     // Waits until the middle of the viewer shows `colour`.
     bool Shows(const QColor& colour)
     {
-        const QPoint middle = m_origin + LayoutOf(kDefaultArrangement).viewer.center();
+        const QPoint middle = m_viewer.WindowOrigin() + LayoutOf(kDefaultArrangement).viewer.center();
         return QTest::qWaitFor([&] { return Near(ScreenColour(middle), colour); }, 10000);
     }
 
     QTemporaryDir m_folder;
     QStringList m_arguments;
-    QProcess m_viewer;
+    SkinviewProcess m_viewer;
     XTestInput m_input;
-    Display* m_display = XOpenDisplay(nullptr);
-    QPoint m_origin;
 };
 
 TEST_F(ViewerSession, OpensAnImageThroughTheFileDialogAndPagesWithTheButtons)
@@ -120,9 +92,9 @@ TEST_F(ViewerSession, OpensAnImageThroughTheFileDialogAndPagesWithTheButtons)
     EXPECT_TRUE(Shows(TestImages::PdfPageColour(0))) << "page 1 after first";
 
     Click("BUTTON_CLOSE");
-    EXPECT_TRUE(m_viewer.state() == QProcess::NotRunning || m_viewer.waitForFinished(10000));
-    EXPECT_EQ(m_viewer.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_viewer.exitCode(), 0);
+    EXPECT_TRUE(m_viewer.WaitForEnd());
+    EXPECT_EQ(m_viewer.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_viewer.Process().exitCode(), 0);
 }
 
 // Started as a file manager starts it, on a file; paged with the keys.

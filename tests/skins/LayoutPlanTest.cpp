@@ -1,5 +1,6 @@
 #include "skins/ControlCatalog.h"
 #include "skins/LayoutPlan.h"
+#include "tests/support/ControlRect.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +20,16 @@ LayoutPlan OnePanel(std::vector<PlanRow> rows, QRect panel = QRect(10, 60, 300, 
              { { panel, std::move(rows) } } };
 }
 
-QRect RectOf(const SkinLayout& layout, const char* name)
-{
-    for (const SkinControl& control : layout.controls) {
-        if (control.name == name)
-            return control.rect;
-    }
-    ADD_FAILURE() << "no " << name;
-    return {};
-}
-
 TEST(LayoutPlan, PlacesARowLeftToRightCentredOnItsLine)
 {
     const SkinLayout layout = LayOut(OnePanel({ Row({ { Put("BUTTON_START"), Put("EDIT_PAGE"), Put("CHECK_LOOP"),
                                                          Put("LABEL_LOOP") } }) }));
     // The panel's padding is 12; buttons are 30 high, edit boxes 22, check
     // boxes 16; a check box sits closer to its label than other neighbours.
-    EXPECT_EQ(RectOf(layout, "BUTTON_START"), QRect(22, 72, 30, 30));
-    EXPECT_EQ(RectOf(layout, "EDIT_PAGE"), QRect(58, 76, 42, 22));
-    EXPECT_EQ(RectOf(layout, "CHECK_LOOP"), QRect(106, 79, 16, 16));
-    EXPECT_EQ(RectOf(layout, "LABEL_LOOP").topLeft(), QPoint(126, 79));
+    EXPECT_EQ(ControlRect(layout, "BUTTON_START"), QRect(22, 72, 30, 30));
+    EXPECT_EQ(ControlRect(layout, "EDIT_PAGE"), QRect(58, 76, 42, 22));
+    EXPECT_EQ(ControlRect(layout, "CHECK_LOOP"), QRect(106, 79, 16, 16));
+    EXPECT_EQ(ControlRect(layout, "LABEL_LOOP").topLeft(), QPoint(126, 79));
 }
 
 TEST(LayoutPlan, AFillingItemTakesWhatTheRowLeavesAndRowsStackWithTheirGaps)
@@ -49,19 +40,19 @@ TEST(LayoutPlan, AFillingItemTakesWhatTheRowLeavesAndRowsStackWithTheirGaps)
         Rule(),
         Row({ { Put("LIST_FILES", kFill, 60) } }),
     }));
-    EXPECT_EQ(RectOf(layout, "EDIT_FILE"), QRect(22, 94, 276 - 6 - 30, 22));
-    EXPECT_EQ(RectOf(layout, "BUTTON_BROWSE1"), QRect(268, 90, 30, 30));
+    EXPECT_EQ(ControlRect(layout, "EDIT_FILE"), QRect(22, 94, 276 - 6 - 30, 22));
+    EXPECT_EQ(ControlRect(layout, "BUTTON_BROWSE1"), QRect(268, 90, 30, 30));
     ASSERT_EQ(layout.dividers.size(), 1u);
     EXPECT_EQ(layout.dividers[0], QRect(22, 128, 276, 1));
-    EXPECT_EQ(RectOf(layout, "LIST_FILES"), QRect(22, 138, 276, 60));
+    EXPECT_EQ(ControlRect(layout, "LIST_FILES"), QRect(22, 138, 276, 60));
 }
 
 TEST(LayoutPlan, ACentredRowSplitsWhatItLeavesBetweenItsSides)
 {
     const SkinLayout layout = LayOut(OnePanel({ Centred(Row({ { Put("BUTTON_PLAY"), Put("BUTTON_STOP") } })) }));
     // 276 wide, the two buttons and their gap 66: 105 on each side.
-    EXPECT_EQ(RectOf(layout, "BUTTON_PLAY").left(), 22 + 105);
-    EXPECT_EQ(RectOf(layout, "BUTTON_STOP").right(), 22 + 276 - 105 - 1);
+    EXPECT_EQ(ControlRect(layout, "BUTTON_PLAY").left(), 22 + 105);
+    EXPECT_EQ(ControlRect(layout, "BUTTON_STOP").right(), 22 + 276 - 105 - 1);
 }
 
 TEST(LayoutPlan, RefusesPlansThatWouldOverlap)

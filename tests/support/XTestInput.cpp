@@ -1,5 +1,7 @@
 #include "tests/support/XTestInput.h"
 
+#include "tests/support/CloseRequest.h"
+
 #include <QTest>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -64,14 +66,7 @@ void XTestInput::Key(unsigned long keysym)
 
 void XTestInput::RequestClose(unsigned long window)
 {
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(m_display, window, False, NoEventMask, &event);
+    SendCloseRequest(m_display, window);
     Settle();
 }
 
