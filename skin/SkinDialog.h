@@ -243,6 +243,11 @@ protected:
     bool BuildWindowRegion(QRegion& rgn, const QImage& bmp, COLORREF key);
     void BuildBackgroundCopy();
 
+    // Marks the skin of the package file `package` as the one shown: the
+    // item of the eight whose package it is, or else its own path, which
+    // marks the extra item of that file if there is one.
+    void MarkShownPackage(const std::string& package);
+
     // Leads a control's reports to the handlers above; the section readers
     // call it for every control they build.
     void ConnectReports(CSkinButton& button);
@@ -272,12 +277,9 @@ protected:
     COLORREF m_crTransparent = kNoColor;
     QRegion m_rgnWindow;
     int m_nCurrentSkin = 0;
-    // The package file shown when it is none of the eight items', as
-    // PackageIdentity gives it; empty otherwise.
+    // The canonical path of the package file shown when it is none of the
+    // eight items' packages; empty otherwise.
     std::string m_strShownPackage;
-    // Marks the skin of the package file `package` as the one shown: the
-    // item of the eight whose package it is, or else its own path.
-    void MarkShownPackage(const std::string& package);
     QPixmap m_bmpBackgroundCopy;
     std::string m_strIniPath;
     QImage m_bmpBackground;

@@ -24,6 +24,27 @@ using Strings = std::vector<std::string>;
 const std::string kOpenItem = "Open Skin Package\xE2\x80\xA6";
 const Strings kEightItems = { "&Orange", "&Black", "&Purple", "Bl&ue", "&Red", "&Gray", "P&ink", "&Deluxe" };
 
+// The menu's items as it shows them now, and those of them checked.
+Strings ShownItems(CSkinDialog& dialog)
+{
+    QMenu& menu = dialog.ChangeSkinMenu();
+    emit menu.aboutToShow();
+    Strings texts;
+    for (const QAction* item : menu.actions())
+        texts.push_back(item->text().toStdString());
+    return texts;
+}
+Strings CheckedItems(CSkinDialog& dialog)
+{
+    ShownItems(dialog);
+    Strings checked;
+    for (const QAction* item : dialog.ChangeSkinMenu().actions()) {
+        if (item->isChecked())
+            checked.push_back(item->text().toStdString());
+    }
+    return checked;
+}
+
 // An environment variable set for as long as the object lives.
 class ScopedVariable {
 public:
@@ -80,26 +101,8 @@ protected:
     static QString Bundled(const char* name) { return QCoreApplication::applicationDirPath() + "/" + name; }
     static void Copy(const char* bundled, const QString& to) { ASSERT_TRUE(QFile::copy(Bundled(bundled), to)) << to.toStdString(); }
 
-    // The menu's items as it shows them now.
-    Strings Show()
-    {
-        QMenu& menu = m_dialog.ChangeSkinMenu();
-        emit menu.aboutToShow();
-        Strings texts;
-        for (const QAction* item : menu.actions())
-            texts.push_back(item->text().toStdString());
-        return texts;
-    }
-    Strings Checked()
-    {
-        Show();
-        Strings checked;
-        for (const QAction* item : m_dialog.ChangeSkinMenu().actions()) {
-            if (item->isChecked())
-                checked.push_back(item->text().toStdString());
-        }
-        return checked;
-    }
+    Strings Show() { return ShownItems(m_dialog); }
+    Strings Checked() { return CheckedItems(m_dialog); }
     // Shows the menu and chooses the item `text`.
     void Choose(const std::string& text)
     {
@@ -186,6 +189,25 @@ TEST_F(ExtraSkins, ABrokenOneKeepsTheSkinShownAndSaysOpenFailed)
     EXPECT_EQ(m_dialog.m_bmpBackground, m_red);
     EXPECT_EQ(Checked(), Strings { "Zeta" });
     EXPECT_FALSE(std::filesystem::exists(g_strSkinFolder));
+}
+
+TEST_F(ExtraSkins, StartingOnOneMarksItsItem)
+{
+    const struct {
+        QString package;
+        Strings checked;
+    } cases[] = {
+        { m_userSkins + "/Zeta.zip", { "Zeta" } },
+        { m_systemSkins + "/Zeta.zip", {} }, // hidden by the user's
+        { m_userSkins + "/../skins/alpha & co.skn", { "alpha && co" } },
+    };
+    for (const auto& c : cases) {
+        OpenViewerDlg dialog;
+        dialog.SetStartPackage(QFile::encodeName(c.package).toStdString());
+        dialog.OnInitDialog();
+        EXPECT_TRUE(dialog.shown.empty()) << c.package.toStdString();
+        EXPECT_EQ(CheckedItems(dialog), c.checked) << c.package.toStdString();
+    }
 }
 
 // One session of "Open Skin Package…": the item marked is the one whose
