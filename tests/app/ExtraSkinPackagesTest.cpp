@@ -5,6 +5,7 @@
 #include "controls/SkinEdit.h"
 #include "res/Resource.h"
 #include "tests/app/OpenViewerDlg.h"
+#include "tests/app/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -44,30 +45,6 @@ Strings CheckedItems(CSkinDialog& dialog)
     }
     return checked;
 }
-
-// An environment variable set for as long as the object lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QString& value)
-        : m_name(name)
-        , m_previous(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
-    {
-        qputenv(name, QFile::encodeName(value));
-    }
-    ~ScopedVariable()
-    {
-        if (m_previous)
-            qputenv(m_name, *m_previous);
-        else
-            qunsetenv(m_name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<QByteArray> m_previous;
-};
 
 // The main dialog with a user skin folder and two system ones. The user's
 // Zeta.zip holds the red skin and hides the system's, which holds the blue
