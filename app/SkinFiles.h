@@ -20,6 +20,15 @@ struct XdgDataEnvironment {
 std::vector<std::string> SkinSearchFolders(const std::string& startFolder, const std::string& executableFolder,
     const XdgDataEnvironment& environment = XdgDataEnvironment::FromProcess());
 
+// The folders where users and the system install skins of their own:
+// skinview/skins in the user's data folder, then in each of the system's.
+std::vector<std::string> InstalledSkinFolders(const XdgDataEnvironment& environment);
+
+// The paths of the skin packages (*.zip and *.skn) in `folders` other than
+// the bundled ones, sorted by name without regard to case. A name that
+// several folders hold counts once, from the first of them.
+std::vector<std::string> ListExtraSkinPackages(const std::vector<std::string>& folders);
+
 // The first of `folders` that holds `relativePath`, joined to it; empty when
 // none does.
 std::string FindSkinFile(const std::vector<std::string>& folders, const std::string& relativePath);

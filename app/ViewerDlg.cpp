@@ -39,7 +39,9 @@ CViewerDlg::CViewerDlg(QWidget* parent, ViewerFactory makeViewer)
 bool CViewerDlg::OnInitDialog()
 {
     const std::string startFolder = CurrentFolder();
-    const auto folders = SkinSearchFolders(startFolder, QCoreApplication::applicationDirPath().toStdString());
+    const XdgDataEnvironment environment = XdgDataEnvironment::FromProcess();
+    const auto folders = SkinSearchFolders(startFolder, QCoreApplication::applicationDirPath().toStdString(), environment);
+    m_arrInstalledSkinFolders = InstalledSkinFolders(environment);
     std::string package = m_strStartPackage.empty() ? FindSkinFile(folders, std::string(kDefaultSkinPackage)) : m_strStartPackage;
     if (package.empty())
         package = startFolder + "/" + std::string(kDefaultSkinPackage); // and the user is told that it cannot be opened
@@ -52,6 +54,8 @@ bool CViewerDlg::OnInitDialog()
     CSkinDialog::OnInitDialog();
     // No item is marked while no skin is shown.
     m_nCurrentSkin = loaded ? ChangeSkinItemOfPackage(std::filesystem::path(package).filename().string()) : -1;
+    if (loaded && m_nCurrentSkin < 0)
+        MarkShownPackage(package);
     setWindowIcon(m_hIcon);
 
     PlaceViewer();
@@ -73,6 +77,11 @@ bool CViewerDlg::OnInitDialog()
 std::string CViewerDlg::FindSkinPackage(const std::string& name)
 {
     return FindSkinFile(m_arrPackageFolders, name);
+}
+
+std::vector<std::string> CViewerDlg::ExtraSkinPackages()
+{
+    return ListExtraSkinPackages(m_arrInstalledSkinFolders);
 }
 
 void CViewerDlg::OnSkinSwitched()

@@ -57,6 +57,8 @@ public:
     // Change Skin packages are looked for where the default package was
     // found, then in the other folders of the start-up search.
     std::string FindSkinPackage(const std::string& name) override;
+    // The packages in the skin folders of the user and of the system.
+    std::vector<std::string> ExtraSkinPackages() override;
     // The new skin gets the viewer on its rectangle and the first values
     // of the commands' boxes, as at start-up.
     void OnSkinSwitched() override;
@@ -73,6 +75,8 @@ protected:
     std::string m_strStartPackage; // empty: the default package
     // Where Change Skin packages are looked for, in this order.
     std::vector<std::string> m_arrPackageFolders;
+    // Where users and the system install skins of their own.
+    std::vector<std::string> m_arrInstalledSkinFolders;
 
     // The keys of image viewers (see ViewerInput.cpp): paging, zoom, fit.
     void keyPressEvent(QKeyEvent* event) override;

@@ -27,6 +27,11 @@ inline constexpr ChangeSkinCommand kChangeSkinCommands[] = {
 // The title of the menu that holds the items.
 inline constexpr std::string_view kChangeSkinMenuTitle = "&Change Skin";
 
+// The item below the packages that asks for any package file, and what
+// its file dialog lists.
+inline constexpr std::string_view kOpenSkinPackageText = "Open Skin Package\xE2\x80\xA6";
+inline constexpr std::string_view kSkinPackageFilter = "Skin Packages (*.zip, *.skn)|*.zip;*.skn||";
+
 // The package shown at start-up; it holds the purple skin.
 inline constexpr std::string_view kDefaultSkinPackage = "Purple.skn";
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CLabel;
 class CSkinButton;
@@ -86,10 +87,14 @@ public:
     CUserDialogs& UserDialogs() { return *m_pDialogs; }
 
     // The Change Skin command `nID` (ID_SKIN_ORANGE to ID_SKIN_DELUXE):
-    // the window is rebuilt in the skin of the command's package, in place,
-    // keeping what the user put into its controls. A package that cannot be
-    // opened leaves the window as it was.
+    // switches to the skin of the command's package (see SwitchSkin).
     void OnChangeSkin(int nID);
+    // Switches to the skin of the package file `package`, which an item of
+    // the Change Skin menu names or the user chose.
+    void OnOpenSkinPackage(const std::string& package);
+    // Asks the user for a package file and switches to it; a canceled
+    // question changes nothing.
+    void OnChooseSkinPackage();
     // Checks `item` of the Change Skin menu when it is the item of the skin
     // shown, unchecks it otherwise.
     void OnUpdateChangeSkin(QAction& item) const;
@@ -119,6 +124,9 @@ public:
     // package opens at) when there is none. The skinned dialog knows no
     // folder of packages: the main window does.
     virtual std::string FindSkinPackage(const std::string& name);
+    // The paths of the packages that the Change Skin menu offers besides
+    // the eight, in the menu's order; read again each time it shows.
+    virtual std::vector<std::string> ExtraSkinPackages();
     // Runs after a skin switch has built the new controls and before what
     // the user put into the old ones is written into them.
     virtual void OnSkinSwitched();
@@ -156,6 +164,12 @@ public:
     }
 
 private:
+    // Rebuilds the window in place from the skin of the package file
+    // `package`, keeping what the user put into its controls and the
+    // window's top-left corner. The package is unpacked first: one that
+    // cannot be opened leaves the window as it was, and false is returned.
+    bool SwitchSkin(const std::string& package);
+
     // Drops Enter and Escape for `object` and everything below it, children
     // added later included (see eventFilter).
     void FilterKeys(QObject* object);
@@ -229,6 +243,11 @@ protected:
     bool BuildWindowRegion(QRegion& rgn, const QImage& bmp, COLORREF key);
     void BuildBackgroundCopy();
 
+    // Marks the skin of the package file `package` as the one shown: the
+    // item of the eight whose package it is, or else its own path, which
+    // marks the extra item of that file if there is one.
+    void MarkShownPackage(const std::string& package);
+
     // Leads a control's reports to the handlers above; the section readers
     // call it for every control they build.
     void ConnectReports(CSkinButton& button);
@@ -258,6 +277,9 @@ protected:
     COLORREF m_crTransparent = kNoColor;
     QRegion m_rgnWindow;
     int m_nCurrentSkin = 0;
+    // The canonical path of the package file shown when it is none of the
+    // eight items' packages; empty otherwise.
+    std::string m_strShownPackage;
     QPixmap m_bmpBackgroundCopy;
     std::string m_strIniPath;
     QImage m_bmpBackground;

@@ -7,8 +7,58 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
 
 namespace {
+
+// Package paths in the menu's items travel in the file system's encoding.
+QString ToMenuPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+std::string FromMenuPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// One text for every way of naming the same file, so that the package
+// shown and an item's package compare; empty for no path.
+std::string PackageIdentity(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    std::error_code error;
+    const std::filesystem::path identity = std::filesystem::weakly_canonical(path, error);
+    return error ? path : identity.string();
+}
+
+// A file name may hold '&', which would otherwise underline the next letter.
+QString ExtraItemText(const std::string& package)
+{
+    return ToMenuPath(std::filesystem::path(package).stem().string()).replace('&', QStringLiteral("&&"));
+}
+
+// Everything below the eight items is made anew each time the menu shows:
+// a skin copied into a skin folder while skinview runs appears at once.
+void RebuildExtraItems(CSkinDialog& dialog, QMenu& menu)
+{
+    const QList<QAction*> items = menu.actions();
+    for (auto i = static_cast<qsizetype>(std::size(kChangeSkinCommands)); i < items.size(); ++i) {
+        menu.removeAction(items[i]);
+        // Not deleted at once: the item may be the one whose choice is
+        // still being handled further up the call stack.
+        items[i]->deleteLater();
+    }
+    const std::vector<std::string> packages = dialog.ExtraSkinPackages();
+    if (!packages.empty())
+        menu.addSeparator();
+    for (const std::string& package : packages) {
+        QAction* item = menu.addAction(ExtraItemText(package));
+        item->setCheckable(true);
+        item->setData(ToMenuPath(package));
+        QObject::connect(item, &QAction::triggered, &dialog, [&dialog, package] { dialog.OnOpenSkinPackage(package); });
+    }
+    menu.addSeparator();
+    QAction* open = menu.addAction(QString::fromUtf8(kOpenSkinPackageText));
+    QObject::connect(open, &QAction::triggered, &dialog, [&dialog] { dialog.OnChooseSkinPackage(); });
+}
 
 std::unique_ptr<QMenu> MakeChangeSkinMenu(CSkinDialog& dialog)
 {
@@ -19,7 +69,9 @@ std::unique_ptr<QMenu> MakeChangeSkinMenu(CSkinDialog& dialog)
         item->setData(command.id);
         QObject::connect(item, &QAction::triggered, &dialog, [&dialog, id = command.id] { dialog.OnChangeSkin(id); });
     }
+    RebuildExtraItems(dialog, *menu);
     QObject::connect(menu.get(), &QMenu::aboutToShow, &dialog, [&dialog, shown = menu.get()] {
+        RebuildExtraItems(dialog, *shown);
         for (QAction* item : shown->actions())
             dialog.OnUpdateChangeSkin(*item);
     });
@@ -28,19 +80,15 @@ std::unique_ptr<QMenu> MakeChangeSkinMenu(CSkinDialog& dialog)
 
 } // namespace
 
-void CSkinDialog::OnChangeSkin(int nID)
+bool CSkinDialog::SwitchSkin(const std::string& package)
 {
-    const ChangeSkinCommand* command = FindChangeSkinCommand(nID);
-    if (!command)
-        return;
     // The package is unpacked before anything of the skin shown is touched:
     // one that does not open leaves the window as it was, not half built.
     const std::string workFolder = NewWorkFolder();
-    if (!ExtractPackage(FindSkinPackage(std::string(command->package)), workFolder)) {
+    if (!ExtractPackage(package, workFolder)) {
         RemoveFolder(workFolder);
-        return;
+        return false;
     }
-    m_nCurrentSkin = nID - ID_SKIN_ORANGE;
 
     const CSkinControlState kept = CSkinControlState::Take(*this);
     const QPoint topLeft = pos();
@@ -55,11 +103,51 @@ void CSkinDialog::OnChangeSkin(int nID)
     move(topLeft);
     setUpdatesEnabled(true);
     update();
+    return true;
+}
+
+void CSkinDialog::OnChangeSkin(int nID)
+{
+    const ChangeSkinCommand* command = FindChangeSkinCommand(nID);
+    if (command && SwitchSkin(FindSkinPackage(std::string(command->package)))) {
+        m_nCurrentSkin = nID - ID_SKIN_ORANGE;
+        m_strShownPackage.clear();
+    }
+}
+
+void CSkinDialog::OnOpenSkinPackage(const std::string& package)
+{
+    if (SwitchSkin(package))
+        MarkShownPackage(package);
+}
+
+void CSkinDialog::OnChooseSkinPackage()
+{
+    CUserDialogs::FileRequest request;
+    request.filter = kSkinPackageFilter;
+    if (const std::optional<std::string> chosen = m_pDialogs->OpenFile(request))
+        OnOpenSkinPackage(*chosen);
+}
+
+void CSkinDialog::MarkShownPackage(const std::string& package)
+{
+    const std::string shown = PackageIdentity(package);
+    m_nCurrentSkin = -1;
+    for (const ChangeSkinCommand& command : kChangeSkinCommands) {
+        if (PackageIdentity(FindSkinPackage(std::string(command.package))) == shown)
+            m_nCurrentSkin = command.id - ID_SKIN_ORANGE;
+    }
+    m_strShownPackage = m_nCurrentSkin < 0 ? shown : std::string();
 }
 
 void CSkinDialog::OnUpdateChangeSkin(QAction& item) const
 {
-    item.setChecked(item.data().toInt() == m_nCurrentSkin + ID_SKIN_ORANGE);
+    // The eight items carry their command's id, the extra ones their path.
+    const QVariant target = item.data();
+    if (target.typeId() == QMetaType::QString)
+        item.setChecked(!m_strShownPackage.empty() && PackageIdentity(FromMenuPath(target.toString())) == m_strShownPackage);
+    else
+        item.setChecked(target.toInt() == m_nCurrentSkin + ID_SKIN_ORANGE);
 }
 
 QMenu& CSkinDialog::ChangeSkinMenu()
@@ -84,5 +172,7 @@ void CSkinDialog::contextMenuEvent(QContextMenuEvent* event)
 }
 
 std::string CSkinDialog::FindSkinPackage(const std::string&) { return {}; }
+
+std::vector<std::string> CSkinDialog::ExtraSkinPackages() { return {}; }
 
 void CSkinDialog::OnSkinSwitched() { }

@@ -65,4 +65,28 @@ TEST(FindSkinFile, TheFirstFolderHoldingTheFileWinsAndFoldersAreNotFiles)
     std::filesystem::remove_all(root);
 }
 
+TEST(ListExtraSkinPackages, PackagesOfAllFoldersOnceEachSortedWithoutCaseBundledOnesLeftOut)
+{
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "extra_skin_packages";
+    std::filesystem::remove_all(root);
+    for (const char* folder : { "user", "system/Folder.zip" })
+        std::filesystem::create_directories(root / folder);
+    const char* files[] = {
+        "user/zeta.zip", "user/Beta.skn", "user/Red.zip", "user/notes.txt", "user/zip",
+        "system/zeta.zip", "system/Alpha.ZIP", "system/purple.SKN", "system/Deluxe.zip", "system/beta.zip",
+    };
+    for (const char* file : files)
+        std::ofstream(root / file) << "package";
+    const std::string user = (root / "user").string();
+    const std::string system = (root / "system").string();
+
+    EXPECT_EQ(ListExtraSkinPackages({ user, (root / "missing").string(), system }),
+        (std::vector<std::string> { system + "/Alpha.ZIP", user + "/Beta.skn", system + "/beta.zip", user + "/zeta.zip" }));
+    EXPECT_EQ(ListExtraSkinPackages({ system, user }),
+        (std::vector<std::string> { system + "/Alpha.ZIP", system + "/beta.zip", user + "/Beta.skn", system + "/zeta.zip" }))
+        << "the first folder wins a name";
+    EXPECT_TRUE(ListExtraSkinPackages({}).empty());
+    std::filesystem::remove_all(root);
+}
+
 } // namespace

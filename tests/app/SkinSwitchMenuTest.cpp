@@ -2,14 +2,19 @@
 
 #include "controls/SkinEdit.h"
 #include "tests/app/OpenViewerDlg.h"
+#include "tests/app/ScopedVariable.h"
 #include "tests/support/XTestInput.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <X11/keysym.h>
 #include <cstdlib>
@@ -76,7 +81,23 @@ protected:
         return menu;
     }
 
+    // Clicks `item` of the open `menu` and waits until the menu is gone.
+    void ChooseItem(QMenu* menu, QAction* item)
+    {
+        m_input.MoveTo(menu->mapToGlobal(menu->actionGeometry(item).center()));
+        m_input.Press();
+        m_input.Release();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+        QTest::qWait(50);
+        SettleX11();
+    }
+
     XTestInput m_input;
+    // The user's skin folder, empty at start; no system folder holds skins.
+    QTemporaryDir m_skinData;
+    const QString m_userSkins = m_skinData.filePath("skinview/skins");
+    ScopedVariable m_dataHome { "XDG_DATA_HOME", m_skinData.path() };
+    ScopedVariable m_dataDirs { "XDG_DATA_DIRS", m_skinData.filePath("system") };
     OpenViewerDlg m_dialog;
 };
 
@@ -94,12 +115,7 @@ TEST_F(SkinSwitchMenu, ARightClickOnTheSkinOpensItAndAnItemSwitches)
     EXPECT_FALSE(red->isChecked());
 
     const QPoint topLeft = m_dialog.pos();
-    m_input.MoveTo(menu->mapToGlobal(menu->actionGeometry(red).center()));
-    m_input.Press();
-    m_input.Release();
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
-    QTest::qWait(50);
-    SettleX11();
+    ChooseItem(menu, red);
     EXPECT_TRUE(m_dialog.isVisible());
     EXPECT_EQ(m_dialog.pos(), topLeft);
     EXPECT_TRUE(m_dialog.shown.empty());
@@ -121,6 +137,38 @@ TEST_F(SkinSwitchMenu, ARightClickOnTheSkinOpensItAndAnItemSwitches)
     m_input.Key(XK_Escape);
     EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
     EXPECT_TRUE(m_dialog.isVisible()) << "Escape closes the menu, not the window";
+}
+
+// The items of packages in the user's skin folder are made as the menu
+// opens; the mouse chooses them like the eight.
+TEST_F(SkinSwitchMenu, APackageCopiedIntoTheUsersSkinFolderIsChosenWithTheMouse)
+{
+    ASSERT_TRUE(QDir().mkpath(m_userSkins));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/Red.zip", m_userSkins + "/Mine.zip"));
+    const QImage before = m_dialog.m_bmpBackground;
+    const std::optional<QPoint> bare = BareBackground(m_dialog);
+    ASSERT_TRUE(bare);
+    RightClick(m_dialog.mapToGlobal(*bare));
+    QMenu* menu = OpenMenu();
+    ASSERT_EQ(menu, &m_dialog.ChangeSkinMenu());
+    ASSERT_EQ(menu->actions().size(), 12) << "the eight, a separator, Mine, a separator, Open Skin Package";
+    QAction* mine = menu->actions().at(9);
+    ASSERT_EQ(mine->text(), "Mine");
+    EXPECT_FALSE(mine->isChecked());
+
+    ChooseItem(menu, mine);
+    EXPECT_TRUE(m_dialog.shown.empty());
+    EXPECT_NE(m_dialog.m_bmpBackground, before);
+    const std::optional<QPoint> shown = BareBackground(m_dialog);
+    ASSERT_TRUE(shown);
+    RightClick(m_dialog.mapToGlobal(*shown));
+    menu = OpenMenu();
+    ASSERT_EQ(menu, &m_dialog.ChangeSkinMenu());
+    ASSERT_EQ(menu->actions().size(), 12);
+    EXPECT_TRUE(menu->actions().at(9)->isChecked());
+    EXPECT_FALSE(menu->actions().at(2)->isChecked());
+    m_input.Key(XK_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
 }
 
 TEST_F(SkinSwitchMenu, TheMenuKeyOpensItWhileAnEditBoxHasTheFocus)

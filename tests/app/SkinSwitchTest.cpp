@@ -104,7 +104,10 @@ TEST(SkinSwitch, TheMenuListsTheEightSkinsAndMarksTheOneShown)
     Strings texts;
     for (QAction* item : dialog.ChangeSkinMenu().actions())
         texts.push_back(item->text().toStdString());
-    EXPECT_EQ(texts, (Strings { "&Orange", "&Black", "&Purple", "Bl&ue", "&Red", "&Gray", "P&ink", "&Deluxe" }));
+    ASSERT_GE(texts.size(), 10u);
+    EXPECT_EQ(Strings(texts.begin(), texts.begin() + 8),
+        (Strings { "&Orange", "&Black", "&Purple", "Bl&ue", "&Red", "&Gray", "P&ink", "&Deluxe" }));
+    EXPECT_EQ(texts.back(), "Open Skin Package\xE2\x80\xA6") << "below any packages installed on this machine";
     EXPECT_EQ(dialog.ChangeSkinMenu().title(), "&Change Skin");
     EXPECT_EQ(CheckedItems(dialog), Strings { "&Purple" }) << "the default package is the purple skin";
 
