@@ -2,47 +2,47 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <algorithm>
 
 namespace {
+
+// The items of `window`'s 32-bit property `property` of type `type`, at
+// most `most` of them; none when it has no such property.
+std::vector<unsigned long> PropertyItems(Display* display, Window window, Atom property, Atom type, long most)
+{
+    Atom actualType;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, property, 0, most, False, type, &actualType, &format, &items, &after, &data)
+            == Success
+        && data && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + items);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
 
 // Whether `window` is a utility window: the notifier popup, which comes at
 // every skin load and goes again by itself.
 bool IsUtilityWindow(Display* display, Window window)
 {
-    const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     const Atom utility = XInternAtom(display, "_NET_WM_WINDOW_TYPE_UTILITY", False);
-    Atom type;
-    int format;
-    unsigned long items, after;
-    unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(display, window, typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after, &data)
-            == Success
-        && data) {
-        const auto* types = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < items && !found; ++i)
-            found = types[i] == utility;
-    }
-    if (data)
-        XFree(data);
-    return found;
+    const std::vector<unsigned long> types
+        = PropertyItems(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 16);
+    return std::find(types.begin(), types.end(), utility) != types.end();
 }
 
 bool IsShownWindowOf(Display* display, Window window, Atom pidAtom, qint64 pid)
 {
-    Atom type;
-    int format;
-    unsigned long items, after;
-    unsigned char* data = nullptr;
-    bool matches = false;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data)
-            == Success
-        && data && items == 1)
-        matches = *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid);
-    if (data)
-        XFree(data);
+    const std::vector<unsigned long> pids = PropertyItems(display, window, pidAtom, XA_CARDINAL, 1);
     XWindowAttributes attributes;
-    return matches && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable
+    return pids.size() == 1 && pids.front() == static_cast<unsigned long>(pid)
+        && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable
         && !IsUtilityWindow(display, window);
 }
 
