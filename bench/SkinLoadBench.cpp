@@ -221,7 +221,7 @@ int main(int argc, char** argv)
         try {
             package.Open((QCoreApplication::applicationDirPath() + "/" + name).toStdString());
             for (int i = 0; i < package.GetEntryCount(); ++i)
-                package.ExtractEntry(static_cast<std::uint16_t>(i), folder.path().toStdString());
+                package.ExtractEntry(static_cast<std::uint32_t>(i), folder.path().toStdString());
             package.Close();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", name, e.what());

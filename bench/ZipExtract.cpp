@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::uint32_t kChunkSize = 65535;
 
-std::string EntryName(const CZipReader& zip, std::uint16_t index)
+std::string EntryName(const CZipReader& zip, std::uint32_t index)
 {
     CZipEntryHeader info;
     return zip.GetEntryInfo(index, info) ? info.m_strFileName : "#" + std::to_string(index);
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     int failed = 0;
     const int count = zip.GetEntryCount();
     for (int i = 0; i < count; ++i) {
-        const auto index = static_cast<std::uint16_t>(i);
+        const auto index = static_cast<std::uint32_t>(i);
         std::string why;
         try {
             if (!zip.ExtractEntry(index, folder, true, kChunkSize))

@@ -40,7 +40,7 @@ void CSkinSource::Unpack(const std::string& package)
     try {
         zip.Open(package, 0, 0);
         for (int i = 0; i < zip.GetEntryCount(); ++i)
-            zip.ExtractEntry(static_cast<std::uint16_t>(i), folder, true, kChunkSize);
+            zip.ExtractEntry(static_cast<std::uint32_t>(i), folder, true, kChunkSize);
         zip.Close();
         m_strFolder = folder;
         return;

@@ -60,7 +60,7 @@ bool CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
     try {
         const int count = extracted ? m_zip->GetEntryCount() : 0;
         for (int i = 0; i < count; ++i)
-            m_zip->ExtractEntry(static_cast<std::uint16_t>(i), folder, true, kChunkSize);
+            m_zip->ExtractEntry(static_cast<std::uint32_t>(i), folder, true, kChunkSize);
     } catch (const CZipException&) {
         extracted = false;
     } catch (const CFileException&) {

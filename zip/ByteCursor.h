@@ -27,6 +27,12 @@ public:
             | (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
     }
 
+    std::uint64_t U64()
+    {
+        const std::uint64_t low = U32();
+        return low | (static_cast<std::uint64_t>(U32()) << 32);
+    }
+
     std::span<const std::uint8_t> Take(std::size_t n)
     {
         if (n > Remaining())

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // Where the entries of an archive lie, by their central directory records,
@@ -24,14 +25,17 @@ public:
     // True when the bytes [start, end) that entry `index` takes on volume
     // `disk` hold the local header of another entry, or begin inside the
     // bytes of another entry that starts before them.
-    bool Overlaps(std::size_t index, std::uint16_t disk, std::uint64_t start, std::uint64_t end) const;
+    bool Overlaps(std::size_t index, std::uint32_t disk, std::uint64_t start, std::uint64_t end) const;
 
-    // The fewest bytes `entry` can take from its local header on.
+    // The fewest bytes `entry` can take from its local header on; at most
+    // kFarthest.
     static std::uint64_t LeastLength(const CZipEntryHeader& entry);
+
+    static constexpr std::uint64_t kFarthest = std::numeric_limits<std::uint64_t>::max();
 
 private:
     struct Span {
-        std::uint16_t disk;
+        std::uint32_t disk;
         std::uint64_t start;
         std::size_t index;
         // The farthest end of this span and of every span before it on its

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 using namespace zipformat;
 
@@ -29,6 +30,7 @@ void CZipDirectory::Clear()
     m_layout.Clear();
     m_nOpenedEntry.reset();
     m_localExtraField.clear();
+    m_bZip64Descriptor = false;
 }
 
 std::uint64_t CZipDirectory::LocateEndRecord()
@@ -60,15 +62,36 @@ std::uint64_t CZipDirectory::LocateEndRecord()
     throw CZipException(CZipException::causeNoEndRecord, file.GetFilePath());
 }
 
-bool CZipDirectory::HasZip64Locator(std::uint64_t endRecordPosition)
+std::optional<CZipDirectory::Place> CZipDirectory::ReadZip64Place(std::uint64_t endRecordPosition)
 {
-    if (endRecordPosition < kZip64LocatorSize)
-        return false;
+    if (endRecordPosition < Zip64Locator::kSize)
+        return std::nullopt;
     CZipBigFile& file = m_volumes.File();
-    file.Seek(static_cast<std::int64_t>(endRecordPosition - kZip64LocatorSize), CZipBigFile::SeekFrom::Begin);
-    std::array<std::uint8_t, 4> signature;
-    return file.Read(signature.data(), signature.size()) == signature.size()
-        && Le32(signature.data()) == kZip64LocatorSignature;
+    const std::uint64_t locatorPosition = endRecordPosition - Zip64Locator::kSize;
+    std::array<std::uint8_t, Zip64Locator::kSize> rawLocator;
+    file.Seek(static_cast<std::int64_t>(locatorPosition), CZipBigFile::SeekFrom::Begin);
+    if (file.Read(rawLocator.data(), rawLocator.size()) != rawLocator.size())
+        m_volumes.ThrowDamaged();
+    const Zip64Locator locator = Zip64Locator::Decode(rawLocator);
+    if (locator.signature != kZip64LocatorSignature)
+        return std::nullopt;
+
+    // The record lies where the locator says, unless data in front of the
+    // archive (a program stub) shifts it; then it is the one right in front
+    // of the locator.
+    const std::uint64_t candidates[] = { locator.endRecordOffset, locatorPosition - std::min(locatorPosition, std::uint64_t { Zip64EndRecord::kSize }) };
+    for (const std::uint64_t position : candidates) {
+        if (position > locatorPosition || locatorPosition - position < Zip64EndRecord::kSize)
+            continue;
+        std::array<std::uint8_t, Zip64EndRecord::kSize> raw;
+        file.Seek(static_cast<std::int64_t>(position), CZipBigFile::SeekFrom::Begin);
+        if (file.Read(raw.data(), raw.size()) != raw.size())
+            m_volumes.ThrowDamaged();
+        const Zip64EndRecord record = Zip64EndRecord::Decode(raw);
+        if (record.signature == kZip64EndRecordSignature)
+            return Place { record.thisDisk, record.directoryDisk, record.totalEntries, record.directorySize, record.directoryOffset, position };
+    }
+    m_volumes.ThrowDamaged();
 }
 
 void CZipDirectory::ReadDirectory()
@@ -76,48 +99,45 @@ void CZipDirectory::ReadDirectory()
     CZipBigFile& file = m_volumes.File();
     const std::uint64_t position = LocateEndRecord();
     m_nEndRecordPosition = position;
-
-    // ZIP64 archives keep their real sizes and offsets in records that this
-    // reader does not read; the 32-bit values in front of them would mislead.
-    if (HasZip64Locator(position))
-        m_volumes.ThrowDamaged();
-
     file.Seek(static_cast<std::int64_t>(position), CZipBigFile::SeekFrom::Begin);
     std::array<std::uint8_t, EndRecord::kSize> raw;
     if (file.Read(raw.data(), raw.size()) != raw.size())
         m_volumes.ThrowDamaged();
     m_endRecord = EndRecord::Decode(raw);
-
-    m_volumes.DecideVolumeMode(m_endRecord.thisDisk);
-    const bool singleFile = m_volumes.GetVolumeMode() == CZipVolumes::modeSingleFile;
-    const std::uint64_t directoryEnd = std::uint64_t { m_endRecord.directoryOffset } + m_endRecord.directorySize;
-    if (singleFile && position < directoryEnd)
-        m_volumes.ThrowDamaged();
-
     if (m_endRecord.commentLength > 0 && !file.ReadExactly(m_comment, m_endRecord.commentLength))
         m_volumes.ThrowDamaged();
 
+    const Place place = ReadZip64Place(position).value_or(Place { m_endRecord.thisDisk, m_endRecord.directoryDisk,
+        m_endRecord.totalEntries, m_endRecord.directorySize, m_endRecord.directoryOffset, position });
+    constexpr auto kLargestDisk = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    if (place.thisDisk > kLargestDisk || place.directoryDisk > kLargestDisk)
+        m_volumes.ThrowDamaged();
+    m_volumes.DecideVolumeMode(static_cast<int>(place.thisDisk));
+    const bool singleFile = m_volumes.GetVolumeMode() == CZipVolumes::modeSingleFile;
+    // Every count, size and offset is checked against the file before it is
+    // used, ZIP64's wide ones above all.
+    if (singleFile && (place.size > place.recordPosition || place.offset > place.recordPosition - place.size))
+        m_volumes.ThrowDamaged();
     // Data in front of the archive (a program stub, say) shifts every stored
     // offset by its size.
-    m_nBytesBeforeArchive = singleFile ? position - directoryEnd : 0;
-
-    if ((m_endRecord.directorySize == 0) != (m_endRecord.totalEntries == 0))
+    m_nBytesBeforeArchive = singleFile ? place.recordPosition - place.size - place.offset : 0;
+    if ((place.size == 0) != (place.totalEntries == 0))
         m_volumes.ThrowDamaged();
     // A count that the directory cannot hold is refused before anything is
     // allocated for it.
-    if (std::uint64_t { m_endRecord.totalEntries } * CentralHeader::kSize > m_endRecord.directorySize)
+    if (place.totalEntries > place.size / CentralHeader::kSize
+        || place.totalEntries > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
         m_volumes.ThrowDamaged();
-
-    m_volumes.ChangeVolume(m_endRecord.directoryDisk);
-    if (m_endRecord.directorySize == 0)
+    m_volumes.ChangeVolume(static_cast<int>(place.directoryDisk));
+    if (place.size == 0)
         return;
-    file.Seek(static_cast<std::int64_t>(m_endRecord.directoryOffset + m_nBytesBeforeArchive), CZipBigFile::SeekFrom::Begin);
+    file.Seek(static_cast<std::int64_t>(place.offset + m_nBytesBeforeArchive), CZipBigFile::SeekFrom::Begin);
     m_entries.clear();
-    m_entries.reserve(m_endRecord.totalEntries);
-    for (std::uint16_t i = 0; i < m_endRecord.totalEntries; ++i) {
+    m_entries.reserve(static_cast<std::size_t>(place.totalEntries));
+    for (std::uint64_t i = 0; i < place.totalEntries; ++i) {
         ReadEntryHeader(m_entries.emplace_back());
         // In a single file the whole directory lies in front of the end record.
-        if (singleFile && file.GetPosition() > position)
+        if (singleFile && file.GetPosition() > place.recordPosition)
             m_volumes.ThrowDamaged();
     }
     m_layout.Build(m_entries);
@@ -137,7 +157,7 @@ void CZipDirectory::ReadEntryHeader(CZipEntryHeader& entry)
         || !file.ReadExactly(entry.m_extraField, entry.m_fields.extraLength)
         || !file.ReadExactly(entry.m_comment, entry.m_fields.commentLength))
         m_volumes.ThrowDamaged();
-    if (HasZip64Block(entry.m_extraField))
+    if (ApplyZip64(entry.m_fields, entry.m_extraField) == Zip64Block::TooShort)
         m_volumes.ThrowDamaged();
     entry.m_strFileName = CZipEntryHeader::ConvertName(storedName, entry.m_fields);
 }
@@ -148,7 +168,6 @@ void CZipDirectory::CheckLocalHeader(const LocalHeader& local, const CZipEntryHe
     const bool matches = local.signature == kLocalHeaderSignature
         && local.flags == c.flags
         && local.method == c.method
-        && (c.method == kMethodStored || c.method == kMethodDeflated)
         && local.nameLength == c.nameLength
         && (central.HasDataDescriptor()
             || (local.crc32 == c.crc32 && local.compressedSize == c.compressedSize
@@ -161,28 +180,40 @@ const CZipEntryHeader& CZipDirectory::OpenEntry(std::size_t index)
 {
     const CZipEntryHeader& entry = m_entries[index];
     m_nOpenedEntry = index;
-    m_volumes.ChangeVolume(entry.m_fields.diskStart);
+    // ZIP64 offsets and disks are wide enough to lie beyond any file.
+    constexpr auto kLargestOffset = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (entry.m_fields.localHeaderOffset > kLargestOffset - m_nBytesBeforeArchive
+        || entry.m_fields.diskStart > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+        m_volumes.ThrowDamaged();
+    m_volumes.ChangeVolume(static_cast<int>(entry.m_fields.diskStart));
 
     CZipBigFile& file = m_volumes.File();
     file.Seek(static_cast<std::int64_t>(entry.m_fields.localHeaderOffset + m_nBytesBeforeArchive), CZipBigFile::SeekFrom::Begin);
     std::array<std::uint8_t, LocalHeader::kSize> fixed;
     m_volumes.CheckedRead(fixed.data(), fixed.size(), CZipVolumes::ReadWhole::AtOnce);
-    const LocalHeader local = LocalHeader::Decode(fixed);
-    CheckLocalHeader(local, entry);
+    LocalHeader local = LocalHeader::Decode(fixed);
     file.Seek(local.nameLength, CZipBigFile::SeekFrom::Current);
 
-    // The extra field must lie whole on the volume of its header.
-    if (!file.ReadExactly(m_localExtraField, local.extraLength) || HasZip64Block(m_localExtraField))
+    // The extra field must lie whole on the volume of its header. Its ZIP64
+    // block, if any, holds the sizes that the header is checked by.
+    if (!file.ReadExactly(m_localExtraField, local.extraLength))
         m_volumes.ThrowDamaged();
+    const Zip64Block zip64 = ApplyZip64(local, m_localExtraField);
+    if (zip64 == Zip64Block::TooShort)
+        m_volumes.ThrowDamaged();
+    m_bZip64Descriptor = zip64 == Zip64Block::Applied;
+    CheckLocalHeader(local, entry);
 
-    const std::uint32_t start = entry.m_fields.localHeaderOffset;
-    if (m_layout.Overlaps(index, entry.m_fields.diskStart, start, start + CEntryLayout::LeastLength(entry) + local.extraLength))
+    const std::uint64_t start = entry.m_fields.localHeaderOffset;
+    const std::uint64_t length = CEntryLayout::LeastLength(entry);
+    const std::uint64_t end = start > CEntryLayout::kFarthest - length - local.extraLength ? CEntryLayout::kFarthest : start + length + local.extraLength;
+    if (m_layout.Overlaps(index, entry.m_fields.diskStart, start, end))
         m_volumes.ThrowDamaged();
 
     // In a single file the data must end inside the file; a length that runs
     // past it is refused before anything is written.
     if (m_volumes.GetVolumeMode() == CZipVolumes::modeSingleFile
-        && file.GetPosition() + entry.m_fields.compressedSize > file.GetLength())
+        && entry.m_fields.compressedSize > file.GetLength() - std::min(file.GetLength(), file.GetPosition()))
         m_volumes.ThrowDamaged();
     return entry;
 }
@@ -197,9 +228,10 @@ void CZipDirectory::CloseEntry()
         m_volumes.CheckedRead(signature.data(), signature.size(), CZipVolumes::ReadWhole::No);
         if (Le32(signature.data()) != kDescriptorSignature)
             m_volumes.File().Seek(-4, CZipBigFile::SeekFrom::Current);
-        std::array<std::uint8_t, DataDescriptor::kSize> raw;
-        m_volumes.CheckedRead(raw.data(), raw.size(), CZipVolumes::ReadWhole::No);
-        const DataDescriptor descriptor = DataDescriptor::Decode(raw);
+        std::array<std::uint8_t, DataDescriptor::kZip64Size> raw;
+        const std::size_t size = m_bZip64Descriptor ? DataDescriptor::kZip64Size : DataDescriptor::kSize;
+        m_volumes.CheckedRead(raw.data(), size, CZipVolumes::ReadWhole::No);
+        const DataDescriptor descriptor = DataDescriptor::Decode(std::span(raw.data(), size), m_bZip64Descriptor);
         if (descriptor.crc32 != entry.m_fields.crc32 || descriptor.compressedSize != entry.m_fields.compressedSize
             || descriptor.uncompressedSize != entry.m_fields.uncompressedSize)
             m_volumes.ThrowDamaged();
@@ -210,5 +242,6 @@ void CZipDirectory::CloseEntry()
 void CZipDirectory::ReleaseEntry()
 {
     m_localExtraField.clear();
+    m_bZip64Descriptor = false;
     m_nOpenedEntry.reset();
 }

@@ -45,8 +45,22 @@ public:
 private:
     static constexpr std::size_t kSearchBufferSize = 32768;
 
+    // Where the central directory lies: from the end record, or from the
+    // ZIP64 end record of an archive that has one.
+    struct Place {
+        std::uint32_t thisDisk = 0;
+        std::uint32_t directoryDisk = 0;
+        std::uint64_t totalEntries = 0;
+        std::uint64_t size = 0;
+        std::uint64_t offset = 0;
+        // The file offset of the record that the directory ends in front of.
+        std::uint64_t recordPosition = 0;
+    };
+
     void ReadEntryHeader(CZipEntryHeader& entry);
-    bool HasZip64Locator(std::uint64_t endRecordPosition);
+    // The place that the ZIP64 end record gives, when a ZIP64 locator lies
+    // in front of the end record at `endRecordPosition`.
+    std::optional<Place> ReadZip64Place(std::uint64_t endRecordPosition);
     void CheckLocalHeader(const zipformat::LocalHeader& local, const CZipEntryHeader& central) const;
 
     CZipVolumes& m_volumes;
@@ -58,4 +72,7 @@ private:
     CEntryLayout m_layout;
     std::optional<std::size_t> m_nOpenedEntry;
     std::vector<std::uint8_t> m_localExtraField;
+    // The open entry's local header has a ZIP64 block, so its data
+    // descriptor has 8-byte sizes.
+    bool m_bZip64Descriptor = false;
 };

@@ -4,18 +4,45 @@
 
 namespace {
 
-std::string Describe(CZipException::Cause cause, const std::string& path)
+std::string Describe(CZipException::Cause cause, const std::string& path, const std::string& detail)
 {
-    return path + ": " + CZipException::CauseName(cause) + " (cause " + std::to_string(static_cast<int>(cause)) + ")";
+    return path + ": " + (detail.empty() ? CZipException::CauseName(cause) : detail) + " (cause "
+        + std::to_string(static_cast<int>(cause)) + ")";
+}
+
+// The names APPNOTE gives the methods that archivers really write.
+const char* MethodName(std::uint16_t method)
+{
+    switch (method) {
+    case 1: return "shrunk";
+    case 6: return "imploded";
+    case 9: return "deflate64";
+    case 12: return "bzip2";
+    case 14: return "LZMA";
+    case 93: return "Zstandard";
+    case 95: return "xz";
+    case 98: return "PPMd";
+    case 99: return "AES encrypted";
+    default: return nullptr;
+    }
 }
 
 } // namespace
 
-CZipException::CZipException(Cause cause, std::string path)
-    : std::runtime_error(Describe(cause, path))
+CZipException::CZipException(Cause cause, std::string path, std::string detail)
+    : std::runtime_error(Describe(cause, path, detail))
     , m_nCause(cause)
     , m_strPath(std::move(path))
+    , m_strDetail(std::move(detail))
 {
+}
+
+CZipException CZipException::UnsupportedMethod(std::string path, const std::string& entryName, std::uint16_t method)
+{
+    std::string detail = "\"" + entryName + "\" uses unsupported compression method " + std::to_string(method);
+    if (const char* name = MethodName(method))
+        detail += std::string(" (") + name + ")";
+    return CZipException(causeUnsupportedMethod, std::move(path), std::move(detail));
 }
 
 CZipException::Cause CZipException::CauseFromZlib(int zlibResult)
@@ -55,6 +82,7 @@ const char* CZipException::CauseName(Cause cause)
     case causeWrongPassword: return "wrong password";
     case causeNoEndRecord: return "no end of central directory record";
     case causeExtractLimit: return "entries larger than the extraction limit";
+    case causeUnsupportedMethod: return "unsupported compression method";
     }
     return "unknown cause";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -29,16 +30,26 @@ public:
         causeNoEndRecord = 18,
         // The entries would write more than the reader's extraction limit.
         causeExtractLimit = 19,
+        // An entry compressed with a method other than storing and deflate.
+        causeUnsupportedMethod = 20,
     };
 
-    CZipException(Cause cause, std::string path);
+    // `detail`, when given, says more than the cause's name: which entry,
+    // which method.
+    CZipException(Cause cause, std::string path, std::string detail = {});
+
+    // An entry of `method`, which the reader cannot decompress.
+    static CZipException UnsupportedMethod(std::string path, const std::string& entryName, std::uint16_t method);
 
     // The cause for a zlib result code; causeOther for a code zlib does not
     // define.
     static Cause CauseFromZlib(int zlibResult);
 
     static const char* CauseName(Cause cause);
+    // What went wrong, for the user: the detail, or else the cause's name.
+    std::string Reason() const { return m_strDetail.empty() ? CauseName(m_nCause) : m_strDetail; }
 
     Cause m_nCause;
     std::string m_strPath;
+    std::string m_strDetail;
 };

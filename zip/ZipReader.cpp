@@ -48,7 +48,7 @@ int CZipReader::GetEntryCount() const
     return static_cast<int>(m_directory.GetCount());
 }
 
-bool CZipReader::GetEntryInfo(std::uint16_t index, CZipEntryHeader& info) const
+bool CZipReader::GetEntryInfo(std::uint32_t index, CZipEntryHeader& info) const
 {
     if (IsClosed() || index >= m_directory.GetCount())
         return false;
@@ -56,12 +56,12 @@ bool CZipReader::GetEntryInfo(std::uint16_t index, CZipEntryHeader& info) const
     return true;
 }
 
-bool CZipReader::IsEntryFolder(std::uint16_t index) const
+bool CZipReader::IsEntryFolder(std::uint32_t index) const
 {
     return !IsClosed() && index < m_directory.GetCount() && m_directory.GetEntry(index).IsFolder();
 }
 
-bool CZipReader::OpenEntry(std::uint16_t index)
+bool CZipReader::OpenEntry(std::uint32_t index)
 {
     if (index >= m_directory.GetCount() || m_entryState != EntryState::None)
         return false;
@@ -74,6 +74,8 @@ bool CZipReader::OpenEntry(std::uint16_t index)
         return false;
     }
     const zipformat::CentralHeader& fields = entry.m_fields;
+    if (fields.method != zipformat::kMethodStored && fields.method != zipformat::kMethodDeflated)
+        throw CZipException::UnsupportedMethod(ArchivePath(), entry.m_strFileName, fields.method);
     // Stored data is copied byte for byte, so its two sizes must agree; a
     // pair that does not could never be read to its end.
     if (fields.method == zipformat::kMethodStored && fields.compressedSize != fields.uncompressedSize)
@@ -91,7 +93,7 @@ bool CZipReader::OpenEntry(std::uint16_t index)
 
 void CZipReader::FillInput()
 {
-    const auto n = static_cast<std::uint32_t>(std::min<std::size_t>(kInputBufferSize, m_nCompressedLeft));
+    const auto n = static_cast<std::uint32_t>(std::min<std::uint64_t>(kInputBufferSize, m_nCompressedLeft));
     // Entry data may run on into the next volume.
     m_volumes.CheckedRead(m_inputBuffer.get(), n, CZipVolumes::ReadWhole::No);
     m_nCompressedLeft -= n;
@@ -112,7 +114,7 @@ std::uint32_t CZipReader::ReadEntry(void* buffer, std::uint32_t n)
         return 0;
     auto* out = static_cast<std::uint8_t*>(buffer);
     // Never more than the declared size, however much data follows.
-    std::uint32_t space = std::min(n, m_nUncompressedLeft);
+    auto space = static_cast<std::uint32_t>(std::min<std::uint64_t>(n, m_nUncompressedLeft));
     // With the whole declared size delivered, the rest of the compressed data
     // is still fed to the decoder so that the entry is read to its end.
     const bool force = space == 0 && m_nCompressedLeft > 0;

@@ -13,7 +13,7 @@
 #include <vector>
 
 // Reads ZIP archives (stored and deflated entries, single files or numbered
-// volume files) and extracts their entries into folders. Archives are only
+// volume files, ZIP64 records and fields included) and extracts their entries into folders. Archives are only
 // ever read. The disk work of extraction (destinations, folders, output
 // files, times and permissions) comes from zip_extract (zip/extract/).
 //
@@ -55,8 +55,8 @@ public:
     bool IsClosed(bool archive = true) const;
 
     int GetEntryCount() const;
-    bool GetEntryInfo(std::uint16_t index, CZipEntryHeader& info) const;
-    bool IsEntryFolder(std::uint16_t index) const;
+    bool GetEntryInfo(std::uint32_t index, CZipEntryHeader& info) const;
+    bool IsEntryFolder(std::uint32_t index) const;
 
     // Writes entry `index` below `folder`, through a buffer of `chunkSize`
     // bytes. True for a folder, and for a file written whole, checked, and
@@ -66,14 +66,15 @@ public:
     // `folder` itself; false with the file on disk when its data ended early
     // or its time or permissions could not be set. A folder entry that names
     // `folder` itself changes nothing of it.
-    bool ExtractEntry(std::uint16_t index, const std::string& folder, bool keepPath = true,
+    bool ExtractEntry(std::uint32_t index, const std::string& folder, bool keepPath = true,
                       std::uint32_t chunkSize = 65535);
 
     // Streaming one entry: OpenEntry, ReadEntry until it gives less than
     // asked, CloseEntry. OpenEntry is false for a bad index, an entry
-    // already open or an encrypted entry. ReadEntry never delivers more than
+    // already open or an encrypted entry; an entry compressed with a method
+    // other than storing and deflate raises causeUnsupportedMethod. ReadEntry never delivers more than
     // the entry's declared size.
-    bool OpenEntry(std::uint16_t index);
+    bool OpenEntry(std::uint32_t index);
     std::uint32_t ReadEntry(void* buffer, std::uint32_t n);
     // What CloseEntry reports.
     enum : int {
@@ -111,8 +112,8 @@ private:
     CZipVolumes m_volumes;
     CZipDirectory m_directory { m_volumes };
     EntryState m_entryState = EntryState::None;
-    std::uint32_t m_nCompressedLeft = 0;
-    std::uint32_t m_nUncompressedLeft = 0;
+    std::uint64_t m_nCompressedLeft = 0;
+    std::uint64_t m_nUncompressedLeft = 0;
     std::uint32_t m_nCrc = 0;
     std::unique_ptr<std::uint8_t[]> m_inputBuffer;
     std::span<const std::uint8_t> m_input;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <stdexcept>
 
-bool CZipReader::ExtractEntry(std::uint16_t index, const std::string& folder, bool keepPath, std::uint32_t chunkSize)
+bool CZipReader::ExtractEntry(std::uint32_t index, const std::string& folder, bool keepPath, std::uint32_t chunkSize)
 {
     if (chunkSize == 0)
         throw std::invalid_argument("CZipReader::ExtractEntry: the chunk size must be at least 1");

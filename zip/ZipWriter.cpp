@@ -1,6 +1,7 @@
 #include "zip/ZipWriter.h"
 
 #include <fstream>
+#include <initializer_list>
 #include <stdexcept>
 #include <zlib.h>
 
@@ -20,6 +21,11 @@ public:
     {
         U16(v & 0xFFFF);
         return U16(v >> 16);
+    }
+    Bytes& U64(std::uint64_t v)
+    {
+        U32(static_cast<std::uint32_t>(v));
+        return U32(static_cast<std::uint32_t>(v >> 32));
     }
     Bytes& Raw(const std::string& s)
     {
@@ -117,8 +123,20 @@ struct Written {
     VolumeSink::Position local;
 };
 
+// A ZIP64 extra block holding `values`, each 8 bytes.
+std::string Zip64Extra(std::initializer_list<std::uint64_t> values)
+{
+    Bytes block;
+    block.U16(0x0001).U16(static_cast<std::uint32_t>(8 * values.size()));
+    for (const std::uint64_t value : values)
+        block.U64(value);
+    return { block.Get().begin(), block.Get().end() };
+}
+
+constexpr std::uint32_t kInZip64 = 0xFFFFFFFF;
+
 std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& entries, const std::string& comment,
-                                           std::size_t volumeSize)
+                                           std::size_t volumeSize, bool zip64)
 {
     VolumeSink sink(volumeSize);
     std::vector<Written> written;
@@ -139,13 +157,19 @@ std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& 
         }
 
         Bytes local;
-        local.U32(0x04034b50).U16(20).U16(w.flags).U16(e.method).U16(e.dosTime).U16(e.dosDate);
-        if (descriptor)
+        local.U32(0x04034b50).U16(zip64 ? 45 : 20).U16(w.flags).U16(e.method).U16(e.dosTime).U16(e.dosDate);
+        const std::uint32_t crcField = descriptor ? 0 : w.crc;
+        if (zip64)
+            local.U32(crcField).U32(kInZip64).U32(kInZip64);
+        else if (descriptor)
             local.U32(0).U32(0).U32(0);
         else
             local.U32(w.crc).U32(w.compressedSize).U32(w.uncompressedSize);
-        local.U16(static_cast<std::uint32_t>(e.name.size())).U16(static_cast<std::uint32_t>(e.extra.size()));
-        local.Raw(e.name).Raw(e.extra);
+        const std::string localExtra = zip64
+            ? e.extra + Zip64Extra({ descriptor ? 0 : w.uncompressedSize, descriptor ? 0 : w.compressedSize })
+            : e.extra;
+        local.U16(static_cast<std::uint32_t>(e.name.size())).U16(static_cast<std::uint32_t>(localExtra.size()));
+        local.Raw(e.name).Raw(localExtra);
         w.local = sink.PlaceRecord(local.Get().size());
         sink.Record(local.Get());
         sink.Data(stored);
@@ -154,7 +178,11 @@ std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& 
             Bytes d;
             if (e.descriptor == ZipWriter::Descriptor::WithSignature)
                 d.U32(0x08074b50);
-            d.U32(w.crc).U32(w.compressedSize).U32(w.uncompressedSize);
+            d.U32(w.crc);
+            if (zip64)
+                d.U64(w.compressedSize).U64(w.uncompressedSize);
+            else
+                d.U32(w.compressedSize).U32(w.uncompressedSize);
             sink.Record(d.Get());
         }
         written.push_back(w);
@@ -165,11 +193,17 @@ std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& 
     for (const Written& w : written) {
         const ZipWriter::Entry& e = *w.entry;
         Bytes central;
-        central.U32(0x02014b50).U16(e.versionMadeBy).U16(20).U16(w.flags).U16(e.method).U16(e.dosTime).U16(e.dosDate);
-        central.U32(w.crc).U32(w.compressedSize).U32(w.uncompressedSize);
-        central.U16(static_cast<std::uint32_t>(e.name.size())).U16(static_cast<std::uint32_t>(e.extra.size())).U16(0);
-        central.U16(w.local.disk).U16(0).U32(e.externalAttributes).U32(w.local.offset);
-        central.Raw(e.name).Raw(e.extra);
+        central.U32(0x02014b50).U16(e.versionMadeBy).U16(zip64 ? 45 : 20).U16(w.flags).U16(e.method).U16(e.dosTime).U16(e.dosDate);
+        const std::string centralExtra
+            = zip64 ? e.extra + Zip64Extra({ w.uncompressedSize, w.compressedSize, w.local.offset }) : e.extra;
+        central.U32(w.crc);
+        if (zip64)
+            central.U32(kInZip64).U32(kInZip64);
+        else
+            central.U32(w.compressedSize).U32(w.uncompressedSize);
+        central.U16(static_cast<std::uint32_t>(e.name.size())).U16(static_cast<std::uint32_t>(centralExtra.size())).U16(0);
+        central.U16(w.local.disk).U16(0).U32(e.externalAttributes).U32(zip64 ? kInZip64 : w.local.offset);
+        central.Raw(e.name).Raw(centralExtra);
         const VolumeSink::Position at = sink.PlaceRecord(central.Get().size());
         if (!directoryStart)
             directoryStart = at;
@@ -179,11 +213,23 @@ std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& 
     if (!directoryStart)
         directoryStart = sink.Here();
 
+    const std::uint64_t count = written.size();
+    if (zip64) {
+        const VolumeSink::Position at = sink.PlaceRecord(56 + 20);
+        Bytes record;
+        record.U32(0x06064b50).U64(56 - 12).U16(45).U16(45).U32(at.disk).U32(directoryStart->disk);
+        record.U64(count).U64(count).U64(directorySize).U64(directoryStart->offset);
+        Bytes locator;
+        locator.U32(0x07064b50).U32(at.disk).U64(at.offset).U32(at.disk + 1u);
+        sink.Record(record.Get());
+        sink.Record(locator.Get());
+    }
     const VolumeSink::Position end = sink.PlaceRecord(22 + comment.size());
-    const auto count = static_cast<std::uint32_t>(written.size());
+    const std::uint32_t shortCount = zip64 ? 0xFFFF : static_cast<std::uint32_t>(count);
     Bytes record;
-    record.U32(0x06054b50).U16(end.disk).U16(directoryStart->disk).U16(count).U16(count);
-    record.U32(directorySize).U32(directoryStart->offset).U16(static_cast<std::uint32_t>(comment.size())).Raw(comment);
+    record.U32(0x06054b50).U16(end.disk).U16(directoryStart->disk).U16(shortCount).U16(shortCount);
+    record.U32(zip64 ? kInZip64 : directorySize).U32(zip64 ? kInZip64 : directoryStart->offset);
+    record.U16(static_cast<std::uint32_t>(comment.size())).Raw(comment);
     sink.Record(record.Get());
     return sink.Take();
 }
@@ -226,14 +272,14 @@ void ZipWriter::SetPrefix(std::string prefix)
 std::vector<std::uint8_t> ZipWriter::Finish() const
 {
     std::vector<std::uint8_t> bytes(m_prefix.begin(), m_prefix.end());
-    const std::vector<std::uint8_t> archive = Lay(m_entries, m_comment, 0).front();
+    const std::vector<std::uint8_t> archive = Lay(m_entries, m_comment, 0, m_bZip64).front();
     bytes.insert(bytes.end(), archive.begin(), archive.end());
     return bytes;
 }
 
 std::vector<std::vector<std::uint8_t>> ZipWriter::FinishVolumes(std::size_t volumeSize) const
 {
-    return Lay(m_entries, m_comment, volumeSize);
+    return Lay(m_entries, m_comment, volumeSize, m_bZip64);
 }
 
 std::uint16_t ZipWriter::DosDate(int year, int month, int day)

@@ -50,6 +50,13 @@ public:
         static Entry Folder(std::string name);
     };
 
+    // ZIP64 records, as Info-ZIP's zip writes them for input of unknown
+    // size (-fz): every size and offset in an extra block (local headers
+    // have both sizes there, data descriptors 8-byte sizes), the counts and
+    // the directory's place in a ZIP64 end record, and the classic fields
+    // marked as kept there. More than 65,535 entries need it.
+    void SetZip64(bool zip64) { m_bZip64 = zip64; }
+
     void Add(Entry entry);
     void SetComment(std::string comment);
     // Bytes written in front of the archive (a program stub, say). Stored
@@ -76,4 +83,5 @@ private:
     std::vector<Entry> m_entries;
     std::string m_comment;
     std::string m_prefix;
+    bool m_bZip64 = false;
 };

@@ -73,7 +73,7 @@ std::unique_ptr<GeneratedPackages> Generate()
         CZipReader zip;
         zip.Open(archive);
         for (int i = 0; i < zip.GetEntryCount(); ++i) {
-            if (!zip.ExtractEntry(static_cast<std::uint16_t>(i), generated->Folder(package)))
+            if (!zip.ExtractEntry(static_cast<std::uint32_t>(i), generated->Folder(package)))
                 generated->failure = std::string(package) + ": an entry did not extract";
         }
         zip.Close();

@@ -47,15 +47,13 @@ const Peer kAgreeing[] = {
     // after every entry; -fz- keeps it from using ZIP64 descriptors.
     { "zip-streamed", "zip -q -r -fz- - src | cat > zip-streamed.zip" },
     { "zip-stdin", "zip -q -fz- - - < src/Background.bmp | cat > zip-stdin.zip" },
+    // ZIP64 records: forced, and as zip writes them for input of unknown
+    // size (standard input), to a file and to a pipe.
+    { "zip64-forced", "zip -q -r -fz zip64-forced.zip src" },
+    { "zip64-stdin", "zip -q zip64-stdin.zip - < src/Skin.ini" },
+    { "zip64-streamed", "zip -q - - < src/Background.bmp | cat > zip64-streamed.zip" },
     { "python-stored", "python3 pack.py stored python-stored.zip" },
     { "python-deflated", "python3 pack.py deflated python-deflated.zip" },
-};
-
-// Not knowing the size of what it reads from standard input, zip writes
-// ZIP64 records unless told not to (-fz-); the reader refuses them.
-const Peer kZip64[] = {
-    { "zip64-file", "zip -q zip64-file.zip - < src/Skin.ini" },
-    { "zip64-streamed", "zip -q - - < src/Skin.ini | cat > zip64-streamed.zip" },
 };
 
 void SetTime(const std::string& path, std::time_t when)
@@ -146,8 +144,8 @@ TEST_F(PeerTest, OurExtractionEqualsUnzips)
         ASSERT_GT(zip.GetEntryCount(), 0);
         for (int i = 0; i < zip.GetEntryCount(); ++i) {
             CZipEntryHeader entry;
-            zip.GetEntryInfo(static_cast<std::uint16_t>(i), entry);
-            EXPECT_TRUE(zip.ExtractEntry(static_cast<std::uint16_t>(i), ours, true, 65535)) << entry.m_strFileName;
+            zip.GetEntryInfo(static_cast<std::uint32_t>(i), entry);
+            EXPECT_TRUE(zip.ExtractEntry(static_cast<std::uint32_t>(i), ours, true, 65535)) << entry.m_strFileName;
         }
         zip.Close(true);
 
@@ -162,24 +160,22 @@ TEST_F(PeerTest, OurExtractionEqualsUnzips)
     }
 }
 
-TEST_F(PeerTest, Zip64ArchivesAreRefusedAsDamaged)
+// zip's other methods are named, not taken for damage.
+TEST_F(PeerTest, ABzip2EntryIsReportedByItsMethod)
 {
-    for (const Peer& peer : kZip64) {
-        SCOPED_TRACE(peer.name);
-        const std::string archive = *s_scratch / (std::string(peer.name) + ".zip");
-        ASSERT_EQ(RunIn(s_scratch->Path(), peer.command), 0) << peer.command;
-        CZipReader zip;
-        int cause = 0;
-        try {
-            zip.Open(archive, 0, 0);
-            for (int i = 0; i < zip.GetEntryCount(); ++i)
-                zip.ExtractEntry(static_cast<std::uint16_t>(i), *s_scratch / "zip64-out", true, 65535);
-        } catch (const CZipException& e) {
-            cause = e.m_nCause;
-        }
-        zip.Close(true);
-        EXPECT_EQ(cause, CZipException::causeDamagedArchive);
+    ASSERT_EQ(RunIn(s_scratch->Path(), "zip -q -Z bzip2 zip-bzip2.zip src/Background.bmp"), 0);
+    CZipReader zip;
+    zip.Open(*s_scratch / "zip-bzip2.zip", 0, 0);
+    ASSERT_EQ(zip.GetEntryCount(), 1);
+    try {
+        zip.ExtractEntry(0, *s_scratch / "bzip2-out", true, 65535);
+        ADD_FAILURE() << "a bzip2 entry was extracted";
+    } catch (const CZipException& e) {
+        EXPECT_EQ(e.m_nCause, CZipException::causeUnsupportedMethod);
+        EXPECT_EQ(e.Reason(), "\"src/Background.bmp\" uses unsupported compression method 12 (bzip2)");
     }
+    zip.Close(true);
+    EXPECT_FALSE(std::filesystem::exists(*s_scratch / "bzip2-out/src/Background.bmp")) << "nothing is written for it";
 }
 
 } // namespace

@@ -172,14 +172,83 @@ std::vector<ReaderCase> EndRecordCases()
     cases.push_back({ "directory beyond the end record", EndRecordMutated(kEndOffset, 4, 0xFFFFFFF0), Z::causeDamagedArchive });
     cases.push_back({ "central header without signature", Mutated(Header::Central, kCentralSignature, 4, 0x02014b51), Z::causeDamagedArchive });
     cases.push_back({ "name running past the directory", Mutated(Header::Central, kCentralNameLength, 2, 300), Z::causeDamagedArchive });
-    cases.push_back({ "ZIP64 end locator", [] {
-        std::vector<std::uint8_t> b = Zip({ File("a.txt", "hello") });
-        std::vector<std::uint8_t> locator = { 'P', 'K', 6, 7 };
-        locator.resize(20);
-        b.insert(b.begin() + static_cast<std::ptrdiff_t>(EndRecordAt(b)), locator.begin(), locator.end());
+    return cases;
+}
+
+// An archive of `entries` with ZIP64 records throughout, as zip -fz writes it.
+std::vector<std::uint8_t> Zip64(std::vector<Entry> entries, std::string prefix = {})
+{
+    ZipWriter w;
+    w.SetZip64(true);
+    w.SetPrefix(std::move(prefix));
+    for (Entry& e : entries)
+        w.Add(std::move(e));
+    return w.Finish();
+}
+
+void Put64(std::vector<std::uint8_t>& b, std::size_t at, std::uint64_t v)
+{
+    Put32(b, at, static_cast<std::uint32_t>(v));
+    Put32(b, at + 4, static_cast<std::uint32_t>(v >> 32));
+}
+
+// ZIP64 end record field offsets, counted from the end of an archive
+// without comment: the record, its locator and the end record close it.
+constexpr std::size_t kZip64RecordFromEnd = 22 + 20 + 56;
+constexpr std::size_t kZip64Total = 32, kZip64DirectorySize = 40, kZip64DirectoryOffset = 48;
+
+std::size_t Zip64DirectoryAt(const std::vector<std::uint8_t>& b)
+{
+    return Get32(b, b.size() - kZip64RecordFromEnd + kZip64DirectoryOffset);
+}
+
+std::function<ArchiveFiles()> Zip64RecordMutated(std::size_t field, std::uint64_t value)
+{
+    return [=] {
+        std::vector<std::uint8_t> b = Zip64({ File("a.txt", "hello") });
+        Put64(b, b.size() - kZip64RecordFromEnd + field, value);
+        return Single(b);
+    };
+}
+
+// ZIP64 records replace the 32-bit sizes and offsets and the 16-bit counts;
+// their wide values get the same checks against the file.
+std::vector<ReaderCase> Zip64Cases()
+{
+    std::vector<ReaderCase> cases;
+    const auto described = [](Entry e) { e.descriptor = ZipWriter::Descriptor::WithSignature; return e; };
+    cases.push_back({ "ZIP64 records throughout", [=] {
+        return Single(Zip64({ File("a.txt", "hello", kStored), File("b/c.txt", Prose(5000)), described(File("d", Prose(40000))), File("e", "") })); },
+        0, { ok, ok, ok, ok }, { { "a.txt", "hello" }, { "b/" }, { "b/c.txt", Prose(5000) }, { "d", Prose(40000) }, { "e", "" } } });
+    cases.push_back({ "ZIP64 behind a stub", [] { return Single(Zip64({ File("a.txt", "hello"), File("b", Prose(300)) }, "MZ" + Noise(3000))); },
+        0, { ok, ok }, { { "a.txt", "hello" }, { "b", Prose(300) } } });
+    // A block holding none of the entry's values changes nothing.
+    cases.push_back({ "ZIP64 block with nothing marked", [] {
+        return Single(Zip({ With(File("a.txt", "hello"), [](Entry& e) { e.extra = std::string("\x01\x00\x08\x00", 4) + std::string(8, '\0'); }) })); },
+        0, { ok }, { { "a.txt", "hello" } } });
+    cases.push_back({ "ZIP64 block too short for its marks", [] {
+        std::vector<std::uint8_t> b = Zip({ With(File("a.txt", "hello"), [](Entry& e) { e.extra = std::string("\x01\x00\x08\x00", 4) + std::string(8, '\0'); }) });
+        Put32(b, DirectoryAt(b) + kCentralCompressed, 0xFFFFFFFF);
+        Put32(b, DirectoryAt(b) + kCentralUncompressed, 0xFFFFFFFF);
         return Single(b); }, Z::causeDamagedArchive });
-    cases.push_back({ "ZIP64 extra field", [] {
-        return Single(Zip({ With(File("a.txt", "hello"), [](Entry& e) { e.extra = std::string("\x01\x00\x08\x00", 4) + std::string(8, '\0'); }) })); }, Z::causeDamagedArchive });
+    cases.push_back({ "ZIP64 locator without its record", [] {
+        std::vector<std::uint8_t> b = Zip64({ File("a.txt", "hello") });
+        Put32(b, b.size() - kZip64RecordFromEnd, 0x06064b51);
+        return Single(b); }, Z::causeDamagedArchive });
+    cases.push_back({ "ZIP64 count beyond the directory", Zip64RecordMutated(kZip64Total, 1000), Z::causeDamagedArchive });
+    cases.push_back({ "ZIP64 count past any memory", Zip64RecordMutated(kZip64Total, 0xFFFFFFFFFFFFFFF0), Z::causeDamagedArchive });
+    cases.push_back({ "ZIP64 directory larger than the file", Zip64RecordMutated(kZip64DirectorySize, 0xFFFFFFFFFFFFFF00), Z::causeDamagedArchive });
+    cases.push_back({ "ZIP64 directory offset beyond the file", Zip64RecordMutated(kZip64DirectoryOffset, 0x7FFFFFFFFFFFFF00), Z::causeDamagedArchive });
+    // The entry's offset, in its central ZIP64 block after both sizes.
+    cases.push_back({ "ZIP64 local header offset beyond any file", [] {
+        std::vector<std::uint8_t> b = Zip64({ File("a", "hello"), File("b", "next") });
+        Put64(b, Zip64DirectoryAt(b) + 46 + 1 + 4 + 16, 0xFFFFFFFFFFFFFF00);
+        return Single(b); }, 0, { Raises(Z::causeDamagedArchive) }, {} });
+    cases.push_back({ "ZIP64 sizes that run past the file", [] {
+        std::vector<std::uint8_t> b = Zip64({ File("a", "hello", kStored) });
+        for (const std::size_t at : { std::size_t { 30 + 1 + 4 }, std::size_t { 30 + 1 + 4 + 8 }, Zip64DirectoryAt(b) + 46 + 1 + 4, Zip64DirectoryAt(b) + 46 + 1 + 4 + 8 })
+            Put64(b, at, 0xFFFFFFFFFFFFFFF0);
+        return Single(b); }, 0, { Raises(Z::causeDamagedArchive) }, {} });
     return cases;
 }
 
@@ -235,8 +304,8 @@ std::vector<ReaderCase> DataCases()
     cases.push_back({ "encrypted entry", [] {
         return Single(Zip({ With(File("secret", "hello", kStored), [](Entry& e) { e.flags = 1; }), File("plain", "text") })); },
         0, { refused, ok }, { { "plain", "text" } } });
-    cases.push_back({ "unknown method", [] { return Single(Zip({ File("a", "hello", 12) })); },
-                      0, { Raises(Z::causeDamagedArchive) }, {} });
+    cases.push_back({ "bzip2 entry", [] { return Single(Zip({ File("a", "hello", 12), File("b", "next") })); },
+                      0, { Raises(Z::causeUnsupportedMethod) }, {} });
     return cases;
 }
 
@@ -374,7 +443,7 @@ const std::vector<ReaderCase>& ReaderCases()
 {
     static const std::vector<ReaderCase> cases = [] {
         std::vector<ReaderCase> all;
-        for (auto group : { NoEndRecordCases, EndRecordCases, DataCases, OverlapCases, LocalHeaderCases, NameCases, AttributeCases, VolumeCases }) {
+        for (auto group : { NoEndRecordCases, EndRecordCases, Zip64Cases, DataCases, OverlapCases, LocalHeaderCases, NameCases, AttributeCases, VolumeCases }) {
             std::vector<ReaderCase> some = group();
             all.insert(all.end(), std::make_move_iterator(some.begin()), std::make_move_iterator(some.end()));
         }

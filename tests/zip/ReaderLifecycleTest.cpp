@@ -273,7 +273,7 @@ TEST(ZipReaderLifecycle, AfterAnAbandonedEntryTheNextOnesAreRead)
     for (std::uint16_t i = 0; i < 8; i += 2) {
         EXPECT_THROW(zip.ExtractEntry(i, scratch / "out"), CZipException);
         zip.AbandonEntry();
-        EXPECT_TRUE(zip.ExtractEntry(static_cast<std::uint16_t>(i + 1), scratch / "out"));
+        EXPECT_TRUE(zip.ExtractEntry(static_cast<std::uint32_t>(i + 1), scratch / "out"));
     }
     zip.AbandonEntry(); // nothing open: nothing happens
     zip.Close();

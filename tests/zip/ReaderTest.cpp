@@ -93,7 +93,7 @@ TEST_P(ReaderTableTest, ExtractsAsTheTableSays)
         EXPECT_EQ(c.openCause, 0) << "Open succeeded";
         for (int i = 0; i < zip.GetEntryCount(); ++i) {
             try {
-                outcomes.push_back(zip.ExtractEntry(static_cast<std::uint16_t>(i), out + "/dest", true, 65535) ? Outcome { Outcome::Extracted } : Outcome { Outcome::NotExtracted });
+                outcomes.push_back(zip.ExtractEntry(static_cast<std::uint32_t>(i), out + "/dest", true, 65535) ? Outcome { Outcome::Extracted } : Outcome { Outcome::NotExtracted });
             } catch (const CZipException& e) {
                 outcomes.push_back({ Outcome::Raised, e.m_nCause });
                 break;
@@ -142,5 +142,36 @@ void PrintTo(const ReaderCase& c, std::ostream* os)
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(Archives, ReaderTableTest, ::testing::ValuesIn(ReaderCases()), CaseName);
+
+} // namespace
+
+namespace {
+
+// The classic end record counts at most 65,535 entries; beyond that only
+// the ZIP64 end record holds the count, and entries are addressed past
+// 16 bits.
+TEST(ZipReader, ReadsMoreThan65535EntriesFromTheZip64Record)
+{
+    constexpr int kCount = 65540;
+    ZipWriter writer;
+    writer.SetZip64(true);
+    for (int i = 0; i < kCount; ++i)
+        writer.Add(ZipWriter::Entry::File("e" + std::to_string(i), std::to_string(i), 0));
+    ScratchFolder scratch;
+    const std::string path = scratch / "many.zip";
+    ZipWriter::WriteFile(path, writer.Finish());
+
+    CZipReader zip;
+    zip.Open(path, 0, 0);
+    ASSERT_EQ(zip.GetEntryCount(), kCount);
+    for (const int index : { 0, 65535, kCount - 1 }) {
+        CZipEntryHeader entry;
+        ASSERT_TRUE(zip.GetEntryInfo(static_cast<std::uint32_t>(index), entry));
+        EXPECT_EQ(entry.m_strFileName, "e" + std::to_string(index));
+        EXPECT_TRUE(zip.ExtractEntry(static_cast<std::uint32_t>(index), scratch / "out", true, 65535));
+    }
+    zip.Close(true);
+    EXPECT_EQ(ReadTree(scratch / "out").at("e65539").content, "65539");
+}
 
 } // namespace

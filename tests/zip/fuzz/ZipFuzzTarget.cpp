@@ -21,7 +21,7 @@ void ExtractAll(CZipReader& zip, const std::string& archive, const std::string& 
     try {
         zip.Open(archive, 0, 0);
         for (int i = 0; i < zip.GetEntryCount(); ++i)
-            zip.ExtractEntry(static_cast<std::uint16_t>(i), destination, true, 65535);
+            zip.ExtractEntry(static_cast<std::uint32_t>(i), destination, true, 65535);
     } catch (const CZipException&) {
     } catch (const CFileException&) {
     }
