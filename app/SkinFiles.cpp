@@ -86,10 +86,17 @@ XdgDataEnvironment XdgDataEnvironment::FromProcess()
 std::vector<std::string> SkinSearchFolders(
     const std::string& startFolder, const std::string& executableFolder, const XdgDataEnvironment& environment)
 {
-    std::vector<std::string> folders = { startFolder, executableFolder, InstalledDataFolder(executableFolder).string() };
+    std::vector<std::string> folders = { startFolder };
+    for (std::string& bundled : BundledSkinFolders(executableFolder))
+        folders.push_back(std::move(bundled));
     for (std::string& installed : InstalledSkinFolders(environment))
         folders.push_back(std::move(installed));
     return folders;
+}
+
+std::vector<std::string> BundledSkinFolders(const std::string& executableFolder)
+{
+    return { executableFolder, InstalledDataFolder(executableFolder).string() };
 }
 
 std::vector<std::string> InstalledSkinFolders(const XdgDataEnvironment& environment)

@@ -20,6 +20,10 @@ struct XdgDataEnvironment {
 std::vector<std::string> SkinSearchFolders(const std::string& startFolder, const std::string& executableFolder,
     const XdgDataEnvironment& environment = XdgDataEnvironment::FromProcess());
 
+// The folders that hold the packages skinview comes with: the folder of its
+// executable (a build tree) and the data folder of its installed tree.
+std::vector<std::string> BundledSkinFolders(const std::string& executableFolder);
+
 // The folders where users and the system install skins of their own:
 // skinview/skins in the user's data folder, then in each of the system's.
 std::vector<std::string> InstalledSkinFolders(const XdgDataEnvironment& environment);

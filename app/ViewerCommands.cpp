@@ -80,15 +80,37 @@ void CViewerDlg::OnConvert()
         Tell("Please input TIF  file!");
         return;
     }
-    const std::optional<std::string> chosen = m_pDialogs->SaveFile(Request(kSplitTifFilter, ".tif"));
+    // The chosen name is only where the names of the parts start: the
+    // question before replacing is about the parts.
+    CUserDialogs::FileRequest request = Request(kSplitTifFilter, ".tif");
+    request.askBeforeReplacing = false;
+    const std::optional<std::string> chosen = m_pDialogs->SaveFile(request);
     if (!chosen)
         return;
     // The two parts are named after the chosen path as it is, ".tif"
     // included: "doc.tif" gives "doc.tifPart1.tif" and "doc.tifPart2.tif".
     const QString base = FromPath(*chosen);
-    const bool split = m_viewer->SplitTiff(
-        source->text(), EditNumber(page->text().toStdString()), base + "Part1.tif", base + "Part2.tif");
+    const QStringList parts = { base + "Part1.tif", base + "Part2.tif" };
+    if (!AllowReplacing(parts))
+        return;
+    const bool split = m_viewer->SplitTiff(source->text(), EditNumber(page->text().toStdString()), parts[0], parts[1]);
     Tell(split ? "Split Completed!" : "Split failed!");
+}
+
+bool CViewerDlg::AllowReplacing(const QStringList& files)
+{
+    QStringList existing;
+    for (const QString& file : files) {
+        if (QFileInfo::exists(file))
+            existing.push_back(QFileInfo(file).fileName());
+    }
+    if (existing.isEmpty())
+        return true;
+    const QString question = existing.size() == 1
+        ? existing[0] + " already exists.\nDo you want to replace it?"
+        : existing.join(" and ") + " already exist.\nDo you want to replace them?";
+    return m_pDialogs->MessageBox(question.toStdString(), CUserDialogs::Buttons::YesNo, CUserDialogs::Icon::Warning)
+        == CUserDialogs::Answer::Yes;
 }
 
 void CViewerDlg::OnBrowse1()

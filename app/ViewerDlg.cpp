@@ -9,6 +9,7 @@
 #include "res/AppIcon.h"
 #include "res/Resource.h"
 #include "skin/ChangeSkinCommands.h"
+#include "skin/SkinPath.h"
 
 #include <QCoreApplication>
 #include <filesystem>
@@ -39,8 +40,9 @@ CViewerDlg::CViewerDlg(QWidget* parent, ViewerFactory makeViewer)
 bool CViewerDlg::OnInitDialog()
 {
     const std::string startFolder = CurrentFolder();
+    const std::string executableFolder = QCoreApplication::applicationDirPath().toStdString();
     const XdgDataEnvironment environment = XdgDataEnvironment::FromProcess();
-    const auto folders = SkinSearchFolders(startFolder, QCoreApplication::applicationDirPath().toStdString(), environment);
+    const auto folders = SkinSearchFolders(startFolder, executableFolder, environment);
     m_arrInstalledSkinFolders = InstalledSkinFolders(environment);
     std::string package = m_strStartPackage.empty() ? FindSkinFile(folders, std::string(kDefaultSkinPackage)) : m_strStartPackage;
     if (package.empty())
@@ -49,7 +51,16 @@ bool CViewerDlg::OnInitDialog()
     m_arrPackageFolders = folders;
     m_arrPackageFolders.insert(m_arrPackageFolders.begin(), std::filesystem::path(package).parent_path().string());
 
-    const bool loaded = LoadPackage(package);
+    bool loaded = LoadPackage(package);
+    // A package that cannot be shown gives way to the default skin that
+    // came with skinview; only without that the window has no skin.
+    const std::string bundled = FindSkinFile(BundledSkinFolders(executableFolder), std::string(kDefaultSkinPackage));
+    if (!loaded && !bundled.empty() && FileIdentity(bundled) != FileIdentity(package) && LoadPackage(bundled)) {
+        loaded = true;
+        package = bundled;
+    }
+    if (!loaded)
+        LoadNoSkin();
 
     CSkinDialog::OnInitDialog();
     // No item is marked while no skin is shown.

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,6 +94,9 @@ private:
     void OnBrowse(int editBox);
     void OnDeleteAll();
     void OnConvert();
+    // Asks once before any of `files` that exist are replaced; true when
+    // none exists or the user agrees.
+    bool AllowReplacing(const QStringList& files);
     void OnBrowse1();
     void OnSave();
     void OnPlay();

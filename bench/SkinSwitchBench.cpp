@@ -51,7 +51,7 @@ public:
             : m_messages(messages)
         {
         }
-        Answer MessageBox(std::string_view, Buttons, Icon) override
+        Answer MessageBox(std::string_view, Buttons, Icon, std::string_view) override
         {
             ++m_messages;
             return Answer::No;

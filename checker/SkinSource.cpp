@@ -1,6 +1,7 @@
 #include "checker/SkinSource.h"
 
 #include "base/AsciiText.h"
+#include "skin/SkinPath.h"
 #include "zip/FileException.h"
 #include "zip/ZipException.h"
 #include "zip/ZipReader.h"
@@ -17,24 +18,33 @@ constexpr std::uint32_t kChunkSize = 65535;
 CSkinSource::CSkinSource(const std::string& path)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        m_strFolder = path;
-    else if (EqualsIgnoringCase(std::filesystem::path(path).filename().string(), "Skin.ini"))
-        m_strFolder = std::filesystem::absolute(path, error).parent_path().string();
-    else if (std::filesystem::is_regular_file(path, error))
-        Unpack(path);
-    else if (std::filesystem::exists(path, error))
-        m_strError = path + " is neither a folder nor a file (a pipe or a device is no skin)";
-    else
-        m_strError = path + ": no such file or folder";
+    std::string folder;
+    if (std::filesystem::is_directory(path, error)) {
+        folder = path;
+    } else if (std::filesystem::is_regular_file(path, error)) {
+        if (EqualsIgnoringCase(std::filesystem::path(path).filename().string(), kSkinDescriptionName)) {
+            m_strDescription = std::filesystem::absolute(path, error).string();
+            return;
+        }
+        folder = Unpack(path);
+    } else {
+        m_strError = std::filesystem::exists(path, error)
+            ? path + " is neither a folder nor a file (a pipe or a device is no skin)"
+            : path + ": no such file or folder";
+    }
+    if (folder.empty())
+        return;
+    m_strDescription = FindSkinDescription(folder);
+    if (m_strDescription.empty())
+        m_strError = path + " holds no Skin.ini";
 }
 
-void CSkinSource::Unpack(const std::string& package)
+std::string CSkinSource::Unpack(const std::string& package)
 {
     const std::string folder = m_workFolders.Create();
     if (folder.empty()) {
         m_strError = "no temporary folder could be made to unpack " + package + " into";
-        return;
+        return {};
     }
     CZipReader zip;
     try {
@@ -42,10 +52,9 @@ void CSkinSource::Unpack(const std::string& package)
         for (int i = 0; i < zip.GetEntryCount(); ++i)
             zip.ExtractEntry(static_cast<std::uint32_t>(i), folder, true, kChunkSize);
         zip.Close();
-        m_strFolder = folder;
-        return;
+        return folder;
     } catch (const CZipException& e) {
-        m_strError = package + " cannot be read as a skin package: " + CZipException::CauseName(e.m_nCause);
+        m_strError = package + " cannot be read as a skin package: " + e.Reason();
     } catch (const CFileException& e) {
         m_strError = package + " cannot be read: " + e.what();
     } catch (const std::bad_alloc&) {
@@ -56,4 +65,5 @@ void CSkinSource::Unpack(const std::string& package)
     } catch (const CZipException&) {
     } catch (const CFileException&) {
     }
+    return {};
 }

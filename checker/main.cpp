@@ -32,14 +32,7 @@ int Check(const std::string& path)
         std::fprintf(stderr, "skin-check: %s\n", source.Error().c_str());
         return kUnreadable;
     }
-    // The description is looked up as the viewer looks it up: a package
-    // made on Windows may hold it as "SKIN.INI".
-    const std::string description = ResolveSkinFile(GetPathFolder(source.Folder() + "/Skin.ini"), "Skin.ini");
-    std::error_code error;
-    if (description.empty() || !std::filesystem::is_regular_file(description, error)) {
-        std::fprintf(stderr, "skin-check: %s holds no Skin.ini\n", path.c_str());
-        return kUnreadable;
-    }
+    const std::string& description = source.Description();
 
     CQtSkinBitmaps bitmaps(GetPathFolder(description));
     const SkinFindings findings = CheckSkin(CIniFile(description), bitmaps);

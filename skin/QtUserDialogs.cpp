@@ -7,12 +7,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-CUserDialogs::Answer CQtUserDialogs::MessageBox(std::string_view text, Buttons buttons, Icon icon)
+CUserDialogs::Answer CQtUserDialogs::MessageBox(std::string_view text, Buttons buttons, Icon icon, std::string_view detail)
 {
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Warning,
         QCoreApplication::applicationName(),
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
         buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_parent);
+    box.setInformativeText(QString::fromUtf8(detail.data(), static_cast<qsizetype>(detail.size())));
     const int result = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
@@ -47,7 +48,10 @@ std::vector<std::string> CQtUserDialogs::RunFileDialog(FileDialog kind, const Fi
     // before it asks whether to replace a file, so the question is about the
     // file that is really written. The descriptions show as written; the
     // patterns that Qt needs after them stay hidden.
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    QFileDialog::Options options = QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails;
+    if (!request.askBeforeReplacing)
+        options |= QFileDialog::DontConfirmOverwrite;
+    dialog.setOptions(options);
     dialog.setAcceptMode(kind == FileDialog::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(kind == FileDialog::Save ? QFileDialog::AnyFile
             : kind == FileDialog::OpenMany      ? QFileDialog::ExistingFiles

@@ -13,7 +13,7 @@ public:
     {
     }
 
-    Answer MessageBox(std::string_view text, Buttons buttons, Icon icon) override;
+    Answer MessageBox(std::string_view text, Buttons buttons, Icon icon, std::string_view detail) override;
     std::optional<std::string> OpenFile(const FileRequest& request) override;
     std::vector<std::string> OpenFiles(const FileRequest& request) override;
     std::optional<std::string> SaveFile(const FileRequest& request) override;

@@ -61,22 +61,27 @@ public:
     CTaskNotifierDlg& Notifier() { return m_wndNotifier; }
 
     // Unpacks every entry of the skin package `archive` below `folder`,
-    // asking to retry when the archive has no end record and reporting
-    // "Open failed" or "Extract failed" otherwise. The caller goes on in
-    // every case, with whatever was unpacked. False when nothing could be
-    // unpacked: the archive did not open, or there is no folder to unpack
-    // it into.
+    // asking to retry when an archive has no end record and reporting "Open
+    // failed" or "Extract failed" otherwise, with what went wrong as the
+    // detail; a file that is no ZIP archive at all is said to be none, once.
+    // False when nothing could be unpacked: the archive did not open, or
+    // there is no folder to unpack it into. The caller goes on with
+    // whatever was unpacked otherwise.
     bool ExtractPackage(const std::string& archive, const std::string& folder);
     // Removes a work folder that NewWorkFolder made, with all it holds; any
     // other folder is left alone.
     void RemoveFolder(const std::string& folder);
     // Unpacks the skin package `package` into a new work folder, loads the
     // skin it holds and removes the folder again: once loaded, the skin
-    // lives in memory. True when the skin's background loaded; otherwise
-    // the window is the plain one of a skin without background.
+    // lives in memory. A package that cannot be shown (see UnpackSkin)
+    // loads nothing, and false is returned.
     bool LoadPackage(const std::string& package);
-    // Loads the skin unpacked into `workFolder` and removes the folder.
-    void LoadUnpacked(const std::string& workFolder);
+    // Loads the skin that `description` describes, unpacked into
+    // `workFolder`, and removes the folder.
+    void LoadUnpacked(const std::string& description, const std::string& workFolder);
+    // Gives the window the plain look of no skin at all: a frame, no
+    // controls.
+    void LoadNoSkin();
     // A new empty folder to unpack a package into; empty if none could be
     // made.
     std::string NewWorkFolder() { return m_workFolders.Create(); }
@@ -164,10 +169,20 @@ public:
     }
 
 private:
+    // Unpacks `package` into `workFolder` and judges the skin it holds
+    // before anything of the skin shown is given up: the path of its
+    // description when it can be shown; nothing, the user told why, when it
+    // did not open, holds no description, or its background does not load.
+    std::optional<std::string> UnpackSkin(const std::string& package, const std::string& workFolder);
+    // The description in `workFolder` when the skin can be shown (see
+    // UnpackSkin); otherwise the user reads why, naming `package`.
+    std::optional<std::string> UsableDescription(const std::string& package, const std::string& workFolder);
+
     // Rebuilds the window in place from the skin of the package file
     // `package`, keeping what the user put into its controls and the
-    // window's top-left corner. The package is unpacked first: one that
-    // cannot be opened leaves the window as it was, and false is returned.
+    // window's top-left corner. The package is unpacked and judged first:
+    // one that cannot be shown leaves the window as it was, and false is
+    // returned.
     bool SwitchSkin(const std::string& package);
 
     // Drops Enter and Escape for `object` and everything below it, children

@@ -82,6 +82,10 @@ void CSkinDialog::LoadNotifier()
 
 std::string CSkinDialog::SkinFile(const std::string& field)
 {
+    // Without a skin there are no skin files, whatever lies in the current
+    // folder.
+    if (m_strIniPath.empty())
+        return {};
     if (!m_skinFiles)
         m_skinFiles.emplace(GetPathFolder(m_strIniPath));
     return m_skinFiles->Resolve(field);

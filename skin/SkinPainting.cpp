@@ -11,6 +11,9 @@
 bool LoadBitmapFile(const std::string& path, QImage& bmp)
 {
     bmp = QImage();
+    // An empty path names no file (a field that leads outside the skin).
+    if (path.empty())
+        return false;
     // The format is fixed, not guessed: a file that is not a Windows bitmap
     // fails to load, whatever image it may hold.
     QImageReader reader(QString::fromStdString(path), "bmp");

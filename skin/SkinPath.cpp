@@ -10,9 +10,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folders and file name of a field, '/' and '\' both separating them,
-// with "." dropped and ".." taking back the part before it; nothing when the
-// field is absolute or climbs above the folder it is relative to.
+// A path component as Windows reads it: one trailing dot is dropped from a
+// folder's name, and every trailing dot and blank from the file's name, so
+// that "Open.bmp " and "Open.bmp." name "Open.bmp". Names of dots alone
+// are "." and "..".
+std::string WindowsComponent(std::string part, bool last)
+{
+    if (part.find_first_not_of('.') == std::string::npos)
+        return part;
+    if (last)
+        part.erase(part.find_last_not_of(". ") + 1);
+    else if (part.ends_with('.') && !part.ends_with(".."))
+        part.pop_back();
+    return part;
+}
+
+// The folders and file name of a field, '/' and '\\' both separating them,
+// each as Windows reads it, with "." dropped and ".." taking back the part
+// before it; nothing when the field is absolute or climbs above the folder
+// it is relative to.
 std::optional<std::vector<std::string>> FieldParts(const std::string& field)
 {
     if (field.starts_with('/') || field.starts_with('\\'))
@@ -22,7 +38,7 @@ std::optional<std::vector<std::string>> FieldParts(const std::string& field)
         std::size_t end = field.find_first_of("/\\", start);
         if (end == std::string::npos)
             end = field.size();
-        std::string part = field.substr(start, end - start);
+        std::string part = WindowsComponent(field.substr(start, end - start), end == field.size());
         start = end + 1;
         if (part == "..") {
             if (parts.empty())
@@ -131,4 +147,48 @@ std::string CSkinFolder::Resolve(const std::string& field)
 std::string ResolveSkinFile(const std::string& skinFolder, const std::string& field)
 {
     return CSkinFolder(skinFolder).Resolve(field);
+}
+
+std::string FileIdentity(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    std::error_code error;
+    const fs::path identity = fs::weakly_canonical(path, error);
+    return error ? path : identity.string();
+}
+
+namespace {
+
+// The description directly in `folder`, found as a file field is; empty
+// when there is none.
+std::string DescriptionIn(const std::string& folder)
+{
+    const std::string path = ResolveSkinFile(folder, std::string(kSkinDescriptionName));
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(path, error) ? path : std::string();
+}
+
+} // namespace
+
+std::string FindSkinDescription(const std::string& folder)
+{
+    if (std::string description = DescriptionIn(folder); !description.empty())
+        return description;
+    // Archivers put the folder of a skin zipped from outside it at the top;
+    // macOS adds a "__MACOSX" folder beside it, which holds no description.
+    std::string only;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_symlink(typeError) || !it->is_directory(typeError))
+            continue;
+        std::string description = DescriptionIn(it->path().string());
+        if (description.empty())
+            continue;
+        if (!only.empty())
+            return {};
+        only = std::move(description);
+    }
+    return only;
 }

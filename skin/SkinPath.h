@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 // The skin folder of a description: the absolute path of the folder that
@@ -54,3 +55,16 @@ private:
 
 // One field resolved on its own, as CSkinFolder::Resolve does.
 std::string ResolveSkinFile(const std::string& skinFolder, const std::string& field);
+
+// One text for every way of naming the same file, so that two paths of a
+// package compare; empty for no path.
+std::string FileIdentity(const std::string& path);
+
+// The name of a skin's description.
+inline constexpr std::string_view kSkinDescriptionName = "Skin.ini";
+
+// The description of the skin unpacked into `folder`: its Skin.ini (in any
+// letter case), or, for a skin zipped together with its folder
+// ("MySkin/Skin.ini"), the one in the only folder at the top that holds
+// one. Empty when there is none, or several such folders.
+std::string FindSkinDescription(const std::string& folder);

@@ -18,17 +18,6 @@ namespace {
 QString ToMenuPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 std::string FromMenuPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// One text for every way of naming the same file, so that the package
-// shown and an item's package compare; empty for no path.
-std::string PackageIdentity(const std::string& path)
-{
-    if (path.empty())
-        return {};
-    std::error_code error;
-    const std::filesystem::path identity = std::filesystem::weakly_canonical(path, error);
-    return error ? path : identity.string();
-}
-
 // A file name may hold '&', which would otherwise underline the next letter.
 QString ExtraItemText(const std::string& package)
 {
@@ -82,10 +71,12 @@ std::unique_ptr<QMenu> MakeChangeSkinMenu(CSkinDialog& dialog)
 
 bool CSkinDialog::SwitchSkin(const std::string& package)
 {
-    // The package is unpacked before anything of the skin shown is touched:
-    // one that does not open leaves the window as it was, not half built.
+    // The package is unpacked and judged before anything of the skin shown
+    // is touched: one that cannot be shown leaves the window as it was, not
+    // half built.
     const std::string workFolder = NewWorkFolder();
-    if (!ExtractPackage(package, workFolder)) {
+    const std::optional<std::string> description = UnpackSkin(package, workFolder);
+    if (!description) {
         RemoveFolder(workFolder);
         return false;
     }
@@ -96,7 +87,7 @@ bool CSkinDialog::SwitchSkin(const std::string& package)
     // its painting waits until the new skin is complete.
     setUpdatesEnabled(false);
     m_wndNotifier.HideNow();
-    LoadUnpacked(workFolder);
+    LoadUnpacked(*description, workFolder);
     OnSkinSwitched();
     kept.GiveTo(*this);
     // The new size grows or shrinks the window from its top-left corner.
@@ -131,10 +122,10 @@ void CSkinDialog::OnChooseSkinPackage()
 
 void CSkinDialog::MarkShownPackage(const std::string& package)
 {
-    const std::string shown = PackageIdentity(package);
+    const std::string shown = FileIdentity(package);
     m_nCurrentSkin = -1;
     for (const ChangeSkinCommand& command : kChangeSkinCommands) {
-        if (PackageIdentity(FindSkinPackage(std::string(command.package))) == shown)
+        if (FileIdentity(FindSkinPackage(std::string(command.package))) == shown)
             m_nCurrentSkin = command.id - ID_SKIN_ORANGE;
     }
     m_strShownPackage = m_nCurrentSkin < 0 ? shown : std::string();
@@ -145,7 +136,7 @@ void CSkinDialog::OnUpdateChangeSkin(QAction& item) const
     // The eight items carry their command's id, the extra ones their path.
     const QVariant target = item.data();
     if (target.typeId() == QMetaType::QString)
-        item.setChecked(!m_strShownPackage.empty() && PackageIdentity(FromMenuPath(target.toString())) == m_strShownPackage);
+        item.setChecked(!m_strShownPackage.empty() && FileIdentity(FromMenuPath(target.toString())) == m_strShownPackage);
     else
         item.setChecked(target.toInt() == m_nCurrentSkin + ID_SKIN_ORANGE);
 }

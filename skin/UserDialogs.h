@@ -27,19 +27,23 @@ public:
         std::string defaultExtension;
         // The name the dialog starts with; empty: none.
         std::string initialName;
+        // A save dialog asks before a chosen file that exists is replaced;
+        // off when the name chosen is not the file written.
+        bool askBeforeReplacing = true;
     };
 
     virtual ~CUserDialogs() = default;
 
-    // A message box titled with the application's name.
-    virtual Answer MessageBox(std::string_view text, Buttons buttons, Icon icon) = 0;
+    // A message box titled with the application's name; `detail`, when
+    // given, says more below the text (what failed, and why).
+    virtual Answer MessageBox(std::string_view text, Buttons buttons, Icon icon, std::string_view detail = {}) = 0;
 
     // One existing file; none when the user cancels.
     virtual std::optional<std::string> OpenFile(const FileRequest& request) = 0;
     // Existing files, in the order the dialog reports them; none when the
     // user cancels.
     virtual std::vector<std::string> OpenFiles(const FileRequest& request) = 0;
-    // A file to write; the user is asked before an existing file is
-    // chosen. None when the user cancels.
+    // A file to write; the user is asked before an existing file is chosen,
+    // unless the request says otherwise. None when the user cancels.
     virtual std::optional<std::string> SaveFile(const FileRequest& request) = 0;
 };

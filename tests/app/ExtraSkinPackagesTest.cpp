@@ -35,16 +35,6 @@ Strings ShownItems(CSkinDialog& dialog)
         texts.push_back(item->text().toStdString());
     return texts;
 }
-Strings CheckedItems(CSkinDialog& dialog)
-{
-    ShownItems(dialog);
-    Strings checked;
-    for (const QAction* item : dialog.ChangeSkinMenu().actions()) {
-        if (item->isChecked())
-            checked.push_back(item->text().toStdString());
-    }
-    return checked;
-}
 
 // The main dialog with a user skin folder and two system ones. The user's
 // Zeta.zip holds the red skin and hides the system's, which holds the blue
@@ -150,18 +140,13 @@ TEST_F(ExtraSkins, ChoosingOneSwitchesToItAndMarksIt)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(ExtraSkins, ABrokenOneKeepsTheSkinShownAndSaysOpenFailed)
+TEST_F(ExtraSkins, ABrokenOneKeepsTheSkinShownAndSaysWhy)
 {
     Choose("Zeta");
     const QPointer<CSkinEdit> edit = m_dialog.m_arrEditBoxes.GetAt(0);
-    m_dialog.SetUserDialogs(std::make_unique<ScriptedDialogs>(
-        std::deque<CUserDialogs::Answer> { CUserDialogs::Answer::No }, &m_dialog.shown));
 
     Choose("Broken");
-    EXPECT_EQ(Messages(),
-        (Strings { "The central directory was not found. If you're opening a multi-disk archive, make sure you "
-                   "have inserted the last disk. Retry?",
-            "Open failed" }));
+    EXPECT_EQ(Messages(), Strings { m_systemSkins.toStdString() + "/Broken.zip is not a skin package (not a ZIP archive)" });
     EXPECT_FALSE(edit.isNull()) << "the controls of the skin shown are kept";
     EXPECT_EQ(m_dialog.m_bmpBackground, m_red);
     EXPECT_EQ(Checked(), Strings { "Zeta" });

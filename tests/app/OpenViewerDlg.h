@@ -4,6 +4,8 @@
 #include "tests/app/RecordingViewer.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QAction>
+#include <QMenu>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +43,20 @@ public:
 private:
     ScriptedDialogs* m_script;
 };
+
+// The items of the Change Skin menu that are checked once it has been
+// brought up to date, as it is when it shows.
+inline std::vector<std::string> CheckedItems(CSkinDialog& dialog)
+{
+    QMenu& menu = dialog.ChangeSkinMenu();
+    emit menu.aboutToShow();
+    std::vector<std::string> checked;
+    for (const QAction* item : menu.actions()) {
+        if (item->isChecked())
+            checked.push_back(item->text().toStdString());
+    }
+    return checked;
+}
 
 // Runs a test from another current folder, as if skinview had been started
 // there, and returns to the old one afterwards.

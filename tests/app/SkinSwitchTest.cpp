@@ -14,6 +14,7 @@
 #include "res/Resource.h"
 #include "skin/ChangeSkinCommands.h"
 #include "tests/app/OpenViewerDlg.h"
+#include "tests/app/ScopedVariable.h"
 #include "tests/support/SkinFixture.h"
 #include "tests/viewer/support/TestImages.h"
 #include "viewer/ImageViewerControl.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -35,19 +37,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// The items of the Change Skin menu that are checked once it has been
-// brought up to date, as it is when it shows.
-Strings CheckedItems(CSkinDialog& dialog)
-{
-    Strings checked;
-    for (QAction* item : dialog.ChangeSkinMenu().actions()) {
-        dialog.OnUpdateChangeSkin(*item);
-        if (item->isChecked())
-            checked.push_back(item->text().toStdString());
-    }
-    return checked;
-}
 
 // Every skinned control the dialog holds now, watched.
 std::vector<QPointer<QWidget>> Controls(const CSkinDialog& dialog)
@@ -190,31 +179,68 @@ TEST(SkinSwitch, SwitchingToTheSkinShownRebuildsEveryControl)
     EXPECT_TRUE(dialog.Recorder().calls.empty());
 }
 
-// A package that does not open leaves everything as it was; one that opens
-// but unpacks only in part loads what was unpacked.
-TEST(SkinSwitch, APackageThatFailsToOpenKeepsTheSkinShown)
+// A package that cannot be shown (it does not open, holds no description,
+// or its background does not load) leaves everything as it was, says why,
+// and leaves no work folder behind; one that unpacks only in part but has
+// its description and background loads what was unpacked.
+TEST(SkinSwitch, APackageThatCannotBeShownKeepsTheSkinShown)
 {
     SkinFixture files;
+    const std::string back = BitmapBytes(SolidImage(130, 80, Qt::darkGreen));
+    const auto write = [&files](const char* name, std::vector<ZipWriter::Entry> entries) {
+        ZipWriter package;
+        for (ZipWriter::Entry& entry : entries)
+            package.Add(std::move(entry));
+        ZipWriter::WriteFile(files.Folder() + name, package.Finish());
+        return files.Folder() + name;
+    };
+    using Entry = ZipWriter::Entry;
+    const std::string ini = "[Screen]\nMain=Back.bmp\n";
     files.WriteFile("Empty.zip", "");
+    files.WriteFile("Picture.zip", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, 'p'));
+    files.WriteFile("FirstDisk.zip", std::string("PK\x03\x04", 4) + std::string(60, '\0'));
+    write("InFolders.zip", { Entry::File("One/Skin.ini", ini), Entry::File("One/Back.bmp", back), Entry::File("Two/Skin.ini", ini) });
+    write("OnlyPng.zip", { Entry::File("a.png", "\x89PNG") });
+    write("NoBack.zip", { Entry::File("Skin.ini", "[Screen]\nMain=Nothing.bmp\n") });
+    write("PngBack.zip", { Entry::File("Skin.ini", ini), Entry::File("Back.bmp", "\x89PNG not a bitmap") });
+    write("NoMain.zip", { Entry::File("Skin.ini", "[CONTROL]\nCONTROL=1,1,5,5\n"), Entry::File("Back.bmp", back) });
+    write("Bzip2.zip", { Entry::File("Skin.ini", ini, 12), Entry::File("Back.bmp", back) });
+    write("Zipped.zip", { Entry::Folder("MySkin/"), Entry::File("MySkin/Skin.ini", ini), Entry::File("MySkin/Back.bmp", back),
+                            Entry::File("__MACOSX/MySkin/._Skin.ini", "resource fork") });
     ZipWriter::WriteFile(files.Folder() + "Damaged.zip", DamagedIconPackage());
+    const std::string path = files.Folder();
 
     struct Case {
         const char* name;
         const char* package; // the file given for Red.zip; none: missing
         std::deque<CUserDialogs::Answer> answers;
         Strings messages;
-        bool keeps;
+        std::string detail; // part of the first message's detail
+        QSize loaded; // none: the skin shown is kept
     };
+    const std::string retry = "The central directory was not found. If you're opening a multi-disk archive, make sure "
+                              "you have inserted the last disk. Retry?";
     const Case cases[] = {
-        { "missing", nullptr, {}, { "Open failed" }, true },
-        { "no archive, no retry", "Empty.zip", { CUserDialogs::Answer::No },
-            { "The central directory was not found. If you're opening a multi-disk archive, make sure you have "
-              "inserted the last disk. Retry?",
-                "Open failed" },
-            true },
-        { "partly unpacked", "Damaged.zip", {}, { "Extract failed" }, false },
+        { "missing", nullptr, {}, { "Open failed" }, "No such file or directory", {} },
+        { "no archive", "Empty.zip", {}, { path + "Empty.zip is not a skin package (not a ZIP archive)" }, "", {} },
+        { "a picture", "Picture.zip", {}, { path + "Picture.zip is not a skin package (not a ZIP archive)" }, "", {} },
+        { "a first disk, no retry", "FirstDisk.zip", { CUserDialogs::Answer::No }, { retry, "Open failed" }, "", {} },
+        { "two skins in folders", "InFolders.zip", {}, { path + "InFolders.zip holds no Skin.ini" }, "", {} },
+        { "only a PNG", "OnlyPng.zip", {}, { path + "OnlyPng.zip holds no Skin.ini" }, "", {} },
+        { "no background file", "NoBack.zip", {},
+            { path + "NoBack.zip: its background \"Nothing.bmp\" is missing or not a bitmap" }, "", {} },
+        { "background not a bitmap", "PngBack.zip", {},
+            { path + "PngBack.zip: its background \"Back.bmp\" is missing or not a bitmap" }, "", {} },
+        { "no background named", "NoMain.zip", {}, { path + "NoMain.zip: its Skin.ini names no background ([Screen] Main)" }, "", {} },
+        { "description in bzip2", "Bzip2.zip", {}, { "Extract failed", path + "Bzip2.zip holds no Skin.ini" },
+            "\"Skin.ini\" uses unsupported compression method 12 (bzip2)", {} },
+        { "partly unpacked", "Damaged.zip", {}, { "Extract failed" }, "CRC mismatch", QSize(120, 90) },
+        { "zipped in its folder", "Zipped.zip", {}, {}, "", QSize(130, 80) },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temporary;
+        ScopedVariable workFolders("TMPDIR", temporary.path());
         PackageDlg dialog;
         dialog.OnInitDialog();
         if (c.package)
@@ -231,19 +257,25 @@ TEST(SkinSwitch, APackageThatFailsToOpenKeepsTheSkinShown)
         Strings messages;
         for (const auto& shown : dialog.shown) {
             messages.push_back(shown.text);
-            EXPECT_EQ(shown.icon, CUserDialogs::Icon::Stop) << c.name;
+            EXPECT_EQ(shown.icon, CUserDialogs::Icon::Stop);
         }
-        EXPECT_EQ(messages, c.messages) << c.name;
-        EXPECT_EQ(dialog.pos(), QPoint(40, 30)) << c.name;
-        EXPECT_FALSE(std::filesystem::exists(g_strSkinFolder)) << c.name;
-        if (c.keeps) {
-            EXPECT_EQ(Controls(dialog), before) << c.name;
-            EXPECT_EQ(dialog.size(), size) << c.name;
-            EXPECT_EQ(dialog.mask(), mask) << c.name;
-            EXPECT_EQ(CheckedItems(dialog), Strings { "&Purple" }) << c.name;
+        EXPECT_EQ(messages, c.messages);
+        if (!c.detail.empty()) {
+            ASSERT_FALSE(dialog.shown.empty());
+            EXPECT_NE(dialog.shown[0].detail.find(c.detail), std::string::npos) << dialog.shown[0].detail;
+        }
+        EXPECT_EQ(dialog.pos(), QPoint(40, 30));
+        EXPECT_TRUE(QDir(temporary.path()).isEmpty()) << "a work folder was left behind";
+        if (c.loaded.isEmpty()) {
+            EXPECT_EQ(Controls(dialog), before);
+            EXPECT_EQ(dialog.m_arrEditBoxes.GetAt(0)->text(), "kept.tif");
+            EXPECT_EQ(dialog.size(), size);
+            EXPECT_EQ(dialog.mask(), mask);
+            EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_EQ(CheckedItems(dialog), Strings { "&Purple" });
         } else {
-            EXPECT_EQ(dialog.size(), QSize(120, 90)) << c.name;
-            EXPECT_EQ(CheckedItems(dialog), Strings { "&Red" }) << c.name;
+            EXPECT_EQ(dialog.size(), c.loaded);
+            EXPECT_EQ(CheckedItems(dialog), Strings { "&Red" });
         }
     }
 }
@@ -416,34 +448,28 @@ TEST(SkinSwitch, ANewBoxStartsWithItsFirstValue)
 }
 
 // Hiding a dialog ends its modal run, and Qt hides a window to give it a
-// frame or take it away: no switch may end the run, not even one between
-// a skin and the plain window of a skin without background.
+// frame or take it away: no switch may end the run, not even one from the
+// plain window of no usable skin to a skin. (No switch goes the other way:
+// a skin without background is refused.)
 TEST(SkinSwitch, TheModalRunGoesOnAcrossASwitch)
 {
-    SkinFixture files;
-    files.WriteIni("[Screen]\nMain=Missing.bmp\n");
-    files.WritePackage("Plain.zip");
-    files.WritePackage("Purple.skn");
     SkinFixture elsewhere;
-
     struct Case {
         const char* name;
-        const std::string& startFolder; // where Purple.skn is looked for first
-        const char* target; // the package for Red.zip; none: the bundled one
-        bool framed;
+        bool plainStart; // no skin at all at start
     };
     const Case cases[] = {
-        { "skin to skin", elsewhere.Folder(), nullptr, false },
-        { "plain window to skin", files.Folder(), nullptr, false },
-        { "skin to plain window", elsewhere.Folder(), "Plain.zip", true },
+        { "skin to skin", false },
+        { "plain window to skin", true },
     };
     for (const Case& c : cases) {
-        StartFolder chosen(c.startFolder);
+        StartFolder chosen(elsewhere.Folder());
         PackageDlg dialog;
-        const std::string bundled = QCoreApplication::applicationDirPath().toStdString() + "/Red.zip";
-        dialog.packages["Red.zip"] = c.target ? files.Folder() + c.target : bundled;
+        dialog.packages["Red.zip"] = QCoreApplication::applicationDirPath().toStdString() + "/Red.zip";
         bool shownAfter = false;
-        QTimer::singleShot(0, &dialog, [&dialog, &shownAfter] {
+        QTimer::singleShot(0, &dialog, [&dialog, &shownAfter, plain = c.plainStart] {
+            if (plain)
+                dialog.LoadNoSkin();
             dialog.OnChangeSkin(ID_SKIN_RED);
             QTimer::singleShot(0, &dialog, [&dialog, &shownAfter] {
                 shownAfter = dialog.isVisible();
@@ -453,7 +479,7 @@ TEST(SkinSwitch, TheModalRunGoesOnAcrossASwitch)
         EXPECT_EQ(dialog.DoModal(), 42) << c.name;
         EXPECT_TRUE(shownAfter) << c.name;
         EXPECT_EQ(CheckedItems(dialog), Strings { "&Red" }) << c.name;
-        EXPECT_EQ(!(dialog.windowFlags() & Qt::FramelessWindowHint), c.framed) << c.name;
+        EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint) << c.name;
         EXPECT_TRUE(dialog.shown.empty()) << c.name;
     }
 }

@@ -410,6 +410,58 @@ TEST_F(Commands, SplitWritesTheTwoPartsOfATiffFile)
     }
 }
 
+// The name chosen for a split is only where the parts' names start: the
+// one question is about the parts that would be replaced, never about it.
+TEST_F(Commands, SplitAsksOnceAboutThePartsItWouldReplace)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> existing;
+        std::optional<CUserDialogs::Answer> reply; // none: no question
+        std::string question;
+        bool written;
+    };
+    const Case cases[] = {
+        { "nothing there", {}, {}, "", true },
+        { "only the chosen name", { "doc.tif" }, {}, "", true },
+        { "the first part, kept", { "doc.tifPart1.tif" }, CUserDialogs::Answer::No,
+            "doc.tifPart1.tif already exists.\nDo you want to replace it?", false },
+        { "both parts, replaced", { "doc.tifPart1.tif", "doc.tifPart2.tif" }, CUserDialogs::Answer::Yes,
+            "doc.tifPart1.tif and doc.tifPart2.tif already exist.\nDo you want to replace them?", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir out;
+        for (const char* name : c.existing) {
+            QFile file(out.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("mine");
+        }
+        Type(0, TheImages()("five.tif"));
+        Type(1, "2");
+        m_dialog.Script().Choose({ QFile::encodeName(out.filePath("doc.tif")).toStdString() });
+        if (c.reply)
+            m_dialog.Script().Reply(*c.reply);
+        Press("BUTTON_CONVERT");
+
+        EXPECT_FALSE(m_dialog.Script().FilesAsked().back().request.askBeforeReplacing);
+        const std::vector<ScriptedDialogs::Shown> shown = std::exchange(m_dialog.shown, {});
+        ASSERT_EQ(shown.size(), c.question.empty() ? 1u : (c.written ? 2u : 1u));
+        if (!c.question.empty()) {
+            EXPECT_EQ(shown[0].text, c.question);
+            EXPECT_EQ(shown[0].buttons, CUserDialogs::Buttons::YesNo);
+        }
+        EXPECT_EQ(TiffPages(QFile::encodeName(out.filePath("doc.tifPart1.tif")).toStdString()), c.written ? 2 : -1);
+        if (c.written)
+            EXPECT_EQ(shown.back().text, "Split Completed!");
+        for (const char* name : c.existing) {
+            QFile file(out.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll() == "mine", !c.written || std::string_view(name) == "doc.tif") << name;
+        }
+    }
+}
+
 struct BrowseCase {
     const char* button;
     int editBox;

@@ -99,19 +99,37 @@ TEST(ViewerDlg, APackageFromWindowsWithItsNamesInCapitalsLoads)
     EXPECT_EQ(dialog.Recorder().Widget()->geometry(), QRect(10, 10, 50, 30));
 }
 
-TEST(ViewerDlg, APackageThatIsNoArchiveGivesAPlainWindowAfterTheQuestion)
+// A default package in the start folder, or one given with --skin, that
+// cannot be shown gives way to the default skin that came with skinview.
+TEST(ViewerDlg, ABrokenStartPackageGivesWayToTheBundledDefaultSkin)
 {
     SkinFixture start;
     start.WriteFile("Purple.skn", "");
+    ZipWriter zipped;
+    zipped.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\nMain=Gone.bmp\n"));
+    ZipWriter::WriteFile(start.Folder() + "NoBack.zip", zipped.Finish());
     StartFolder chosen(start.Folder());
-
-    OpenViewerDlg dialog;
-    dialog.SetUserDialogs(std::make_unique<ScriptedDialogs>(std::deque { CUserDialogs::Answer::No }, &dialog.shown));
-    dialog.OnInitDialog();
-    ASSERT_EQ(dialog.shown.size(), 2u);
-    EXPECT_EQ(dialog.shown[1].text, "Open failed");
-    EXPECT_FALSE(dialog.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(dialog.Recorder().Widget()->geometry(), dialog.rect());
+    const struct {
+        const char* name;
+        const char* startPackage; // none: the default one
+        std::string message;
+    } cases[] = {
+        { "the default package", nullptr, start.Folder() + "Purple.skn is not a skin package (not a ZIP archive)" },
+        { "--skin", "NoBack.zip", "NoBack.zip: its background \"Gone.bmp\" is missing or not a bitmap" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenViewerDlg dialog;
+        if (c.startPackage)
+            dialog.SetStartPackage(c.startPackage);
+        dialog.OnInitDialog();
+        ASSERT_EQ(dialog.shown.size(), 1u);
+        EXPECT_EQ(dialog.shown[0].text, c.message);
+        EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_GT(dialog.m_arrButtons.GetSize(), 0) << "the bundled skin's controls";
+        EXPECT_EQ(CheckedItems(dialog), std::vector<std::string> { "&Purple" });
+        EXPECT_FALSE(std::filesystem::exists(g_strSkinFolder));
+    }
 }
 
 TEST(ViewerDlg, CarriesTheApplicationIconInAllItsSizes)

@@ -28,11 +28,20 @@ ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& te
     return RunCommand(command + " 2>/dev/null");
 }
 
-void WritePackage(const CheckerSkin& skin, const fs::path& path, const std::string& descriptionName = "Skin.ini")
+// Runs the tool and keeps only what it says on its error stream.
+ToolRun RunToolForErrors(const std::string& argument)
+{
+    return RunCommand(ShellQuoted(SKIN_CHECK_PATH) + " " + ShellQuoted(argument) + " 2>&1 >/dev/null");
+}
+
+// The skin as a package; `folder` puts every file into that folder of the
+// archive, as zipping a skin's folder from outside it does.
+void WritePackage(const CheckerSkin& skin, const fs::path& path, const std::string& descriptionName = "Skin.ini",
+    const std::string& folder = "")
 {
     ZipWriter writer;
     for (const auto& [name, content] : skin.Files())
-        writer.Add(ZipWriter::Entry::File(name == "Skin.ini" ? descriptionName : name, content));
+        writer.Add(ZipWriter::Entry::File(folder + (name == "Skin.ini" ? descriptionName : name), content));
     const std::vector<std::uint8_t> bytes = writer.Finish();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
         static_cast<std::streamsize>(bytes.size()));
@@ -87,6 +96,18 @@ TEST_F(SkinCheckTool, PackagesAreUnpackedIntoAFolderThatGoesAway)
     EXPECT_TRUE(fs::is_empty(temporary)) << "a work folder was left behind";
 }
 
+// The package checked is the skin the viewer would show: from the folder
+// it was zipped in, its file names as Windows reads them.
+TEST_F(SkinCheckTool, PackagesAreReadAsTheViewerReadsThem)
+{
+    CheckerSkin blank;
+    blank.Set("BUTTONINFO", "1", "BUTTON_NEXT,button.bmp ,160,10,176,26,Next page,FALSE");
+    WritePackage(blank, Path("Zipped.zip"), "Skin.ini", "MySkin/");
+    const ToolRun run = RunTool({ Path("Zipped.zip").string() });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+}
+
 TEST_F(SkinCheckTool, UnreadableSkinsExitTwo)
 {
     std::ofstream(Path("text.zip")) << "no archive";
@@ -109,6 +130,28 @@ TEST_F(SkinCheckTool, UnreadableSkinsExitTwo)
         EXPECT_EQ(run.output, "") << name;
     }
     EXPECT_TRUE(fs::is_empty(temporary)) << "a work folder was left behind";
+}
+
+TEST_F(SkinCheckTool, AnUnreadablePackageSaysWhy)
+{
+    ZipWriter bzip2;
+    bzip2.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\n", 12));
+    ZipWriter::WriteFile(Path("bzip2.zip").string(), bzip2.Finish());
+    ZipWriter onlyPicture;
+    onlyPicture.Add(ZipWriter::Entry::File("picture.png", "png"));
+    ZipWriter::WriteFile(Path("picture.zip").string(), onlyPicture.Finish());
+    const struct {
+        const char* name;
+        std::string says;
+    } cases[] = {
+        { "bzip2.zip", "\"Skin.ini\" uses unsupported compression method 12 (bzip2)" },
+        { "picture.zip", Path("picture.zip").string() + " holds no Skin.ini" },
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunToolForErrors(Path(c.name).string());
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(SkinCheckTool, UsageOnHelpAndOnWrongArguments)

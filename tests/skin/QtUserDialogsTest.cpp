@@ -110,6 +110,31 @@ TEST_F(QtFileDialogs, ASaveAsksBeforeReplacingAFile)
     }
 }
 
+// A split names its files after the name chosen and asks about them
+// itself: the dialog takes an existing name without a question.
+TEST_F(QtFileDialogs, ASaveOfANameThatIsNotWrittenAsksNothing)
+{
+    Touch("doc.tif");
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) { TypeAndAccept(dialog, m_folder.path(), "doc"); });
+    CUserDialogs::FileRequest request { "TIF Files(*.tif)|*.tif||", ".tif", {} };
+    request.askBeforeReplacing = false;
+    EXPECT_EQ(m_dialogs.SaveFile(request), Path("doc.tif"));
+}
+
+TEST_F(QtFileDialogs, AMessageShowsItsDetailBelowTheText)
+{
+    QString text;
+    QString detail;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        text = box.text();
+        detail = box.informativeText();
+        box.button(QMessageBox::Ok)->click();
+    });
+    m_dialogs.MessageBox("Open failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop, "Blue.zip: damaged archive");
+    EXPECT_EQ(text, "Open failed");
+    EXPECT_EQ(detail, "Blue.zip: damaged archive");
+}
+
 TEST_F(QtFileDialogs, AnOpenTakesOnlyAFileThatExists)
 {
     Touch("there.png");

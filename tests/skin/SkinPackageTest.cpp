@@ -79,21 +79,40 @@ TEST_F(PackageTest, AMissingPackageCannotBeOpenedAndIsNotRetried)
     m_dialog.ExtractPackage(m_files.Folder() + "Nowhere.skn", m_folder);
     ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(m_shown[0].text, "Open failed");
+    EXPECT_EQ(m_shown[0].detail, m_files.Folder() + "Nowhere.skn: No such file or directory");
     EXPECT_EQ(m_shown[0].buttons, Buttons::Ok);
     EXPECT_EQ(m_shown[0].icon, Icon::Stop);
     EXPECT_TRUE(fs::is_empty(m_folder));
 }
 
-TEST_F(PackageTest, AFileWithoutEndRecordAsksToRetryUntilNo)
+// A file without end record that starts as an archive may be a disk of a
+// set whose last disk is missing: the user may put it in place and retry.
+// One that does not is no archive at all, and is said to be none, once.
+TEST_F(PackageTest, AFileWithoutEndRecordIsRetriedOnlyWhenItStartsAsAnArchive)
 {
-    for (const std::string& content : { std::string(), std::string(100, 'x'), std::string("PK\x03\x04 not really") }) {
+    const std::string path = m_files.Folder() + "Broken.skn";
+    const std::string notZip = path + " is not a skin package (not a ZIP archive)";
+    const struct {
+        const char* name;
+        std::string content;
+        std::vector<std::string> shown;
+    } cases[] = {
+        { "empty", "", { notZip } },
+        { "text", std::string(100, 'x'), { notZip } },
+        { "a picture", "\x89PNG\r\n\x1a\n", { notZip } },
+        { "a local header", std::string("PK\x03\x04 not really", 18), { kRetry, kRetry, kRetry, "Open failed" } },
+        { "a split archive's first disk", std::string("PK\x07\x08PK\x03\x04", 8), { kRetry, kRetry, kRetry, "Open failed" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         m_shown.clear();
-        m_files.WriteFile("Broken.skn", content);
+        m_files.WriteFile("Broken.skn", c.content);
         Answer({ Answer::Yes, Answer::Yes, Answer::No });
-        m_dialog.ExtractPackage(m_files.Folder() + "Broken.skn", m_folder);
-        EXPECT_EQ(ShownTexts(), (std::vector<std::string> { kRetry, kRetry, kRetry, "Open failed" }));
-        EXPECT_EQ(m_shown[0].buttons, Buttons::YesNo);
+        EXPECT_FALSE(m_dialog.ExtractPackage(path, m_folder));
+        EXPECT_EQ(ShownTexts(), c.shown);
+        EXPECT_EQ(m_shown[0].buttons, c.shown.size() == 1 ? Buttons::Ok : Buttons::YesNo);
         EXPECT_EQ(m_shown[0].icon, Icon::Stop);
+        EXPECT_TRUE(fs::is_empty(m_folder));
     }
 }
 
@@ -101,14 +120,14 @@ TEST_F(PackageTest, ARetryCanSucceedOnceTheArchiveIsThere)
 {
     // The user puts the right file in place before answering Yes.
     const std::string path = m_files.Folder() + "Late.skn";
-    m_files.WriteFile("Late.skn", "");
+    m_files.WriteFile("Late.skn", std::string("PK\x03\x04", 4));
     class FixingDialogs : public CUserDialogs {
     public:
         explicit FixingDialogs(std::string archive)
             : m_archive(std::move(archive))
         {
         }
-        CUserDialogs::Answer MessageBox(std::string_view, Buttons, Icon) override
+        CUserDialogs::Answer MessageBox(std::string_view, Buttons, Icon, std::string_view) override
         {
             ZipWriter package;
             package.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\n"));
@@ -146,6 +165,7 @@ TEST_F(PackageTest, ADamagedEntryStopsTheExtractionAndKeepsWhatCameBefore)
     m_dialog.ExtractPackage(m_files.Folder() + "Damaged.skn", m_folder);
     EXPECT_EQ(ShownTexts(), (std::vector<std::string> { "Extract failed" }));
     EXPECT_EQ(m_shown[0].icon, Icon::Stop);
+    EXPECT_EQ(m_shown[0].detail, m_files.Folder() + "Damaged.skn: CRC mismatch");
     EXPECT_EQ(Unpacked("Skin.ini"), "[Screen]\n");
     EXPECT_EQ(Unpacked("Back.bmp"), "damaged pixels"); // a failed check keeps the data
     EXPECT_EQ(Unpacked("Icon.bmp"), "<missing>");
@@ -363,22 +383,53 @@ TEST_F(PackageTest, LoadPackageLoadsTheSkinAndRemovesItsWorkFolder)
     EXPECT_TRUE(m_shown.empty());
 }
 
-TEST_F(PackageTest, LoadPackageOfABrokenPackageGivesThePlainWindow)
+// A package that cannot be shown loads nothing: the skin shown stays.
+TEST_F(PackageTest, LoadPackageOfABrokenPackageKeepsTheSkinShown)
 {
-    m_files.WriteFile("Empty.skn", "");
-    Answer({ Answer::No });
-    EXPECT_FALSE(m_dialog.LoadPackage(m_files.Folder() + "Empty.skn"));
-    EXPECT_EQ(ShownTexts(), (std::vector<std::string> { kRetry, "Open failed" }));
-    EXPECT_FALSE(m_dialog.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_FALSE(fs::exists(g_strSkinFolder));
+    SkinFixture shown;
+    shown.WriteBitmap("Back.bmp", SolidImage(90, 60, Qt::darkCyan));
+    shown.WriteIni("[Screen]\nMain=Back.bmp\n");
+    shown.WritePackage("Shown.skn");
+    ASSERT_TRUE(m_dialog.LoadPackage(shown.Folder() + "Shown.skn"));
 
-    // A damaged entry: what came before it is loaded.
+    m_files.WriteFile("Empty.skn", "");
+    ZipWriter noBackground;
+    noBackground.Add(ZipWriter::Entry::File("Skin.ini", "[Screen]\nMain=Back.bmp\n"));
+    ZipWriter::WriteFile(m_files.Folder() + "NoBack.skn", noBackground.Finish());
+    for (const char* name : { "Empty.skn", "NoBack.skn" }) {
+        SCOPED_TRACE(name);
+        m_shown.clear();
+        EXPECT_FALSE(m_dialog.LoadPackage(m_files.Folder() + name));
+        EXPECT_EQ(m_shown.size(), 1u);
+        EXPECT_EQ(m_dialog.size(), QSize(90, 60));
+        EXPECT_TRUE(m_dialog.windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    // A damaged entry after the description and background: what came
+    // before it is loaded.
     ZipWriter::WriteFile(m_files.Folder() + "Damaged.skn", DamagedIconPackage());
     m_shown.clear();
     EXPECT_TRUE(m_dialog.LoadPackage(m_files.Folder() + "Damaged.skn"));
     EXPECT_EQ(ShownTexts(), (std::vector<std::string> { "Extract failed" }));
     EXPECT_EQ(m_dialog.size(), QSize(120, 90));
     EXPECT_FALSE(fs::exists(g_strSkinFolder));
+}
+
+// Without any usable skin the window is a plain framed one, and reads no
+// file of the folder it happens to be started in.
+TEST_F(PackageTest, NoSkinGivesThePlainWindow)
+{
+    SkinFixture current;
+    current.WriteBitmap("dlgTaskNotifier.bmp", SolidImage(30, 20, Qt::red));
+    current.WriteIni("[Screen]\nMain=dlgTaskNotifier.bmp\n");
+    const fs::path previous = fs::current_path();
+    fs::current_path(current.Folder());
+    m_dialog.LoadNoSkin();
+    fs::current_path(previous);
+    EXPECT_FALSE(m_dialog.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(m_dialog.size(), QSize(640, 480));
+    EXPECT_EQ(m_dialog.m_arrButtons.GetSize(), 0);
+    EXPECT_TRUE(m_dialog.Notifier().SkinArea().isEmpty()) << "the notifier took a picture from the current folder";
 }
 
 } // namespace

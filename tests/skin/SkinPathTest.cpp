@@ -68,6 +68,48 @@ TEST_F(SkinFolder, MissingFileIsGivenAsWritten)
     EXPECT_EQ(ResolveSkinFile(Folder(), ""), Folder());
 }
 
+// Windows drops the blanks and dots at the end of a file's name and one dot
+// at the end of a folder's, so skins written there name files so.
+TEST_F(SkinFolder, TrailingBlanksAndDotsAreDroppedAsWindowsDoes)
+{
+    const std::string back = Folder() + "Back.bmp";
+    const std::string play = (m_root / "Buttons/Big/Play.BMP").string();
+    const struct {
+        const char* field;
+        std::string found;
+    } cases[] = {
+        { "Back.bmp ", back },
+        { "Back.bmp. . ", back },
+        { "Back.bmp...", back },
+        { "Buttons.\\Big\\Play.bmp ", play },
+        { "Buttons\\Big.\\play.BMP.", play },
+        { " Back.bmp", Folder() + " Back.bmp" }, // leading blanks are part of the name
+        { "Buttons..\\Big\\Play.bmp", Folder() + "Buttons../Big/Play.bmp" }, // only a single dot leaves a folder's name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolveSkinFile(Folder(), c.field), c.found) << "[" << c.field << "]";
+}
+
+// Where an unpacked package keeps its description: at the top, or in the
+// one folder a skin was zipped in.
+TEST_F(SkinFolder, TheDescriptionIsFoundAtTheTopOrInTheOneFolderHoldingIt)
+{
+    EXPECT_EQ(FindSkinDescription(Folder()), "") << "no Skin.ini anywhere";
+    Touch("Buttons/SKIN.INI");
+    fs::create_directories(m_root / "__MACOSX" / "Buttons");
+    Touch("__MACOSX/Buttons/._Skin.ini");
+    EXPECT_EQ(FindSkinDescription(Folder()), (m_root / "Buttons/SKIN.INI").string());
+    fs::create_directories(m_root / "Other");
+    Touch("Other/Skin.ini");
+    EXPECT_EQ(FindSkinDescription(Folder()), "") << "two folders: which skin is meant cannot be told";
+    Touch("skin.ini");
+    EXPECT_EQ(FindSkinDescription(Folder()), (m_root / "skin.ini").string()) << "the top one wins";
+    fs::remove(m_root / "skin.ini");
+    fs::create_directories(m_root / "Third" / "Skin.ini");
+    fs::remove_all(m_root / "Other");
+    EXPECT_EQ(FindSkinDescription(Folder()), (m_root / "Buttons/SKIN.INI").string()) << "a folder named Skin.ini is no description";
+}
+
 // A skin folder beside a folder of someone else's files, with symbolic
 // links from the one into the other.
 class ConfinedSkin : public testing::Test {

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-CUserDialogs::Answer ScriptedDialogs::MessageBox(std::string_view text, Buttons buttons, Icon icon)
+CUserDialogs::Answer ScriptedDialogs::MessageBox(std::string_view text, Buttons buttons, Icon icon, std::string_view detail)
 {
     if (m_record)
-        m_record->push_back({ std::string(text), buttons, icon });
+        m_record->push_back({ std::string(text), buttons, icon, std::string(detail) });
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     if (m_answers.empty()) {

@@ -16,6 +16,7 @@ public:
         std::string text;
         Buttons buttons;
         Icon icon;
+        std::string detail = {};
     };
     struct FileAsked {
         FileDialog kind;
@@ -34,9 +35,11 @@ public:
     // choice of a missing one fails the test.
     void Choose(std::vector<std::string> paths) { m_choices.push_back(std::move(paths)); }
     void Cancel() { m_choices.emplace_back(); }
+    // The user's answer to the next question, after those given so far.
+    void Reply(Answer answer) { m_answers.push_back(answer); }
     const std::vector<FileAsked>& FilesAsked() const { return m_filesAsked; }
 
-    Answer MessageBox(std::string_view text, Buttons buttons, Icon icon) override;
+    Answer MessageBox(std::string_view text, Buttons buttons, Icon icon, std::string_view detail) override;
     std::optional<std::string> OpenFile(const FileRequest& request) override;
     std::vector<std::string> OpenFiles(const FileRequest& request) override;
     std::optional<std::string> SaveFile(const FileRequest& request) override;
