@@ -208,7 +208,7 @@ void CSkinDialog::mousePressEvent(QMouseEvent* event)
     // Only presses on the bare background (and on labels, which let the
     // mouse through) arrive here; the other controls keep theirs.
     if (event->button() == Qt::LeftButton)
-        m_drag.Press(*this, event->globalPosition().toPoint());
+        m_drag.Press(event->globalPosition().toPoint());
     QDialog::mousePressEvent(event);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <X11/keysym.h>
@@ -120,6 +121,36 @@ TEST_F(KeyboardSession, OpensTheFileItIsStartedOnAndPagesWithTheKeys)
     m_input.Key(XK_Return);
     EXPECT_TRUE(QTest::qWaitFor([this] { return Windows() == 1; }, 10000)) << "the message stayed";
     EXPECT_TRUE(Shows(TestImages::PdfPageColour(2)));
+}
+
+} // namespace
+
+namespace {
+
+// A tap on a touchpad presses and releases at once. The window stays where
+// it is, and does not follow the pointer afterwards, as it would if the
+// window manager had begun a move on the press that it saw end no more.
+TEST_F(ViewerSession, ATapOnTheSkinLeavesTheWindowWhereItIs)
+{
+    const SkinLayout& layout = LayoutOf(kDefaultArrangement);
+    const QPoint origin = m_viewer.WindowOrigin();
+    const QPoint title = origin + QPoint(layout.outline.body.center().x(), (layout.outline.body.top() + layout.titleBottom) / 2);
+    for (int tap = 0; tap < 5; ++tap) {
+        m_input.MoveTo(title);
+        m_input.Click();
+        for (int i = 1; i <= 8; ++i)
+            m_input.MoveTo(title + QPoint(70, 40) * i / 8);
+        QTest::qWait(300);
+        EXPECT_EQ(m_viewer.WindowOrigin(), origin) << "tap " << tap;
+    }
+    // A press that goes past the drag distance moves it, the window manager
+    // following the pointer from there (Drag goes in eighths of the way).
+    const QPoint way(70, 40);
+    int step = 1;
+    while ((way * step / 8).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+        ++step;
+    m_input.Drag(title, title + way);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_viewer.WindowOrigin() == origin + way - way * step / 8; }, 10000));
 }
 
 } // namespace

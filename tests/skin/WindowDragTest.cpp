@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,19 +41,37 @@ protected:
         return qgetenv("SKINVIEW_TEST_DISPLAY") == "X11_WM" ? CWindowDrag::Mode::System : CWindowDrag::Mode::Own;
     }
 
-    // Drags from `from` (client coordinates) by `delta`, checking the mode
-    // while the button is down.
+    // Drags from `from` (client coordinates) by `delta`; the mover that
+    // the drag started, seen just before the button goes up.
     CWindowDrag::Mode DragBy(QPoint from, QPoint delta)
     {
         const QPoint global = m_dialog.mapToGlobal(from);
         m_input.MoveTo(global);
         m_input.Press();
-        const CWindowDrag::Mode mode = m_dialog.m_drag.CurrentMode();
         for (int i = 1; i <= 8; ++i)
             m_input.MoveTo(global + delta * i / 8);
+        const CWindowDrag::Mode mode = m_dialog.m_drag.CurrentMode();
         m_input.Release();
         SettleX11();
         return mode;
+    }
+
+    // Whether a drag by `delta` in DragBy's steps brings the window to
+    // where it should stand (QTRY_COMPARE reports nothing to GoogleTest, so
+    // the wait is spelt out). The move begins at the first step past the
+    // drag distance; a window manager moves the window from there.
+    bool MovesBy(QPoint delta)
+    {
+        QPoint expected = m_start + delta;
+        if (ExpectedMode() == CWindowDrag::Mode::System) {
+            int step = 1;
+            while ((delta * step / 8).manhattanLength() < QApplication::startDragDistance())
+                ++step;
+            expected -= delta * step / 8;
+        }
+        const bool moved = QTest::qWaitFor([&] { return m_dialog.pos() == expected; }, kMoveBoundMs);
+        m_start = m_dialog.pos();
+        return moved;
     }
 
     SkinFixture m_skin;
@@ -64,10 +83,41 @@ protected:
 TEST_F(WindowDrag, PressOnTheBackgroundMovesTheWindow)
 {
     EXPECT_EQ(DragBy(QPoint(120, 80), QPoint(70, 40)), ExpectedMode());
-    QTRY_COMPARE_WITH_TIMEOUT(m_dialog.pos(), m_start + QPoint(70, 40), kMoveBoundMs);
+    EXPECT_TRUE(MovesBy(QPoint(70, 40))) << "the window stands at " << m_dialog.pos().x() << "," << m_dialog.pos().y();
     // And back again, the other way.
     DragBy(QPoint(60, 60), QPoint(-30, -50));
-    QTRY_COMPARE_WITH_TIMEOUT(m_dialog.pos(), m_start + QPoint(40, -10), kMoveBoundMs);
+    EXPECT_TRUE(MovesBy(QPoint(-30, -50))) << "the window stands at " << m_dialog.pos().x() << "," << m_dialog.pos().y();
+}
+
+// A tap on a touchpad presses and releases at once. The window stays where
+// it is, and does not follow the pointer afterwards (a move that the window
+// manager started on the press would go on after the release).
+TEST_F(WindowDrag, ATapMovesNothing)
+{
+    const QPoint global = m_dialog.mapToGlobal(QPoint(120, 80));
+    for (int tap = 0; tap < 5; ++tap) {
+        m_input.MoveTo(global);
+        m_input.Click();
+        for (int i = 1; i <= 8; ++i)
+            m_input.MoveTo(global + QPoint(70, 40) * i / 8);
+        QTest::qWait(100);
+        EXPECT_EQ(m_dialog.pos(), m_start) << "tap " << tap;
+        EXPECT_EQ(m_dialog.m_drag.CurrentMode(), CWindowDrag::Mode::None);
+    }
+}
+
+// A pointer that trembles within the drag distance while pressed is still
+// a click.
+TEST_F(WindowDrag, APressThatBarelyMovesMovesNothing)
+{
+    const QPoint global = m_dialog.mapToGlobal(QPoint(120, 80));
+    m_input.MoveTo(global);
+    m_input.Press();
+    m_input.MoveTo(global + QPoint(1, 1));
+    m_input.Release();
+    m_input.MoveTo(global + QPoint(60, 60));
+    QTest::qWait(100);
+    EXPECT_EQ(m_dialog.pos(), m_start);
 }
 
 TEST_F(WindowDrag, PressOnAControlMovesNothing)
@@ -89,7 +139,7 @@ TEST_F(WindowDrag, PressOnALabelMovesTheWindowToo)
     label->show();
     SettleX11();
     EXPECT_EQ(DragBy(QPoint(50, 30), QPoint(25, 35)), ExpectedMode());
-    QTRY_COMPARE_WITH_TIMEOUT(m_dialog.pos(), m_start + QPoint(25, 35), kMoveBoundMs);
+    EXPECT_TRUE(MovesBy(QPoint(25, 35))) << "the window stands at " << m_dialog.pos().x() << "," << m_dialog.pos().y();
 }
 
 } // namespace

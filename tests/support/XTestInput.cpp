@@ -46,6 +46,13 @@ void XTestInput::Release(unsigned button)
     Settle();
 }
 
+void XTestInput::Click(unsigned button)
+{
+    XTestFakeButtonEvent(m_display, button, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, button, False, CurrentTime);
+    Settle();
+}
+
 void XTestInput::Drag(QPoint from, QPoint to)
 {
     MoveTo(from);

@@ -18,6 +18,9 @@ public:
     // Button 1 is the left button, 3 the right.
     void Press(unsigned button = 1);
     void Release(unsigned button = 1);
+    // Press and release at once, with no time between them, as a tap on a
+    // touchpad (or xdotool's click) gives them.
+    void Click(unsigned button = 1);
     // Press at `from`, move in steps to `to`, release there.
     void Drag(QPoint from, QPoint to);
     // Presses and releases the key of an X keysym (XK_Escape, XK_Return...).
