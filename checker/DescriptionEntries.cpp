@@ -45,7 +45,7 @@ void ReadSingleEntry(const CIniFile& ini, const SectionLayout& section, std::vec
         }
         return;
     }
-    entries.push_back({ &section, key, value, 0, 0 });
+    entries.push_back({ &section, key, value, 0, 0, ini.GetStoredLength(section.name, key) });
 }
 
 void ReadNumberedEntries(const CIniFile& ini, const SectionLayout& section, std::vector<DescribedEntry>& entries,
@@ -104,7 +104,8 @@ void ReadNumberedEntries(const CIniFile& ini, const SectionLayout& section, std:
                     ", and the entries after it shifted alike: clicks and commands reach the wrong controls "
                     "(number the keys 1 to N without gaps)" });
         }
-        entries.push_back({ &section, key, entry.value, entry.index, static_cast<int>(position) });
+        entries.push_back(
+            { &section, key, entry.value, entry.index, static_cast<int>(position), ini.GetStoredLength(section.name, key) });
     }
 }
 

@@ -12,12 +12,15 @@ class CIniFile;
 struct DescribedEntry {
     const SectionLayout* section = nullptr;
     std::string key;
+    // As the viewer reads it: cut after CIniFile::kLongestValue characters.
     std::string value;
     // A control's index: its key number - 1 (0 in a single-entry section).
     int index = 0;
     // Its place in the list of its kind, which the viewer's commands and
     // notifications go by.
     int position = 0;
+    // The value's length in the file, before the viewer's reader cuts it.
+    std::size_t storedLength = 0;
 };
 
 // The entries that the viewer's readers take from `ini`, in the order they

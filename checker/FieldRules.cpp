@@ -109,14 +109,14 @@ void CheckLength(const DescribedEntry& entry, SkinFindings& findings)
 {
     const SectionLayout& section = *entry.section;
     const int longest = LongestValue(section);
-    if (entry.value.size() <= static_cast<std::size_t>(longest))
+    if (entry.storedLength <= static_cast<std::size_t>(longest))
         return;
     const std::size_t field = section.split ? FieldAt(entry.value, static_cast<std::size_t>(longest)) : 0;
     const std::string fieldName = field < section.fields.size() ? std::string(section.fields[field].name) : "";
     const std::string limit = (section.split ? "Windows' field splitter holds " : "Windows' profile reader keeps ")
         + std::to_string(longest);
     findings.push_back({ std::string(section.name), entry.key, fieldName,
-        "the value is " + std::to_string(entry.value.size()) + " characters long; " + limit +
+        "the value is " + std::to_string(entry.storedLength) + " characters long; " + limit +
             " and cuts it in this field" });
 }
 

@@ -1,11 +1,14 @@
 #include "checker/SectionLayouts.h"
 
+#include "skin/IniFile.h"
+
 namespace {
 
 using K = FieldKind;
 
-// Windows' profile reader returns at most 2047 characters of a value.
-constexpr int kLongestProfileValue = 2047;
+// Windows' profile reader returns at most 2047 characters of a value, and
+// so does the viewer's.
+constexpr int kLongestProfileValue = static_cast<int>(CIniFile::kLongestValue);
 constexpr int kLongestSplitValue = 255;
 
 constexpr FieldLayout kFile[] = { { "file", K::File } };

@@ -47,7 +47,13 @@ CIniFile::CIniFile(std::string path)
 
 std::string CIniFile::GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
-    return std::string(m_sections->Find(section, key).value_or(defaultValue));
+    const std::optional<std::string_view> value = m_sections->Find(section, key);
+    return std::string(value ? value->substr(0, kLongestValue) : defaultValue);
+}
+
+std::size_t CIniFile::GetStoredLength(std::string_view section, std::string_view key) const
+{
+    return m_sections->Find(section, key).value_or(std::string_view()).size();
 }
 
 std::vector<std::string> CIniFile::GetSectionNames() const

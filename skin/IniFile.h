@@ -18,16 +18,23 @@
 // double quotes loses them; lines whose first non-blank character is ';' are
 // comments; CRLF line ends and a UTF-8 byte order mark are accepted. A section
 // that appears twice is one section; of a key that appears twice, the first
-// value counts. Values are taken whole, whatever their length. A file of a
-// gigabyte or more, or one too large to index in the memory there is, is no
-// description and reads as absent.
+// value counts. A value is read up to its first kLongestValue characters, as
+// Windows' profile reader returns it. A file of a gigabyte or more, or one
+// too large to index in the memory there is, is no description and reads as
+// absent.
 class CIniFile {
 public:
+    static constexpr std::size_t kLongestValue = 2047;
+
     explicit CIniFile(std::string path);
 
-    // The value of `key` in `section`; `defaultValue` when the file, the
-    // section or the key is absent. A key with an empty value gives "".
+    // The value of `key` in `section`, cut after kLongestValue characters;
+    // `defaultValue` when the file, the section or the key is absent. A key
+    // with an empty value gives "".
     std::string GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+    // The length of the value as the file holds it, before GetString cuts
+    // it; 0 when absent. A skin checker reports what is cut.
+    std::size_t GetStoredLength(std::string_view section, std::string_view key) const;
 
     // Replaces `names` with the key names of `section`, in file order, each
     // once; true when there is at least one.

@@ -243,7 +243,9 @@ const BrokenSkin kBrokenSkins[] = {
         [](CheckerSkin& s) { s.Set("TRANSPARENT", "COLOR", "0x" + std::string(300, '0') + "FF00FF"); }, {} },
     { "ValueBeyondProfileReader",
         [](CheckerSkin& s) { s.Set("TRANSPARENT", "COLOR", "0x" + std::string(2100, '0') + "FF00FF"); },
-        { { "TRANSPARENT", "COLOR", "colour", "Windows' profile reader keeps 2047" } } },
+        // Cut where Windows cuts it, the colour reads as black.
+        { { "TRANSPARENT", "COLOR", "colour", "Windows' profile reader keeps 2047" },
+            { "TRANSPARENT", "COLOR", "colour", "the background has no pixel of this colour" } } },
     { "EnabledInMixedCase",
         [](CheckerSkin& s) { s.Set("EDITBOXINFO", "1", "EDIT0,200,30,290,46,0xFFFFFF,0x000000,0x808080,True"); },
         { { "EDITBOXINFO", "1", "enabled", "\"True\" reads as false" } } },

@@ -155,10 +155,20 @@ TEST(IniFile, ADescriptionTooBigForMemoryNeverEndsTheProgram)
     EXPECT_EQ(status, 0) << "1: wrong values, 3: an exception escaped, -1: ended by a signal";
 }
 
-TEST(IniFile, LongValueIsTakenWhole)
+// Windows' profile reader returns the first 2047 characters of a value;
+// skins made there were tried with no more.
+TEST(IniFile, ALongValueIsReadUpTo2047Characters)
 {
-    const std::string value(5000, 'x');
-    EXPECT_EQ(Lookup("[S]\nk=" + value + "\n", "S", "k"), value);
+    const struct {
+        std::size_t length;
+        std::size_t read;
+    } cases[] = { { 2046, 2046 }, { 2047, 2047 }, { 2048, 2047 }, { 5000, 2047 } };
+    for (const auto& c : cases) {
+        std::string value;
+        for (std::size_t i = 0; i < c.length; ++i)
+            value += static_cast<char>('a' + i % 26);
+        EXPECT_EQ(Lookup("[S]\nk=" + value + "\n", "S", "k"), value.substr(0, c.read)) << c.length;
+    }
 }
 
 TEST(IniFile, CopiesReadTheSameFile)
