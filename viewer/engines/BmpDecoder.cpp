@@ -10,10 +10,22 @@ namespace {
 
 constexpr int kFileHeaderBytes = 14;
 constexpr uint32_t kCoreHeaderBytes = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
+constexpr uint32_t kOs2HeaderBytes = 64;   // OS/2 2.x, which may leave out its last fields (down to 16 bytes)
+constexpr uint32_t kShortestOs2HeaderBytes = 16;
 constexpr uint32_t kInfoHeaderBytes = 40;
 constexpr uint32_t kMaxHeaderBytes = 124;  // the version 5 header
 
 enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kJpeg = 4, kPng = 5, kAlphaBitFields = 6 };
+// OS/2 2.x gives compressions 3 and 4 meanings of its own.
+enum Os2Compression : uint32_t { kOs2Huffman1D = 3, kOs2Rle24 = 4 };
+
+// The headers of Windows' versions are 40, 52, 56, 108 and 124 bytes long;
+// OS/2 2.x's are 64, or shorter with their last fields left out.
+bool IsOs2InfoHeader(uint32_t infoBytes)
+{
+    return infoBytes >= kShortestOs2HeaderBytes && infoBytes <= kOs2HeaderBytes && infoBytes != kInfoHeaderBytes
+        && infoBytes != 52 && infoBytes != 56;
+}
 
 uint32_t Le16(const uint8_t* bytes)
 {
@@ -63,7 +75,8 @@ std::string CBmpDecoder::ParseHeaders()
         return "the file does not start with a BMP header";
     const uint32_t dataOffset = Le32(header + 10);
     const uint32_t infoBytes = Le32(header + kFileHeaderBytes);
-    if (infoBytes != kCoreHeaderBytes && (infoBytes < kInfoHeaderBytes || infoBytes > kMaxHeaderBytes))
+    const bool os2 = IsOs2InfoHeader(infoBytes);
+    if (infoBytes != kCoreHeaderBytes && !os2 && (infoBytes < kInfoHeaderBytes || infoBytes > kMaxHeaderBytes))
         return "the BMP declares an information header of " + std::to_string(infoBytes) + " bytes, which no BMP has";
     if (!m_file->Read(header + kFileHeaderBytes + 4, infoBytes - 4))
         return "the file ends inside the BMP header";
@@ -90,8 +103,19 @@ std::string CBmpDecoder::ParseHeaders()
     m_size = {static_cast<int>(width), static_cast<int>(height)};
 
     int64_t headerEnd = kFileHeaderBytes + infoBytes;
+    if (os2 && compression == kOs2Huffman1D)
+        return "the BMP is an OS/2 bitmap compressed with Huffman 1D (fax) coding, which is not supported";
+    if (os2 && compression == kOs2Rle24) {
+        if (m_bits != 24)
+            return "the BMP is an OS/2 bitmap that declares RLE24 compression for " + std::to_string(m_bits)
+                + "-bit pixels";
+        compression = kRgb;
+        m_coding = Coding::Rle24;
+    }
     switch (compression) {
     case kRgb:
+        if (m_coding == Coding::Rle24 && !m_bottomUp)
+            return "the BMP is stored top-down, which RLE compression does not allow";
         if (m_bits == 16)
             m_masks = {0x7C00, 0x03E0, 0x001F, 0};
         else if (m_bits == 24 || m_bits == 32)
@@ -129,7 +153,8 @@ std::string CBmpDecoder::ParseHeaders()
     default:
         return "the BMP declares compression " + std::to_string(compression) + ", which is unknown";
     }
-    if (m_bits != 1 && m_bits != 4 && m_bits != 8 && m_bits != 16 && m_bits != 24 && m_bits != 32)
+    // 2 bits a pixel come from OS/2 2.x and Windows CE.
+    if (m_bits != 1 && m_bits != 2 && m_bits != 4 && m_bits != 8 && m_bits != 16 && m_bits != 24 && m_bits != 32)
         return "the BMP declares " + std::to_string(m_bits) + " bits a pixel, which no BMP uses";
 
     if (m_bits <= 8) {
@@ -223,6 +248,7 @@ bool CBmpDecoder::ReadPlainRow(uint32_t* pixels)
     const int width = m_size.width;
     switch (m_bits) {
     case 1:
+    case 2:
     case 4:
     case 8: {
         const int perByte = 8 / m_bits;
@@ -256,7 +282,9 @@ bool CBmpDecoder::ReadPlainRow(uint32_t* pixels)
 bool CBmpDecoder::ReadRleRow(uint32_t* pixels)
 {
     const int width = m_size.width;
-    std::fill(pixels, pixels + width, m_palette[0]);
+    // RLE24 has no palette; what it skips is black.
+    const uint32_t blank = m_palette.empty() ? 0xFF000000 : m_palette[0];
+    std::fill(pixels, pixels + width, blank);
     if (m_rleEnded)
         return true;
     if (m_skippedRows > 0) {
@@ -264,19 +292,32 @@ bool CBmpDecoder::ReadRleRow(uint32_t* pixels)
         return true;
     }
     const bool four = m_coding == Coding::Rle4;
-    const auto put = [&](int index) {
+    const bool direct = m_coding == Coding::Rle24;
+    const auto put = [&](uint32_t colour) {
         if (m_penX < width)
-            pixels[m_penX] = m_palette[static_cast<size_t>(index)];
+            pixels[m_penX] = colour;
         m_penX = std::min(m_penX + 1, width);
+    };
+    const auto entry = [&](int index) { return m_palette[static_cast<size_t>(index)]; };
+    const auto bgr = [](const uint8_t* bytes) {
+        return 0xFF000000 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[1]} << 8 | bytes[0];
     };
     for (;;) {
         const int count = m_file->Byte();
+        if (count > 0 && direct) {
+            uint8_t run[3];
+            if (!m_file->Read(run, sizeof run))
+                return false;
+            for (int i = 0; i < count && m_penX < width; ++i)
+                put(bgr(run));
+            continue;
+        }
         const int value = m_file->Byte();
         if (value < 0)
             return false;
         if (count > 0) {
             for (int i = 0; i < count && m_penX < width; ++i)
-                put(four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value);
+                put(entry(four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value));
             continue;
         }
         if (value == 0) {  // end of the row
@@ -299,12 +340,16 @@ bool CBmpDecoder::ReadRleRow(uint32_t* pixels)
             }
             continue;
         }
-        // A literal span of `value` indices, padded to 16 bits.
-        const int bytes = four ? (value + 1) / 2 : value;
+        // A literal span of `value` pixels, padded to 16 bits.
+        const int bytes = direct ? 3 * value : four ? (value + 1) / 2 : value;
         m_bytes.resize(static_cast<size_t>(bytes + bytes % 2));
         if (!m_file->Read(m_bytes.data(), m_bytes.size()))
             return false;
-        for (int i = 0; i < value; ++i)
-            put(four ? (i % 2 == 0 ? m_bytes[i / 2] >> 4 : m_bytes[i / 2] & 0xF) : m_bytes[i]);
+        for (int i = 0; i < value; ++i) {
+            if (direct)
+                put(bgr(&m_bytes[static_cast<size_t>(3 * i)]));
+            else
+                put(entry(four ? (i % 2 == 0 ? m_bytes[i / 2] >> 4 : m_bytes[i / 2] & 0xF) : m_bytes[i]));
+        }
     }
 }

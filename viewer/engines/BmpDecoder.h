@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-// Windows and OS/2 bitmaps, a row at a time: 1, 4 and 8 bits a pixel through
-// a palette, 16, 24 and 32 bits with the usual or explicit channel masks,
-// RLE8 and RLE4, stored bottom-up or top-down. An RLE stream writes only
+// Windows and OS/2 bitmaps, a row at a time: 1, 2, 4 and 8 bits a pixel
+// through a palette, 16, 24 and 32 bits with the usual or explicit channel
+// masks, RLE8, RLE4 and OS/2's RLE24, stored bottom-up or top-down. An RLE stream writes only
 // inside the page whatever its runs and moves claim; pixels it skips take
 // palette entry 0.
 class CBmpDecoder final : public CRowDecoder {
@@ -31,7 +31,7 @@ public:
         uint32_t blue = 0;
         uint32_t alpha = 0;
     };
-    enum class Coding { Plain, Rle8, Rle4 };
+    enum class Coding { Plain, Rle8, Rle4, Rle24 };
 
 private:
     explicit CBmpDecoder(std::unique_ptr<CInputFile> file);

@@ -144,11 +144,40 @@ TEST(BmpDecoder, EveryPixelLayoutGivesTheSamePage)
          {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0x00, 0xF8, 0xE0, 0x07, 0x1F, 0, 0, 0}},
         {"RLE8 runs and a literal", {3, 2, 8, 1, kPalette}, {1, 4, 1, 0, 1, 4, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1}},
         {"RLE4 runs and a literal", {3, 2, 4, 2, kPalette}, {1, 0x44, 1, 0, 1, 0x44, 0, 0, 0, 3, 0x12, 0x30, 0, 1}},
+        {"OS/2 2.x header, 24-bit", {3, 2, 24, 0, {}, {}, 64}, {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0,
+                                                               0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}},
+        {"OS/2 2.x short header", {3, 2, 24, 0, {}, {}, 16}, {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0,
+                                                            0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}},
+        {"OS/2 2.x palette of 4-byte entries", {3, 2, 8, 0, kPalette, {}, 64}, {4, 0, 4, 0, 1, 2, 3, 0}},
+        {"OS/2 RLE24 runs and a padded literal", {3, 2, 24, 4, {}, {}, 64},
+         {1, 255, 255, 255, 1, 0, 0, 0, 1, 255, 255, 255, 0, 0,
+          0, 3, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 1}},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(Decode<CBmpDecoder>(MakeBmp(c.header, c.pixels), error), page) << c.name << ": " << error;
     }
+}
+
+// Two bits a pixel, four to a byte, the first in the highest bits.
+TEST(BmpDecoder, TwoBitPalettesOfOs2AndWindowsCe)
+{
+    const std::vector<uint32_t> palette = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    for (const uint32_t infoBytes : {40u, 64u}) {
+        std::string error;
+        EXPECT_EQ(Decode<CBmpDecoder>(MakeBmp({5, 1, 2, 0, palette, {}, infoBytes}, {0x1B, 0xC0, 0, 0}), error),
+                  (Pixels{kRed, kGreen, kBlue, kWhite, kWhite}))
+            << infoBytes << ": " << error;
+    }
+}
+
+// RLE24 draws only inside the page too; what it skips is black.
+TEST(BmpDecoder, Rle24StaysInsideThePage)
+{
+    std::string error;
+    EXPECT_EQ(Decode<CBmpDecoder>(MakeBmp({3, 2, 24, 4, {}, {}, 64}, {9, 0, 0, 255, 0, 0, 0, 2, 2, 0, 1, 0, 255, 0, 0, 1}), error),
+              (Pixels{kBlack, kBlack, kGreen, kRed, kRed, kRed}))
+        << error;
 }
 
 TEST(BmpDecoder, AlphaMasksGivePremultipliedPixels)
@@ -205,6 +234,9 @@ TEST(BmpDecoder, FailuresNameWhatIsWrong)
         {"an RLE stream cut short", MakeBmp({3, 2, 8, 1, kPalette}, {3, 1, 0, 0, 3}), "ends inside row 1 of 2"},
         {"no pixels", MakeBmp({3, 2, 8, 0, kPalette}, {}), "ends before the BMP's pixels"},
         {"header cut short", Bytes{'B', 'M', 0, 0}, "ends inside the BMP header"},
+        {"OS/2 Huffman 1D", MakeBmp({3, 2, 1, 3, {0, 0xFFFFFF}, {}, 64}, row), "OS/2 bitmap compressed with Huffman 1D"},
+        {"OS/2 RLE24 on 8 bits", MakeBmp({3, 2, 8, 4, kPalette, {}, 64}, row), "RLE24 compression for 8-bit pixels"},
+        {"top-down RLE24", MakeBmp({3, -2, 24, 4, {}, {}, 64}, {0, 1}), "top-down"},
     };
     for (const Case& c : cases) {
         std::string error;
