@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Extraction benchmark: our reader (build/bin/zip-extract) against Info-ZIP's
 # unzip -o -q, in the same run, on a generated archive of about 200 MB in
-# 2,000 entries: 1,000 stored (incompressible) and 1,000 deflated (text).
+# 2,000 entries: 1,000 stored (incompressible) and 1,000 deflated (text), and
+# on the same entries with ZIP64 records.
 # Then zip-extract alone on an archive of 65,535 entries that all fail their
 # CRC check: each is reported and passed over in one pass over the archive.
 # The archives live in a temporary folder and are removed afterwards.
@@ -37,10 +38,10 @@ for i in range(2000):
     with open(os.path.join(sub, name), 'wb') as f:
         f.write(data)
 PY
-# .bin entries are stored, the rest deflated.
-(cd "$work" && zip -q -r -n .bin archive.zip data)
-archive=$work/archive.zip
-echo "archive: $(du -m "$archive" | cut -f1) MB, $(unzip -Z1 "$archive" | wc -l) entries"
+# .bin entries are stored, the rest deflated; the second archive holds the
+# same entries with ZIP64 records throughout (zip -fz).
+(cd "$work" && zip -q -r -n .bin archive.zip data && zip -q -r -fz -n .bin archive64.zip data)
+echo "archive: $(du -m "$work/archive.zip" | cut -f1) MB, $(unzip -Z1 "$work/archive.zip" | wc -l) entries"
 
 # seconds OUTPUT COMMAND...: the wall time of COMMAND, which writes OUTPUT.
 seconds() {
@@ -55,18 +56,24 @@ seconds() {
 
 min() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'; }
 
-best_unzip=""
-best_ours=""
-for run in $(seq "$runs"); do
-    t_unzip=$(seconds "$work/out-unzip" unzip -o -q "$archive" -d "$work/out-unzip")
-    t_ours=$(seconds "$work/out-ours" "$tool" "$archive" "$work/out-ours")
-    echo "run $run: unzip $t_unzip s, zip-extract $t_ours s"
-    best_unzip=$(min "$best_unzip" "$t_unzip")
-    best_ours=$(min "$best_ours" "$t_ours")
-done
-diff -r "$work/out-unzip" "$work/out-ours" > /dev/null || { echo "the two extractions differ" >&2; exit 1; }
-awk -v u="$best_unzip" -v o="$best_ours" -v n="$runs" \
-    'BEGIN { printf "best of %d: unzip %.3f s, zip-extract %.3f s, ratio (ours / unzip) %.2f\n", n, u, o, o / u }'
+# compare LABEL ARCHIVE: unzip and zip-extract on ARCHIVE, alternating, best
+# of the runs; the two extractions must agree.
+compare() {
+    local label=$1 archive=$2 best_unzip="" best_ours="" t_unzip t_ours
+    for run in $(seq "$runs"); do
+        t_unzip=$(seconds "$work/out-unzip" unzip -o -q "$archive" -d "$work/out-unzip")
+        t_ours=$(seconds "$work/out-ours" "$tool" "$archive" "$work/out-ours")
+        echo "$label run $run: unzip $t_unzip s, zip-extract $t_ours s"
+        best_unzip=$(min "$best_unzip" "$t_unzip")
+        best_ours=$(min "$best_ours" "$t_ours")
+    done
+    diff -r "$work/out-unzip" "$work/out-ours" > /dev/null || { echo "the two extractions of $label differ" >&2; exit 1; }
+    awk -v l="$label" -v u="$best_unzip" -v o="$best_ours" -v n="$runs" \
+        'BEGIN { printf "%s, best of %d: unzip %.3f s, zip-extract %.3f s, ratio (ours / unzip) %.2f\n", l, n, u, o, o / u }'
+}
+
+compare "plain" "$work/archive.zip"
+compare "ZIP64" "$work/archive64.zip"
 
 # The largest entry count a ZIP archive without ZIP64 records can hold, every
 # entry one stored byte with a wrong CRC.

@@ -8,7 +8,6 @@
 #include "skin/SkinPath.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 

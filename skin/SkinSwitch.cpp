@@ -10,7 +10,6 @@
 #include <QFile>
 #include <filesystem>
 #include <iterator>
-#include <system_error>
 
 namespace {
 
