@@ -452,8 +452,9 @@ TEST_F(Commands, SplitAsksOnceAboutThePartsItWouldReplace)
             EXPECT_EQ(shown[0].buttons, CUserDialogs::Buttons::YesNo);
         }
         EXPECT_EQ(TiffPages(QFile::encodeName(out.filePath("doc.tifPart1.tif")).toStdString()), c.written ? 2 : -1);
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(shown.back().text, "Split Completed!");
+        }
         for (const char* name : c.existing) {
             QFile file(out.filePath(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));

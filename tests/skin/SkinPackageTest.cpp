@@ -100,7 +100,7 @@ TEST_F(PackageTest, AFileWithoutEndRecordIsRetriedOnlyWhenItStartsAsAnArchive)
         { "empty", "", { notZip } },
         { "text", std::string(100, 'x'), { notZip } },
         { "a picture", "\x89PNG\r\n\x1a\n", { notZip } },
-        { "a local header", std::string("PK\x03\x04 not really", 18), { kRetry, kRetry, kRetry, "Open failed" } },
+        { "a local header", std::string("PK\x03\x04 not really", 15), { kRetry, kRetry, kRetry, "Open failed" } },
         { "a split archive's first disk", std::string("PK\x07\x08PK\x03\x04", 8), { kRetry, kRetry, kRetry, "Open failed" } },
     };
     for (const auto& c : cases) {
