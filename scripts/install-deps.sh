@@ -14,6 +14,8 @@ packages=(
   libxcb1-dev libxcb-shape0-dev
   # imaging and archives
   zlib1g-dev libpng-dev libtiff-dev libmagick++-6.q16-dev libpoppler-qt6-dev libopenjp2-7-dev
+  # WebP, HEIF, AVIF, JPEG XL and SVG, with their orientation and colour profiles
+  libvips-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils openbox fonts-dejavu-core
@@ -22,6 +24,8 @@ packages=(
   # metric-compatible stand-ins for the Windows faces that skins name
   fonts-liberation2 fonts-dejavu
   zip unzip python3 libtiff-tools libvips-tools imagemagick-6.q16 locales
+  # the formats' own tools, which make the test pictures
+  webp libavif-bin libheif-examples libjxl-tools libimage-exiftool-perl
   # validators of the installed desktop entry and AppStream description
   desktop-file-utils appstream
   # fuzzing

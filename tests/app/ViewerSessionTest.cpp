@@ -144,13 +144,21 @@ TEST_F(ViewerSession, ATapOnTheSkinLeavesTheWindowWhereItIs)
         EXPECT_EQ(m_viewer.WindowOrigin(), origin) << "tap " << tap;
     }
     // A press that goes past the drag distance moves it, the window manager
-    // following the pointer from there (Drag goes in eighths of the way).
+    // following the pointer from where it began the move: at the first of
+    // Drag's eighths of the way past that distance, or a later one when
+    // the program took in several motions at once.
     const QPoint way(70, 40);
     int step = 1;
     while ((way * step / 8).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
         ++step;
     m_input.Drag(title, title + way);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_viewer.WindowOrigin() == origin + way - way * step / 8; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (int began = step; began < 8; ++began) {
+            if (m_viewer.WindowOrigin() == origin + way - way * began / 8)
+                return true;
+        }
+        return false;
+    }, 10000)) << "the window moved to " << m_viewer.WindowOrigin().x() - origin.x() << "," << m_viewer.WindowOrigin().y() - origin.y();
 }
 
 } // namespace

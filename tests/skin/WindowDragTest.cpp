@@ -60,16 +60,21 @@ protected:
     // where it should stand (QTRY_COMPARE reports nothing to GoogleTest, so
     // the wait is spelt out). The move begins at the first step past the
     // drag distance; a window manager moves the window from there.
+    // The window manager begins the move at the first step past that
+    // distance, or at a later one when Qt took in several motions at once.
     bool MovesBy(QPoint delta)
     {
-        QPoint expected = m_start + delta;
+        std::vector<QPoint> expected = {m_start + delta};
         if (ExpectedMode() == CWindowDrag::Mode::System) {
             int step = 1;
             while ((delta * step / 8).manhattanLength() < QApplication::startDragDistance())
                 ++step;
-            expected -= delta * step / 8;
+            expected.clear();
+            for (int began = step; began < 8; ++began)
+                expected.push_back(m_start + delta - delta * began / 8);
         }
-        const bool moved = QTest::qWaitFor([&] { return m_dialog.pos() == expected; }, kMoveBoundMs);
+        const bool moved = QTest::qWaitFor(
+            [&] { return std::find(expected.begin(), expected.end(), m_dialog.pos()) != expected.end(); }, kMoveBoundMs);
         m_start = m_dialog.pos();
         return moved;
     }

@@ -19,6 +19,8 @@ using namespace std::string_view_literals;
 // Longer signatures before their prefixes.
 constexpr std::array kSignatures{
     Signature{"\0\0\0\x0CjP  \r\n\x87\n"sv, ImageFormat::Jp2},
+    Signature{"\0\0\0\x0CJXL \r\n\x87\n"sv, ImageFormat::Jxl},
+    Signature{"\xFF\x0A"sv, ImageFormat::Jxl},  // a bare JPEG XL codestream
     Signature{"\x89PNG\r\n\x1A\n"sv, ImageFormat::Png},
     Signature{"\xFF\x4F\xFF\x51"sv, ImageFormat::J2k},
     Signature{"\xFF\xD8\xFF"sv, ImageFormat::Jpeg},
@@ -36,6 +38,7 @@ constexpr std::array kSignatures{
     Signature{"PG LM"sv, ImageFormat::Pgx},
     Signature{"\0\0\1\0"sv, ImageFormat::Ico},
     Signature{"BM"sv, ImageFormat::Bmp},
+    Signature{"<svg"sv, ImageFormat::Svg},
 };
 
 bool StartsWith(std::span<const unsigned char> head, std::string_view bytes)
@@ -43,6 +46,36 @@ bool StartsWith(std::span<const unsigned char> head, std::string_view bytes)
     return head.size() >= bytes.size()
         && std::equal(bytes.begin(), bytes.end(), head.begin(),
                       [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+}
+
+// RIFF files carry their kind in bytes 8 to 11.
+bool IsWebP(std::span<const unsigned char> head)
+{
+    return StartsWith(head, "RIFF") && head.size() >= 12 && StartsWith(head.subspan(8), "WEBP");
+}
+
+// ISO base media files (HEIF, AVIF) start with a box "ftyp" whose major
+// brand names the kind.
+ImageFormat IsoMediaFormat(std::span<const unsigned char> head)
+{
+    if (head.size() < 12 || !StartsWith(head.subspan(4), "ftyp"))
+        return ImageFormat::Unknown;
+    const std::string_view brand(reinterpret_cast<const char*>(head.data() + 8), 4);
+    if (brand == "avif" || brand == "avis")
+        return ImageFormat::Avif;
+    constexpr std::array<std::string_view, 8> kHeifBrands{"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"};
+    return std::find(kHeifBrands.begin(), kHeifBrands.end(), brand) != kHeifBrands.end() ? ImageFormat::Heif
+                                                                                          : ImageFormat::Unknown;
+}
+
+// SVG is XML: text that starts with '<', after a byte order mark and blanks.
+bool StartsAsXml(std::span<const unsigned char> head)
+{
+    if (StartsWith(head, "\xEF\xBB\xBF"))
+        head = head.subspan(3);
+    while (!head.empty() && IsAsciiSpace(static_cast<char>(head.front())))
+        head = head.subspan(1);
+    return !head.empty() && head.front() == '<';
 }
 
 ImageFormat NetpbmFormat(std::span<const unsigned char> head)
@@ -86,7 +119,7 @@ ImageFormat FromExtension(std::string_view extension)
         Entry{"pgx", ImageFormat::Pgx},   Entry{"ras", ImageFormat::SunRaster},  Entry{"sun", ImageFormat::SunRaster},
         Entry{"pnm", ImageFormat::Pnm},   Entry{"pbm", ImageFormat::Pnm},        Entry{"pgm", ImageFormat::Pnm},
         Entry{"ppm", ImageFormat::Pnm},   Entry{"pam", ImageFormat::Pam},        Entry{"png", ImageFormat::Png},
-        Entry{"ico", ImageFormat::Ico},
+        Entry{"ico", ImageFormat::Ico},   Entry{"svg", ImageFormat::Svg},        Entry{"svgz", ImageFormat::Svgz},
     };
     for (const Entry& entry : kExtensions) {
         if (entry.extension == lower)
@@ -103,6 +136,10 @@ ImageFormat DetectFormat(std::span<const unsigned char> head, std::string_view e
         if (StartsWith(head, signature.bytes))
             return signature.format;
     }
+    if (IsWebP(head))
+        return ImageFormat::WebP;
+    if (const ImageFormat media = IsoMediaFormat(head); media != ImageFormat::Unknown)
+        return media;
     if (const ImageFormat netpbm = NetpbmFormat(head); netpbm != ImageFormat::Unknown)
         return netpbm;
     if (LooksLikePcx(head))
@@ -112,6 +149,10 @@ ImageFormat DetectFormat(std::span<const unsigned char> head, std::string_view e
     // Only the formats without any signature are taken on their name's
     // word: a file called .png that holds no PNG is no supported image.
     const ImageFormat byName = FromExtension(extension);
+    if (byName == ImageFormat::Svg && StartsAsXml(head))
+        return byName;
+    if (byName == ImageFormat::Svgz && StartsWith(head, "\x1F\x8B"))
+        return byName;
     return byName == ImageFormat::Tga || byName == ImageFormat::Wbmp ? byName : ImageFormat::Unknown;
 }
 

@@ -6,7 +6,7 @@
 
 // The formats the viewer opens. Detection trusts the file's first bytes
 // where the format has a signature and the extension only for the formats
-// that have none (TGA, WBMP).
+// that have none (TGA, WBMP) or share another's (SVG is XML, SVGZ gzip).
 enum class ImageFormat {
     Unknown,
     Pdf,
@@ -27,6 +27,12 @@ enum class ImageFormat {
     Pam,       // the P7 member of the PNM family
     Png,
     Ico,
+    WebP,
+    Heif,      // HEIC and the other HEIF brands
+    Avif,
+    Jxl,       // JPEG XL, bare codestream or in its box file
+    Svg,
+    Svgz,      // SVG compressed with gzip
 };
 
 namespace ImageFormats {

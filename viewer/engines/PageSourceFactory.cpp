@@ -12,6 +12,7 @@
 #include "viewer/engines/QtReaderSource.h"
 #include "viewer/engines/RowSource.h"
 #include "viewer/engines/TiffSource.h"
+#include "viewer/engines/VipsSource.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +89,12 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
     case ImageFormat::Pdf: source = CPdfSource::Open(path, error); break;
     case ImageFormat::Jp2:
     case ImageFormat::J2k: source = CJpeg2000Source::Open(path, format, error); break;
+    case ImageFormat::WebP:
+    case ImageFormat::Heif:
+    case ImageFormat::Avif:
+    case ImageFormat::Jxl:
+    case ImageFormat::Svg:
+    case ImageFormat::Svgz: source = CVipsSource::Open(path, format, error); break;
     default: source = CMagickSource::Open(path, format, error); break;
     }
     if (source && source->PageCount() < 1) {

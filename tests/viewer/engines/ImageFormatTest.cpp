@@ -40,6 +40,14 @@ TEST(ImageFormat, SignaturesDecideWhateverTheExtensionSays)
         {"PAM", "P7\nWIDTH 4\n"s, ImageFormat::Pam},
         {"PNG", "\x89PNG\r\n\x1A\n\0\0"s, ImageFormat::Png},
         {"icon", "\0\0\1\0\1\0"s, ImageFormat::Ico},
+        {"WebP", "RIFF\x24\x08\0\0WEBPVP8L"s, ImageFormat::WebP},
+        {"AVIF", "\0\0\0\x20" "ftypavif\0\0\0\0"s, ImageFormat::Avif},
+        {"AVIF sequence", "\0\0\0\x20" "ftypavis\0\0\0\0"s, ImageFormat::Avif},
+        {"HEIC", "\0\0\0\x18" "ftypheic\0\0\0\0"s, ImageFormat::Heif},
+        {"HEIF by its structural brand", "\0\0\0\x18" "ftypmif1\0\0\0\0"s, ImageFormat::Heif},
+        {"JPEG XL codestream", "\xFF\x0A\xFA\x7F"s, ImageFormat::Jxl},
+        {"JPEG XL box file", "\0\0\0\x0CJXL \r\n\x87\n\0\0"s, ImageFormat::Jxl},
+        {"SVG without prologue", "<svg xmlns="s, ImageFormat::Svg},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Detect(c.head, "dat"), c.format) << c.name;
@@ -58,6 +66,15 @@ TEST(ImageFormat, FormatsWithoutSignatureGoByExtension)
     EXPECT_EQ(Detect("not a png"s, "png"), ImageFormat::Unknown);
     EXPECT_EQ(Detect("random bytes"s, "txt"), ImageFormat::Unknown);
     EXPECT_EQ(Detect(""s, ""), ImageFormat::Unknown);
+    // Other RIFF and ISO media files (a WAV, an MP4) are no images.
+    EXPECT_EQ(Detect("RIFF\x24\x08\0\0WAVEfmt "s, "webp"), ImageFormat::Unknown);
+    EXPECT_EQ(Detect("\0\0\0\x20" "ftypisom\0\0\0\0"s, "avif"), ImageFormat::Unknown);
+    // XML is SVG by its name; gzip is SVGZ by its name.
+    EXPECT_EQ(Detect("\xEF\xBB\xBF \n<?xml ver"s, "svg"), ImageFormat::Svg);
+    EXPECT_EQ(Detect("<?xml version"s, "xml"), ImageFormat::Unknown);
+    EXPECT_EQ(Detect("plain text"s, "svg"), ImageFormat::Unknown);
+    EXPECT_EQ(Detect("\x1F\x8B\x08\0"s, "svgz"), ImageFormat::Svgz);
+    EXPECT_EQ(Detect("\x1F\x8B\x08\0"s, "gz"), ImageFormat::Unknown);
     // "P9" and "P6" without a separator are no Netpbm headers.
     EXPECT_EQ(Detect("P9 4 4"s, "x"), ImageFormat::Unknown);
     EXPECT_EQ(Detect("P64"s, "x"), ImageFormat::Unknown);

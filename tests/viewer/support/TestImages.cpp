@@ -5,6 +5,7 @@
 
 #include <Magick++.h>
 #include <QFile>
+#include <QProcess>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -624,6 +625,45 @@ QByteArray IconHolding(const QByteArray& png)
     qToLittleEndian(static_cast<quint32>(png.size()), entry.data() + 8);
     qToLittleEndian(static_cast<quint32>(22), entry.data() + 12);
     return icon + entry + png;
+}
+
+QImage Upright(const QImage& stored, int orientation)
+{
+    const int w = stored.width();
+    const int h = stored.height();
+    const bool turned = orientation >= 5;
+    QImage shown(turned ? h : w, turned ? w : h, stored.format());
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            // Where the stored picture keeps the pixel shown at (x, y).
+            const QPoint from = [&] {
+                switch (orientation) {
+                case 2: return QPoint(w - 1 - x, y);
+                case 3: return QPoint(w - 1 - x, h - 1 - y);
+                case 4: return QPoint(x, h - 1 - y);
+                case 5: return QPoint(y, x);
+                case 6: return QPoint(y, h - 1 - x);
+                case 7: return QPoint(w - 1 - y, h - 1 - x);
+                case 8: return QPoint(w - 1 - y, x);
+                default: return QPoint(x, y);
+                }
+            }();
+            shown.setPixel(x, y, stored.pixel(from));
+        }
+    }
+    return shown;
+}
+
+bool RunTool(const QString& folder, const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.setWorkingDirectory(folder);
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    const bool ran = tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    EXPECT_TRUE(ran) << program.toStdString() << " " << arguments.join(' ').toStdString() << ": "
+                     << tool.readAll().toStdString() << tool.errorString().toStdString();
+    return ran;
 }
 
 } // namespace TestImages

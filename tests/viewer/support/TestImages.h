@@ -113,4 +113,12 @@ QByteArray IconHolding(const QByteArray& png);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray ReadBytes(const QString& path);
 
+// What a viewer shows of `stored` when its file says EXIF orientation
+// `orientation` (1 to 8): the picture turned and mirrored upright.
+QImage Upright(const QImage& stored, int orientation);
+
+// Runs one of the formats' own tools (cwebp, avifenc, exiftool, ...) in
+// `folder`; a failure of the test, with what it printed, when it fails.
+bool RunTool(const QString& folder, const QString& program, const QStringList& arguments);
+
 } // namespace TestImages

@@ -1,0 +1,228 @@
+// The formats of today's photos and drawings (WebP, AVIF, HEIF, JPEG XL,
+// SVG), each file made at test time by the format's own tool from one
+// picture, opened and compared with that picture as it should show.
+
+#include "tests/viewer/support/TestImages.h"
+
+#include "viewer/engines/PageSourceFactory.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace TestImages;
+
+// The largest channel difference between `a` and `b` at the centres of the
+// quadrants of `a`'s size: where flat colours survive lossy coding.
+int CentreError(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 1000;
+    int worst = 0;
+    for (const QPoint centre : {QPoint(1, 1), QPoint(3, 1), QPoint(1, 3), QPoint(3, 3)}) {
+        const QPoint p(centre.x() * a.width() / 4, centre.y() * a.height() / 4);
+        const QColor x = a.pixelColor(p);
+        const QColor y = b.pixelColor(p);
+        worst = std::max({worst, std::abs(x.red() - y.red()), std::abs(x.green() - y.green()),
+                          std::abs(x.blue() - y.blue()), std::abs(x.alpha() - y.alpha())});
+    }
+    return worst;
+}
+
+class PhotoFormats : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Quadrants(64, 48).save(Path("q.png"), "png")); }
+
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+    bool Tool(const QString& program, const QStringList& arguments) const
+    {
+        return RunTool(m_folder.path(), program, arguments);
+    }
+    std::unique_ptr<CPageSource> Open(const QString& name) const
+    {
+        QString error;
+        std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(name), error);
+        EXPECT_TRUE(source) << name.toStdString() << ": " << error.toStdString();
+        return source;
+    }
+    static QImage Whole(CPageSource& source, int index)
+    {
+        QString error;
+        const QSize size = source.PageSize(index);
+        QImage image = source.Render(index, size, QRect(QPoint(0, 0), size), error);
+        EXPECT_FALSE(image.isNull()) << error.toStdString();
+        return image;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(PhotoFormats, EachFormatShowsThePictureItsToolWrote)
+{
+    ASSERT_TRUE(Tool("cwebp", {"-quiet", "-lossless", "q.png", "-o", "lossless.webp"}));
+    ASSERT_TRUE(Tool("cwebp", {"-quiet", "-q", "90", "q.png", "-o", "lossy.webp"}));
+    ASSERT_TRUE(Tool("avifenc", {"--lossless", "q.png", "q.avif"}));
+    ASSERT_TRUE(Tool("heif-enc", {"-q", "95", "q.png", "-o", "q.heic"}));
+    ASSERT_TRUE(Tool("cjxl", {"-d", "0", "q.png", "q.jxl"}));
+    ASSERT_TRUE(Tool("cjxl", {"-d", "1", "q.png", "lossy.jxl"}));
+    const struct {
+        const char* file;
+        int tolerance;
+    } cases[] = {
+        {"lossless.webp", 0}, {"lossy.webp", 12}, {"q.avif", 2}, {"q.heic", 12}, {"q.jxl", 0}, {"lossy.jxl", 12},
+    };
+    const QImage expected = Quadrants(64, 48).convertToFormat(QImage::Format_ARGB32);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::unique_ptr<CPageSource> source = Open(c.file);
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->PageCount(), 1);
+        ASSERT_EQ(source->PageSize(0), QSize(64, 48));
+        EXPECT_LE(CentreError(Whole(*source, 0).convertToFormat(QImage::Format_ARGB32), expected), c.tolerance);
+        // A smaller view shrinks the page as a whole.
+        QString error;
+        const QImage half = source->Render(0, QSize(32, 24), QRect(0, 0, 32, 24), error);
+        EXPECT_LE(CentreError(half.convertToFormat(QImage::Format_ARGB32),
+                              Quadrants(32, 24).convertToFormat(QImage::Format_ARGB32)),
+                  c.tolerance + 2)
+            << error.toStdString();
+    }
+}
+
+// An animated WebP's frames are its pages, as an animated GIF's are.
+TEST_F(PhotoFormats, AnimatedWebPFramesArePages)
+{
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    QStringList arguments = {"-lossless"};
+    for (int i = 0; i < 3; ++i) {
+        QImage frame(40, 30, QImage::Format_RGB32);
+        frame.fill(colours[i]);
+        ASSERT_TRUE(frame.save(Path(QStringLiteral("f%1.png").arg(i)), "png"));
+        arguments << QStringLiteral("f%1.png").arg(i);
+    }
+    ASSERT_TRUE(Tool("img2webp", arguments << "-o" << "anim.webp"));
+    const std::unique_ptr<CPageSource> source = Open("anim.webp");
+    ASSERT_TRUE(source);
+    ASSERT_EQ(source->PageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(source->PageSize(i), QSize(40, 30));
+        EXPECT_EQ(Whole(*source, i).pixelColor(20, 15), colours[i]) << "frame " << i;
+    }
+}
+
+TEST_F(PhotoFormats, TransparencyStaysTransparent)
+{
+    QImage picture = Quadrants(64, 48).convertToFormat(QImage::Format_ARGB32);
+    {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(32, 24, 32, 24, QColor(0, 0, 0, 0));
+    }
+    ASSERT_TRUE(picture.save(Path("alpha.png"), "png"));
+    ASSERT_TRUE(Tool("cwebp", {"-quiet", "-lossless", "-exact", "alpha.png", "-o", "alpha.webp"}));
+    const std::unique_ptr<CPageSource> source = Open("alpha.webp");
+    ASSERT_TRUE(source);
+    const QImage shown = Whole(*source, 0);
+    EXPECT_TRUE(shown.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(shown.pixel(48, 36)), 0);
+    EXPECT_EQ(shown.pixelColor(16, 12), QColor(Qt::red));
+}
+
+// A WebP from a camera or a phone keeps the camera's EXIF orientation.
+TEST_F(PhotoFormats, WebPShowsUprightForEveryOrientation)
+{
+    ASSERT_TRUE(Tool("cwebp", {"-quiet", "-lossless", "q.png", "-o", "q.webp"}));
+    const QImage stored = Quadrants(64, 48);
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QString name = QStringLiteral("o%1.webp").arg(orientation);
+        ASSERT_TRUE(QFile::copy(Path("q.webp"), Path(name)));
+        ASSERT_TRUE(Tool("exiftool", {"-q", "-overwrite_original", QStringLiteral("-Orientation#=%1").arg(orientation), name}));
+        const std::unique_ptr<CPageSource> source = Open(name);
+        ASSERT_TRUE(source);
+        const QImage expected = Upright(stored, orientation).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(source->PageSize(0), expected.size());
+        EXPECT_EQ(CentreError(Whole(*source, 0).convertToFormat(QImage::Format_ARGB32), expected), 0);
+    }
+}
+
+// A drawing is drawn for the size of the view: its edges stay sharp at any
+// zoom, and a piece of a huge view is drawn alone.
+TEST_F(PhotoFormats, SvgIsDrawnSharpAtEverySize)
+{
+    const QByteArray svg = R"(<?xml version="1.0"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="64" height="48">
+  <rect x="0" y="0" width="32" height="24" fill="#ff0000"/>
+  <rect x="32" y="0" width="32" height="24" fill="#00ff00"/>
+  <rect x="0" y="24" width="32" height="24" fill="#0000ff"/>
+  <rect x="32" y="24" width="32" height="24" fill="#ffffff"/>
+</svg>
+)";
+    WriteBytes(Path("q.svg"), svg);
+    WriteBytes(Path("copy.svg"), svg);
+    ASSERT_TRUE(Tool("gzip", {"-S", "z", "copy.svg"}));
+    for (const char* name : {"q.svg", "copy.svgz"}) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<CPageSource> source = Open(name);
+        ASSERT_TRUE(source);
+        EXPECT_TRUE(source->IsScalable());
+        ASSERT_EQ(source->PageSize(0), QSize(64, 48));
+        EXPECT_EQ(CentreError(Whole(*source, 0).convertToFormat(QImage::Format_ARGB32),
+                              Quadrants(64, 48).convertToFormat(QImage::Format_ARGB32)),
+                  0);
+        // Sixteen times as large: the pixels on either side of the red and
+        // green quadrants' edge are pure, not a blend of an enlarged pixel.
+        QString error;
+        const QImage edge = source->Render(0, QSize(1024, 768), QRect(510, 100, 4, 4), error);
+        ASSERT_EQ(edge.size(), QSize(4, 4)) << error.toStdString();
+        EXPECT_EQ(edge.pixelColor(1, 1), QColor(Qt::red));
+        EXPECT_EQ(edge.pixelColor(2, 1), QColor(Qt::green));
+    }
+}
+
+// `avif` with the size its header claims (its "ispe" box) set to `side`
+// squared.
+QByteArray ClaimingSize(QByteArray avif, quint32 side)
+{
+    const qsizetype at = avif.indexOf("ispe");
+    EXPECT_GE(at, 0);
+    for (const qsizetype field : {at + 8, at + 12}) {
+        for (int i = 0; i < 4; ++i)
+            avif[field + i] = static_cast<char>(side >> (24 - 8 * i));
+    }
+    return avif;
+}
+
+TEST_F(PhotoFormats, BrokenFilesAreRefusedWithTheReason)
+{
+    ASSERT_TRUE(Tool("cwebp", {"-quiet", "-lossless", "q.png", "-o", "q.webp"}));
+    ASSERT_TRUE(Tool("avifenc", {"q.png", "q8.avif"}));
+    ASSERT_TRUE(Tool("avifenc", {"-d", "10", "q.png", "q10.avif"}));
+    // Decoded whole, a page may take no more than its share of memory:
+    // deeper samples cost the AV1 decoder twice as much.
+    WriteBytes(Path("claims8.avif"), ClaimingSize(ReadBytes(Path("q8.avif")), 9000));
+    WriteBytes(Path("claims10.avif"), ClaimingSize(ReadBytes(Path("q10.avif")), 6500));
+    WriteBytes(Path("cut.webp"), ReadBytes(Path("q.webp")).left(30));
+    WriteBytes(Path("huge.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000000" height="10"/>)");
+    WriteBytes(Path("garbage.avif"), QByteArray("\0\0\0\x18" "ftypavif\0\0\0\0avifmif1", 24) + QByteArray(100, 'x'));
+    const struct {
+        const char* file;
+        const char* words;
+    } cases[] = {
+        {"cut.webp", "the WebP data is damaged"},
+        {"huge.svg", "width of 1000000 pixels"},
+        {"garbage.avif", "the AVIF data is damaged"},
+        {"claims8.avif", "too large to show (9000 x 9000 pixels; at most 64 megapixels)"},
+        {"claims10.avif", "too large to show (6500 x 6500 pixels; at most 34 megapixels)"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(PageSourceFactory::Open(Path(c.file), error)) << c.file;
+        EXPECT_TRUE(error.contains(QLatin1String(c.words))) << c.file << ": " << error.toStdString();
+    }
+}
+
+} // namespace

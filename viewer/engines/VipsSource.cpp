@@ -1,0 +1,283 @@
+// GLib, under libvips, names members "signals", which Qt defines as a word
+// of its own: libvips comes before any Qt header.
+#include <vips/vips.h>
+
+#include "viewer/engines/VipsSource.h"
+
+#include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/RasterScaling.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace {
+
+// A file that claims more pages cannot be paged with 16-bit page numbers.
+constexpr int kMaxPages = 32767;
+
+// What the decoding of one whole raster page may take, with the codec's own
+// buffers and our copy of the page: the 1 GiB of one open, less what the
+// program holds anyway.
+constexpr int64_t kMaxDecodeBytes = int64_t{900} << 20;
+
+template<class Object>
+struct Unref {
+    void operator()(Object* object) const { g_object_unref(object); }
+};
+using ImageRef = std::unique_ptr<VipsImage, Unref<VipsImage>>;
+using SourceRef = std::unique_ptr<VipsSource, Unref<VipsSource>>;
+
+// What libvips said went wrong (its first line), taken out of its buffer.
+QString TakeVipsError()
+{
+    const QString message = QString::fromUtf8(vips_error_buffer()).trimmed();
+    vips_error_clear();
+    return message.section(QLatin1Char('\n'), 0, 0);
+}
+
+// libvips starts once for the process. Its cache of operations would keep
+// pages decoded beyond the one page each source keeps itself.
+bool StartVips(QString& error)
+{
+    static const QString failure = [] {
+        if (VIPS_INIT("skinview") != 0)
+            return QStringLiteral("the imaging library libvips did not start: ") + TakeVipsError();
+        vips_cache_set_max(0);
+        // libvips warns on the terminal about what it passes over in a file
+        // (an unknown colour box, say); the viewer shows what it can.
+        g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        return QString();
+    }();
+    error = failure;
+    return failure.isEmpty();
+}
+
+const char* FormatName(ImageFormat format)
+{
+    switch (format) {
+    case ImageFormat::WebP: return "WebP";
+    case ImageFormat::Heif: return "HEIF";
+    case ImageFormat::Avif: return "AVIF";
+    case ImageFormat::Jxl: return "JPEG XL";
+    default: return "SVG";
+    }
+}
+
+bool IsVector(ImageFormat format)
+{
+    return format == ImageFormat::Svg || format == ImageFormat::Svgz;
+}
+
+// The formats whose files hold several pictures: an animation's frames, a
+// collection's images.
+bool HasPages(ImageFormat format)
+{
+    return format == ImageFormat::WebP || format == ImageFormat::Heif || format == ImageFormat::Avif;
+}
+
+// The loader's options for page `index`.
+QByteArray PageOption(ImageFormat format, int index)
+{
+    return HasPages(format) ? "page=" + QByteArray::number(index) : QByteArray();
+}
+
+// The file as libvips reads it: by its path alone (a path given to
+// libvips's own file functions may carry options in brackets).
+SourceRef OpenSource(const QByteArray& path)
+{
+    return SourceRef(vips_source_new_from_file(path.constData()));
+}
+
+QString DamagedError(ImageFormat format)
+{
+    const QString reason = TakeVipsError();
+    const QString damaged = QStringLiteral("the %1 data is damaged").arg(QLatin1String(FormatName(format)));
+    return reason.isEmpty() ? damaged : damaged + QStringLiteral(": ") + reason;
+}
+
+// The header of page `index`; its pixels are not decoded.
+ImageRef ReadHeader(const QByteArray& path, ImageFormat format, int index)
+{
+    const SourceRef source = OpenSource(path);
+    if (!source)
+        return nullptr;
+    return ImageRef(vips_image_new_from_source(
+        source.get(), PageOption(format, index).constData(), "access", VIPS_ACCESS_SEQUENTIAL, nullptr));
+}
+
+bool HasProfile(VipsImage* header)
+{
+    return vips_image_get_typeof(header, VIPS_META_ICC_NAME) != 0;
+}
+
+// The most pixels of `header`'s page that decode within kMaxDecodeBytes,
+// from the peak memory measured per pixel for each loader: libheif with
+// its AV1 decoders holds 13 bytes a pixel (25 for more than 8 bits), with
+// HEVC 8 (10 with alpha); libjxl 7, but 38 with alpha; WebP, which is
+// decoded shrunk, needs its full size only at 100 % and more. Drawings
+// are drawn a piece at a time.
+int64_t MostPixels(ImageFormat format, VipsImage* header)
+{
+    if (IsVector(format))
+        return DecodeLimits::kMaxStreamedPixels;
+    const bool deep = vips_image_get_format(header) != VIPS_FORMAT_UCHAR;
+    const bool alpha = vips_image_hasalpha(header) != 0;
+    int64_t bytesPerPixel = 10;
+    if (format == ImageFormat::Avif)
+        bytesPerPixel = deep ? 26 : 14;
+    else if (format == ImageFormat::Heif)
+        bytesPerPixel = deep ? 24 : 12;
+    else if (format == ImageFormat::Jxl)
+        bytesPerPixel = alpha ? 40 : 8;
+    return std::min(DecodeLimits::kMaxWholeDecodePixels, kMaxDecodeBytes / bytesPerPixel);
+}
+
+QSize UprightSize(VipsImage* header)
+{
+    const QSize stored(vips_image_get_width(header), vips_image_get_height(header));
+    return vips_image_get_orientation_swap(header) ? stored.transposed() : stored;
+}
+
+// `image` as 8-bit sRGB with or without alpha, ready to be copied out.
+ImageRef Displayable(VipsImage* image)
+{
+    VipsImage* srgb = nullptr;
+    if (vips_colourspace(image, &srgb, VIPS_INTERPRETATION_sRGB, nullptr) != 0)
+        return nullptr;
+    ImageRef result(srgb);
+    if (vips_image_get_bands(result.get()) > 4) {
+        VipsImage* four = nullptr;
+        if (vips_extract_band(result.get(), &four, 0, "n", 4, nullptr) != 0)
+            return nullptr;
+        result.reset(four);
+    }
+    if (vips_image_get_format(result.get()) != VIPS_FORMAT_UCHAR) {
+        VipsImage* bytes = nullptr;
+        if (vips_cast(result.get(), &bytes, VIPS_FORMAT_UCHAR, nullptr) != 0)
+            return nullptr;
+        result.reset(bytes);
+    }
+    return result;
+}
+
+// The pixels of `image` (8-bit sRGB, 3 or 4 bands) as Qt's.
+QImage ToQImage(VipsImage* image)
+{
+    size_t bytes = 0;
+    void* pixels = vips_image_write_to_memory(image, &bytes);
+    if (!pixels)
+        return {};
+    const int width = vips_image_get_width(image);
+    const int height = vips_image_get_height(image);
+    const bool alpha = vips_image_get_bands(image) == 4;
+    const QImage wrapped(static_cast<const uchar*>(pixels), width, height, qsizetype{width} * (alpha ? 4 : 3),
+        alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    QImage converted = wrapped.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    g_free(pixels);
+    return converted;
+}
+
+} // namespace
+
+CVipsSource::CVipsSource(QByteArray path, ImageFormat format, std::vector<Page> pages)
+    : m_path(std::move(path))
+    , m_format(format)
+    , m_bVector(IsVector(format))
+    , m_pages(std::move(pages))
+{
+}
+
+std::unique_ptr<CVipsSource> CVipsSource::Open(const QString& path, ImageFormat format, QString& error)
+{
+    if (!StartVips(error))
+        return nullptr;
+    const QByteArray encoded = QFile::encodeName(path);
+    const ImageRef first = ReadHeader(encoded, format, 0);
+    if (!first) {
+        error = DamagedError(format);
+        return nullptr;
+    }
+    const int pages = HasPages(format) ? std::clamp(vips_image_get_n_pages(first.get()), 1, kMaxPages) : 1;
+    std::vector<Page> sizes;
+    sizes.reserve(static_cast<size_t>(pages));
+    for (int page = 0; page < pages; ++page) {
+        // An animation's frames share its canvas; a collection's images
+        // each have their own size.
+        const ImageRef header = page == 0 || format == ImageFormat::WebP ? nullptr : ReadHeader(encoded, format, page);
+        if (page > 0 && format != ImageFormat::WebP && !header) {
+            error = DamagedError(format);
+            return nullptr;
+        }
+        VipsImage* const described = header ? header.get() : first.get();
+        const QSize size = UprightSize(described);
+        const int64_t limit = MostPixels(format, described);
+        if (!DecodeLimits::FitsStreamedPage(size.width(), size.height())
+            || int64_t{size.width()} * size.height() > limit) {
+            error = QString::fromStdString(DecodeLimits::SizeError(size.width(), size.height(), limit));
+            return nullptr;
+        }
+        sizes.push_back({size, HasProfile(described)});
+    }
+    return std::unique_ptr<CVipsSource>(new CVipsSource(encoded, format, std::move(sizes)));
+}
+
+QImage CVipsSource::Draw(int index, QSize size, QRect clip, QString& error) const
+{
+    const SourceRef source = OpenSource(m_path);
+    if (!source) {
+        error = DamagedError(m_format);
+        return {};
+    }
+    // The thumbnail operation shrinks in the decoder where the format can
+    // (WebP's scaled decoding, SVG drawn at the size) and turns the page
+    // upright; a page with a profile has its colours brought to sRGB, one
+    // without keeps its values exactly.
+    const QByteArray page = PageOption(m_format, index);
+    VipsImage* drawn = nullptr;
+    const int failed = m_pages[static_cast<size_t>(index)].profiled
+        ? vips_thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
+              "option_string", page.constData(), "export_profile", "srgb", nullptr)
+        : vips_thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
+              "option_string", page.constData(), nullptr);
+    if (failed != 0) {
+        error = DamagedError(m_format);
+        return {};
+    }
+    ImageRef picture(drawn);
+    if (!clip.isNull()) {
+        VipsImage* piece = nullptr;
+        if (vips_crop(picture.get(), &piece, clip.x(), clip.y(), clip.width(), clip.height(), nullptr) != 0) {
+            error = DamagedError(m_format);
+            return {};
+        }
+        picture.reset(piece);
+    }
+    const ImageRef displayable = Displayable(picture.get());
+    QImage image = displayable ? ToQImage(displayable.get()) : QImage();
+    if (image.isNull())
+        error = DamagedError(m_format);
+    return image;
+}
+
+QImage CVipsSource::Render(int index, QSize size, QRect clip, QString& error)
+{
+    const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
+    if (bounded.isEmpty())
+        return {};
+    // A drawing is drawn again for each piece, only that piece.
+    if (m_bVector)
+        return Draw(index, size, bounded, error);
+    // A raster page is decoded once at the size asked, up to its own; a
+    // larger view enlarges that.
+    const QSize full = PageSize(index);
+    const bool shrinking = size.width() <= full.width() && size.height() <= full.height();
+    const QSize decoded = shrinking ? size : full;
+    if (m_cachedIndex != index || m_cachedSize != decoded) {
+        m_cachedPage = Draw(index, decoded, QRect(), error);
+        if (m_cachedPage.isNull())
+            return {};
+        m_cachedIndex = index;
+        m_cachedSize = decoded;
+    }
+    return shrinking ? m_cachedPage.copy(bounded) : RasterScaling::ScaledClip(m_cachedPage, size, clip);
+}
