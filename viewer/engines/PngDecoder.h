@@ -22,6 +22,7 @@ public:
     ~CPngDecoder() override;
 
     PixelSize Size() const override { return m_size; }
+    int Orientation() const override { return m_orientation; }
     bool Start(std::string& error) override;
     bool ReadRow(uint32_t* pixels, std::string& error) override;
 
@@ -32,6 +33,7 @@ private:
     std::string m_path;
     PixelSize m_size;
     bool m_interlaced;
+    int m_orientation = 1;
     // One stream, or one per interlace pass.
     std::vector<std::unique_ptr<CPngStream>> m_streams;
     std::vector<uint8_t> m_passRow;

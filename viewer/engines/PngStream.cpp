@@ -1,6 +1,7 @@
 #include "viewer/engines/PngStream.h"
 
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/Orientation.h"
 
 #include <csetjmp>
 
@@ -93,6 +94,12 @@ bool CPngStream::Begin(const std::string& path, std::string& error)
         return false;
     }
     m_size = {static_cast<int>(width), static_cast<int>(height)};
+    // A camera's or phone's orientation, in an eXIf chunk before the pixels.
+    png_uint_32 exifLength = 0;
+    png_bytep exif = nullptr;
+    m_orientation = png_get_eXIf_1(m_png, m_info, &exifLength, &exif) != 0 && exif
+        ? Orientations::FromExif({exif, exifLength})
+        : Orientations::kUpright;
     m_interlaced = png_get_interlace_type(m_png, m_info) != PNG_INTERLACE_NONE;
     png_set_expand(m_png);
     png_set_scale_16(m_png);

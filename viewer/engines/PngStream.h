@@ -23,6 +23,8 @@ public:
     // when the file cannot be read that far.
     bool Begin(const std::string& path, std::string& error);
     PixelSize Size() const { return m_size; }
+    // The orientation its eXIf chunk gives (Orientation.h).
+    int Orientation() const { return m_orientation; }
     bool IsInterlaced() const { return m_interlaced; }
     // The next stored row into `bgra`; `where` names it for a failure
     // ("row 3 of 10").
@@ -41,6 +43,7 @@ private:
     png_infop m_info = nullptr;
     PixelSize m_size;
     bool m_interlaced = false;
+    int m_orientation = 1;
     bool m_endOfFile = false;
     std::string m_message;  // libpng's own words for the last error
     std::string m_warning;  // and for the first warning before it

@@ -2,7 +2,9 @@
 
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/JpegFrame.h"
+#include "viewer/engines/Orientation.h"
 #include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/UprightRender.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -102,6 +104,21 @@ QString SizeError(QSize size, const QByteArray& format)
     return {};
 }
 
+// The EXIF orientation that Qt's reader reports as a transformation.
+int OrientationOf(QImageIOHandler::Transformations transformation)
+{
+    switch (transformation) {
+    case QImageIOHandler::TransformationMirror: return 2;
+    case QImageIOHandler::TransformationRotate180: return 3;
+    case QImageIOHandler::TransformationFlip: return 4;
+    case QImageIOHandler::TransformationFlipAndRotate90: return 5;
+    case QImageIOHandler::TransformationRotate90: return 6;
+    case QImageIOHandler::TransformationMirrorAndRotate90: return 7;
+    case QImageIOHandler::TransformationRotate270: return 8;
+    default: return Orientations::kUpright;
+    }
+}
+
 void LimitReaderAllocations()
 {
     static const bool once = [] {
@@ -113,10 +130,10 @@ void LimitReaderAllocations()
 
 } // namespace
 
-CQtReaderSource::CQtReaderSource(QString path, QByteArray format, bool upright, std::vector<QSize> sizes)
+CQtReaderSource::CQtReaderSource(QString path, QByteArray format, int orientation, std::vector<QSize> sizes)
     : m_path(std::move(path))
     , m_format(std::move(format))
-    , m_upright(upright)
+    , m_orientation(orientation)
     , m_sizes(std::move(sizes))
 {
 }
@@ -143,10 +160,9 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
         return nullptr;
     const int frames = format == "gif" ? std::clamp(reader.imageCount(), 1, kMaxFrames) : 1;
     // A photo whose camera recorded it turned (the EXIF orientation) shows
-    // upright; only upright JPEGs decode just their clip.
-    const bool upright = reader.transformation() == QImageIOHandler::TransformationNone;
-    return std::unique_ptr<CQtReaderSource>(
-        new CQtReaderSource(path, format, upright, std::vector<QSize>(static_cast<size_t>(frames), size)));
+    // upright.
+    return std::unique_ptr<CQtReaderSource>(new CQtReaderSource(
+        path, format, OrientationOf(reader.transformation()), std::vector<QSize>(static_cast<size_t>(frames), size)));
 }
 
 QImage CQtReaderSource::DecodeFrame(int index, QString& error)
@@ -173,23 +189,28 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
 {
     const QSize full = PageSize(index);
     const bool shrinking = size.width() <= full.width() && size.height() <= full.height();
-    if (m_format == "jpeg" && shrinking && m_upright) {
+    if (m_format != "jpeg" || !shrinking)
+        return RasterScaling::ScaledClip(DecodeFrame(index, error), size, clip);
+    // JPEG shrinks in its decoder (scaled DCT) and decodes only the clip; a
+    // photo stored turned has the matching part of it decoded and turned.
+    return RenderUpright(m_orientation, size, clip, [&](QSize storedSize, QRect storedClip) {
+        const QSize stored = Orientations::SwapsSides(m_orientation) ? full.transposed() : full;
         const CReaderComplaints complaints;
         QImageReader reader(m_path, m_format);
         reader.setDecideFormatFromContent(false);
-        const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
-        if (size != full) {
-            reader.setScaledSize(size);
+        reader.setAutoTransform(false);
+        const QRect bounded = storedClip.intersected(QRect(QPoint(0, 0), storedSize));
+        if (storedSize != stored) {
+            reader.setScaledSize(storedSize);
             reader.setScaledClipRect(bounded);
-        } else if (bounded != QRect(QPoint(0, 0), full)) {
+        } else if (bounded != QRect(QPoint(0, 0), stored)) {
             reader.setClipRect(bounded);
         }
         QImage image;
         if (!reader.read(&image)) {
             error = DecodeError(reader, m_format, complaints);
-            return {};
+            return QImage();
         }
         return image;
-    }
-    return RasterScaling::ScaledClip(DecodeFrame(index, error), size, clip);
+    });
 }

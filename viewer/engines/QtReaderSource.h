@@ -7,8 +7,8 @@
 #include <vector>
 
 // JPEG and GIF through Qt's image readers. JPEG shrinks in its decoder
-// (scaled DCT) and decodes only the clip; photos turned by their EXIF
-// orientation show upright; GIF frames come out composited onto the full
+// (scaled DCT) and decodes only the clip, also of photos turned by their
+// EXIF orientation, which show upright; GIF frames come out composited onto the full
 // canvas, as an animation shows them. Qt builds that canvas whole, so it
 // reads GIFs up to DecodeLimits::kMaxWholeDecodePixels; larger canvases
 // show their first picture through CGifDecoder.
@@ -22,12 +22,12 @@ public:
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
 
 private:
-    CQtReaderSource(QString path, QByteArray format, bool upright, std::vector<QSize> sizes);
+    CQtReaderSource(QString path, QByteArray format, int orientation, std::vector<QSize> sizes);
     QImage DecodeFrame(int index, QString& error);
 
     QString m_path;
     QByteArray m_format;
-    bool m_upright;  // shown as stored, without an orientation to apply
+    int m_orientation;  // how the stored picture turns upright (Orientation.h)
     std::vector<QSize> m_sizes;
     // The last whole frame decoded, so scrolling a zoomed page of a format
     // without clipped decoding does not decode it again.

@@ -13,6 +13,9 @@ public:
     virtual ~CRowDecoder() = default;
 
     virtual PixelSize Size() const = 0;
+    // How the stored page is turned or mirrored (an EXIF orientation, see
+    // Orientation.h).
+    virtual int Orientation() const { return 1; }
     // Whether the file stores the bottom row first.
     virtual bool IsBottomUp() const { return false; }
     // Starts (again) at the first stored row; false, with `error` set to

@@ -2,7 +2,9 @@
 
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/Orientation.h"
 #include "viewer/engines/RowShrinking.h"
+#include "viewer/engines/UprightRender.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ public:
     }
 
     PixelSize Size() const override { return m_decoder->Size(); }
+    int Orientation() const override { return m_decoder->Orientation(); }
     bool Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error) override
     {
         return RowShrinking::Shrink(*m_decoder, target, clip, output, error);
@@ -38,13 +41,19 @@ CRowSource::CRowSource(std::unique_ptr<CShrinkablePage> page)
 
 QSize CRowSource::PageSize(int) const
 {
-    const PixelSize size = m_page->Size();
+    const PixelSize size = Orientations::StoredSize(m_page->Orientation(), m_page->Size());
     return {size.width, size.height};
 }
 
-QImage CRowSource::Render(int index, QSize size, QRect clip, QString& error)
+QImage CRowSource::Render(int, QSize size, QRect clip, QString& error)
 {
-    const QSize full = PageSize(index);
+    return RenderUpright(m_page->Orientation(), size, clip,
+        [this, &error](QSize storedSize, QRect storedClip) { return RenderStored(storedSize, storedClip, error); });
+}
+
+QImage CRowSource::RenderStored(QSize size, QRect clip, QString& error)
+{
+    const QSize full(m_page->Size().width, m_page->Size().height);
     const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
     if (bounded.isEmpty()) {
         error = QStringLiteral("nothing of the page is asked for");
@@ -57,7 +66,7 @@ QImage CRowSource::Render(int index, QSize size, QRect clip, QString& error)
             error = QStringLiteral("the page is too large to enlarge");
             return {};
         }
-        const QImage whole = Render(index, full, QRect(QPoint(0, 0), full), error);
+        const QImage whole = RenderStored(full, QRect(QPoint(0, 0), full), error);
         return whole.isNull() ? QImage() : RasterScaling::ScaledClip(whole, size, clip);
     }
     QImage image(bounded.size(), QImage::Format_ARGB32_Premultiplied);

@@ -8,7 +8,8 @@
 
 // A one-page image read by one of our row decoders (PNG, BMP, Netpbm, a
 // huge GIF) or streamed through ImageMagick: every view of it, fitted or at 100 %, is decoded row by row
-// and shrunk or clipped on the way, so the page is never held whole.
+// and shrunk or clipped on the way, so the page is never held whole. A page
+// stored turned (a PNG's EXIF orientation) shows upright.
 class CRowSource final : public CPageSource {
 public:
     explicit CRowSource(std::unique_ptr<CRowDecoder> decoder);
@@ -19,5 +20,8 @@ public:
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
 
 private:
+    // The stored page, before it is turned upright.
+    QImage RenderStored(QSize size, QRect clip, QString& error);
+
     std::unique_ptr<CShrinkablePage> m_page;
 };

@@ -12,7 +12,10 @@ class CShrinkablePage {
 public:
     virtual ~CShrinkablePage() = default;
 
+    // The size as stored; Orientation() says how it is to be shown.
     virtual PixelSize Size() const = 0;
+    // How the stored page is turned or mirrored (Orientation.h).
+    virtual int Orientation() const { return 1; }
     // The part `clip` of the page shrunk to `target` (no larger than the
     // page on either side), into `output` (clip.width x clip.height pixels,
     // 0xAARRGGBB premultiplied, top row first); false, with `error` set to

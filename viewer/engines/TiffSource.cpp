@@ -2,7 +2,9 @@
 
 #include "viewer/engines/BoxDownsampler.h"
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/Orientation.h"
 #include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/UprightRender.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -36,14 +38,14 @@ QString BandError(const QString& libtiff, int top, int rows, int height)
     return QStringLiteral("the TIFF data is damaged in %1: %2").arg(where, reason);
 }
 
-// Feeds `rows` rows of a bottom-up raster (as libtiff's RGBA readers fill
-// it) that start at source row `top`, to the rows the downsampler needs.
-void FeedBottomUp(CBoxDownsampler& shrink, const std::vector<uint32_t>& raster, int width, int top, int rows)
+// Feeds `rows` rows of a raster in stored order that start at source row
+// `top`, to the rows the downsampler needs.
+void FeedRows(CBoxDownsampler& shrink, const std::vector<uint32_t>& raster, int width, int top, int rows)
 {
     const int first = std::max(top, shrink.FirstSourceRow());
     const int end = std::min(top + rows, shrink.EndSourceRow());
     for (int row = first; row < end; ++row)
-        shrink.AddRow(&raster[static_cast<size_t>(rows - 1 - (row - top)) * static_cast<size_t>(width)]);
+        shrink.AddRow(&raster[static_cast<size_t>(row - top) * static_cast<size_t>(width)]);
 }
 
 } // namespace
@@ -64,36 +66,51 @@ std::unique_ptr<CTiffSource> CTiffSource::Open(const QString& path, QString& err
     do {
         uint32_t width = 0;
         uint32_t height = 0;
+        uint16_t orientation = ORIENTATION_TOPLEFT;
         TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
         TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-        pages.push_back({TIFFCurrentDirOffset(tiff), QSize(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
-                                                             static_cast<int>(std::min<uint32_t>(height, INT32_MAX)))});
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+        const QSize stored(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
+                           static_cast<int>(std::min<uint32_t>(height, INT32_MAX)));
+        pages.push_back({TIFFCurrentDirOffset(tiff), stored, Orientations::FromTag(orientation)});
     } while (static_cast<int>(pages.size()) < kMaxPages && TIFFReadDirectory(tiff));
     file->TakeError({});  // a damaged directory after the first ends the count
     return std::unique_ptr<CTiffSource>(new CTiffSource(std::move(file), std::move(pages)));
 }
 
-QImage CTiffSource::Render(int index, QSize size, QRect clip, QString& error)
+QSize CTiffSource::PageSize(int index) const
 {
     const Page& page = m_pages[static_cast<size_t>(index)];
-    if (!DecodeLimits::FitsStreamedPage(page.size.width(), page.size.height())) {
-        error = QString::fromStdString(DecodeLimits::SizeError(page.size.width(), page.size.height()));
+    return Orientations::SwapsSides(page.orientation) ? page.stored.transposed() : page.stored;
+}
+
+QImage CTiffSource::Render(int index, QSize size, QRect clip, QString& error)
+{
+    return RenderUpright(m_pages[static_cast<size_t>(index)].orientation, size, clip,
+        [&](QSize storedSize, QRect storedClip) { return RenderStored(index, storedSize, storedClip, error); });
+}
+
+QImage CTiffSource::RenderStored(int index, QSize size, QRect clip, QString& error)
+{
+    const Page& page = m_pages[static_cast<size_t>(index)];
+    if (!DecodeLimits::FitsStreamedPage(page.stored.width(), page.stored.height())) {
+        error = QString::fromStdString(DecodeLimits::SizeError(page.stored.width(), page.stored.height()));
         return {};
     }
     if (!TIFFSetSubDirectory(m_file->Get(), page.offset)) {
         error = m_file->TakeError(QStringLiteral("the page cannot be read"));
         return {};
     }
-    const bool shrinking = size.width() <= page.size.width() && size.height() <= page.size.height();
+    const bool shrinking = size.width() <= page.stored.width() && size.height() <= page.stored.height();
     if (shrinking)
         return Shrink(size, clip, error);
-    if (!DecodeLimits::FitsPage(page.size.width(), page.size.height())) {
+    if (!DecodeLimits::FitsPage(page.stored.width(), page.stored.height())) {
         error = QStringLiteral("the page is too large to enlarge (%1 x %2 pixels)")
-                    .arg(page.size.width())
-                    .arg(page.size.height());
+                    .arg(page.stored.width())
+                    .arg(page.stored.height());
         return {};
     }
-    const QImage full = Shrink(page.size, QRect(QPoint(0, 0), page.size), error);
+    const QImage full = Shrink(page.stored, QRect(QPoint(0, 0), page.stored), error);
     return RasterScaling::ScaledClip(full, size, clip);
 }
 
@@ -107,6 +124,9 @@ QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
         return {};
     }
     const std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> ending(&decoder, &TIFFRGBAImageEnd);
+    // Rows come in stored order, unflipped: the page is turned upright
+    // afterwards, only the part that shows (see Render).
+    decoder.req_orientation = decoder.orientation;
     const int width = static_cast<int>(decoder.width);
     const int height = static_cast<int>(decoder.height);
     const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
@@ -151,7 +171,7 @@ QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
             error = BandError(m_file->TakeError({}), top, rows, height);
             return {};
         }
-        FeedBottomUp(shrink, raster, width, top, rows);
+        FeedRows(shrink, raster, width, top, rows);
     }
     if (!shrink.IsComplete()) {
         error = QStringLiteral("the page has fewer rows than it declares");

@@ -9,22 +9,27 @@
 // TIFF through libtiff. Directories are located once, when the file opens,
 // so any page is one seek away; a page is decoded a strip or a tile row at a
 // time and shrunk on the fly, so a huge page is never held whole for a small
-// view, and rows outside the clip are not decoded at all.
+// view, and rows outside the clip are not decoded at all. Pages stored
+// turned or mirrored (the Orientation tag, 1 to 8) show upright.
 class CTiffSource final : public CPageSource {
 public:
     static std::unique_ptr<CTiffSource> Open(const QString& path, QString& error);
 
     int PageCount() const override { return static_cast<int>(m_pages.size()); }
-    QSize PageSize(int index) const override { return m_pages[static_cast<size_t>(index)].size; }
+    QSize PageSize(int index) const override;
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
 
 private:
     struct Page {
         toff_t offset = 0;
-        QSize size;
+        QSize stored;
+        // Its Orientation tag (Orientation.h): how the stored page turns
+        // upright.
+        int orientation = 1;
     };
 
     CTiffSource(std::unique_ptr<CTiffFile> file, std::vector<Page> pages);
+    QImage RenderStored(int index, QSize size, QRect clip, QString& error);
     QImage Shrink(QSize size, QRect clip, QString& error);
 
     std::unique_ptr<CTiffFile> m_file;

@@ -131,21 +131,44 @@ TEST_F(PhotoFormats, TransparencyStaysTransparent)
     EXPECT_EQ(shown.pixelColor(16, 12), QColor(Qt::red));
 }
 
-// A WebP from a camera or a phone keeps the camera's EXIF orientation.
-TEST_F(PhotoFormats, WebPShowsUprightForEveryOrientation)
+// A photo from a camera or a phone keeps the camera's orientation (EXIF,
+// or TIFF's own tag, both written here by exiftool): every format shows it
+// upright, whole and in any part of any size.
+TEST_F(PhotoFormats, EveryFormatShowsUprightForEveryOrientation)
 {
-    ASSERT_TRUE(Tool("cwebp", {"-quiet", "-lossless", "q.png", "-o", "q.webp"}));
     const QImage stored = Quadrants(64, 48);
-    for (int orientation = 1; orientation <= 8; ++orientation) {
-        SCOPED_TRACE(orientation);
-        const QString name = QStringLiteral("o%1.webp").arg(orientation);
-        ASSERT_TRUE(QFile::copy(Path("q.webp"), Path(name)));
-        ASSERT_TRUE(Tool("exiftool", {"-q", "-overwrite_original", QStringLiteral("-Orientation#=%1").arg(orientation), name}));
-        const std::unique_ptr<CPageSource> source = Open(name);
-        ASSERT_TRUE(source);
-        const QImage expected = Upright(stored, orientation).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(source->PageSize(0), expected.size());
-        EXPECT_EQ(CentreError(Whole(*source, 0).convertToFormat(QImage::Format_ARGB32), expected), 0);
+    ASSERT_TRUE(stored.save(Path("q.jpg"), "jpeg", 95));
+    WriteTiff(Path("q.tif"), {{64, 48, COMPRESSION_LZW}});
+    ASSERT_TRUE(Tool("cwebp", {"-quiet", "-lossless", "q.png", "-o", "q.webp"}));
+    const struct {
+        const char* file;
+        int tolerance;
+    } formats[] = {{"q.jpg", 8}, {"q.tif", 0}, {"q.png", 0}, {"q.webp", 0}};
+    for (const auto& format : formats) {
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            SCOPED_TRACE(std::string(format.file) + " orientation " + std::to_string(orientation));
+            const QString name = QStringLiteral("o%1-%2").arg(orientation).arg(QLatin1String(format.file));
+            ASSERT_TRUE(QFile::copy(Path(format.file), Path(name)));
+            ASSERT_TRUE(Tool("exiftool", {"-q", "-overwrite_original", QStringLiteral("-Orientation#=%1").arg(orientation), name}));
+            const std::unique_ptr<CPageSource> source = Open(name);
+            ASSERT_TRUE(source);
+            const QImage expected = Upright(stored, orientation).convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(source->PageSize(0), expected.size());
+            EXPECT_LE(CentreError(Whole(*source, 0).convertToFormat(QImage::Format_ARGB32), expected), format.tolerance);
+            // Half the size, the right half only: the part that shows is the
+            // part asked for.
+            const QSize half = expected.size() / 2;
+            QString error;
+            const QImage right = source->Render(0, half, QRect(half.width() / 2, 0, half.width() - half.width() / 2, half.height()), error);
+            ASSERT_EQ(right.size(), QSize(half.width() - half.width() / 2, half.height())) << error.toStdString();
+            const QImage expectedHalf = expected.scaled(half).copy(half.width() / 2, 0, right.width(), right.height());
+            const QColor top = right.pixelColor(right.width() / 2, right.height() / 4);
+            const QColor bottom = right.pixelColor(right.width() / 2, 3 * right.height() / 4);
+            const QColor wantTop = expectedHalf.pixelColor(right.width() / 2, right.height() / 4);
+            const QColor wantBottom = expectedHalf.pixelColor(right.width() / 2, 3 * right.height() / 4);
+            EXPECT_LE(std::abs(top.red() - wantTop.red()) + std::abs(top.green() - wantTop.green()) + std::abs(top.blue() - wantTop.blue()), 3 * format.tolerance + 3);
+            EXPECT_LE(std::abs(bottom.red() - wantBottom.red()) + std::abs(bottom.green() - wantBottom.green()) + std::abs(bottom.blue() - wantBottom.blue()), 3 * format.tolerance + 3);
+        }
     }
 }
 

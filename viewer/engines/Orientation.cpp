@@ -1,0 +1,136 @@
+#include "viewer/engines/Orientation.h"
+
+#include <optional>
+
+namespace Orientations {
+namespace {
+
+constexpr uint16_t kOrientationTag = 0x0112;
+constexpr uint16_t kShortType = 3;
+
+// Little- or big-endian fields of an EXIF block, read within its bounds.
+class CExifReader {
+public:
+    explicit CExifReader(std::span<const uint8_t> bytes)
+        : m_bytes(bytes)
+    {
+    }
+    bool SetOrder()
+    {
+        if (m_bytes.size() < 8)
+            return false;
+        m_littleEndian = m_bytes[0] == 'I' && m_bytes[1] == 'I';
+        const bool bigEndian = m_bytes[0] == 'M' && m_bytes[1] == 'M';
+        return (m_littleEndian || bigEndian) && U16(2) == 42;
+    }
+    std::optional<uint32_t> U16(size_t at) const
+    {
+        if (at + 2 > m_bytes.size())
+            return std::nullopt;
+        return m_littleEndian ? uint32_t{m_bytes[at]} | uint32_t{m_bytes[at + 1]} << 8
+                              : uint32_t{m_bytes[at]} << 8 | uint32_t{m_bytes[at + 1]};
+    }
+    std::optional<uint32_t> U32(size_t at) const
+    {
+        const std::optional<uint32_t> first = U16(at);
+        const std::optional<uint32_t> second = U16(at + 2);
+        if (!first || !second)
+            return std::nullopt;
+        return m_littleEndian ? *first | *second << 16 : *first << 16 | *second;
+    }
+
+private:
+    std::span<const uint8_t> m_bytes;
+    bool m_littleEndian = true;
+};
+
+} // namespace
+
+int FromTag(uint32_t value)
+{
+    return value >= 1 && value <= 8 ? static_cast<int>(value) : kUpright;
+}
+
+int FromExif(std::span<const uint8_t> exif)
+{
+    // Some writers keep the "Exif\0\0" of a JPEG segment in front.
+    if (exif.size() >= 6 && exif[0] == 'E' && exif[1] == 'x' && exif[2] == 'i' && exif[3] == 'f' && exif[4] == 0)
+        exif = exif.subspan(6);
+    CExifReader reader(exif);
+    if (!reader.SetOrder())
+        return kUpright;
+    const std::optional<uint32_t> directory = reader.U32(4);
+    const std::optional<uint32_t> count = directory ? reader.U16(*directory) : std::nullopt;
+    if (!count)
+        return kUpright;
+    for (uint32_t i = 0; i < *count; ++i) {
+        const size_t entry = size_t{*directory} + 2 + size_t{i} * 12;
+        const std::optional<uint32_t> tag = reader.U16(entry);
+        const std::optional<uint32_t> type = reader.U16(entry + 2);
+        if (!tag || !type)
+            return kUpright;
+        if (*tag == kOrientationTag && *type == kShortType) {
+            const std::optional<uint32_t> value = reader.U16(entry + 8);
+            return value ? FromTag(*value) : kUpright;
+        }
+    }
+    return kUpright;
+}
+
+bool SwapsSides(int orientation)
+{
+    return orientation >= 5 && orientation <= 8;
+}
+
+PixelSize StoredSize(int orientation, PixelSize shown)
+{
+    return SwapsSides(orientation) ? PixelSize{shown.height, shown.width} : shown;
+}
+
+PixelRect StoredRect(int orientation, PixelSize shownSize, PixelRect shownPart)
+{
+    const PixelSize stored = StoredSize(orientation, shownSize);
+    const int left = shownPart.x;
+    const int top = shownPart.y;
+    const int right = shownPart.Right();
+    const int bottom = shownPart.Bottom();
+    switch (orientation) {
+    case 2: return PixelRect::FromEdges(stored.width - right, top, stored.width - left, bottom);
+    case 3: return PixelRect::FromEdges(stored.width - right, stored.height - bottom, stored.width - left, stored.height - top);
+    case 4: return PixelRect::FromEdges(left, stored.height - bottom, right, stored.height - top);
+    case 5: return PixelRect::FromEdges(top, left, bottom, right);
+    case 6: return PixelRect::FromEdges(top, stored.height - right, bottom, stored.height - left);
+    case 7: return PixelRect::FromEdges(stored.width - bottom, stored.height - right, stored.width - top, stored.height - left);
+    case 8: return PixelRect::FromEdges(stored.width - bottom, left, stored.width - top, right);
+    default: return shownPart;
+    }
+}
+
+void Turn(int orientation, const uint32_t* stored, PixelSize storedSize, size_t storedStride, uint32_t* shown,
+          size_t shownStride)
+{
+    const int w = storedSize.width;
+    const int h = storedSize.height;
+    const PixelSize shownSize = StoredSize(orientation, storedSize);
+    for (int y = 0; y < shownSize.height; ++y) {
+        uint32_t* row = shown + static_cast<size_t>(y) * shownStride;
+        for (int x = 0; x < shownSize.width; ++x) {
+            // Where the stored part keeps the pixel that shows at (x, y).
+            int sx = x;
+            int sy = y;
+            switch (orientation) {
+            case 2: sx = w - 1 - x; break;
+            case 3: sx = w - 1 - x; sy = h - 1 - y; break;
+            case 4: sy = h - 1 - y; break;
+            case 5: sx = y; sy = x; break;
+            case 6: sx = y; sy = h - 1 - x; break;
+            case 7: sx = w - 1 - y; sy = h - 1 - x; break;
+            case 8: sx = w - 1 - y; sy = x; break;
+            default: break;
+            }
+            row[x] = stored[static_cast<size_t>(sy) * storedStride + static_cast<size_t>(sx)];
+        }
+    }
+}
+
+} // namespace Orientations
