@@ -14,8 +14,9 @@ packages=(
   libxcb1-dev libxcb-shape0-dev
   # imaging and archives
   zlib1g-dev libpng-dev libtiff-dev libmagick++-6.q16-dev libpoppler-qt6-dev libopenjp2-7-dev
-  # WebP, HEIF, AVIF, JPEG XL and SVG, with their orientation and colour profiles
-  libvips-dev
+  # WebP, HEIF, AVIF, JPEG XL and SVG, with their orientation and colour profiles;
+  # colour profiles of the other formats
+  libvips-dev liblcms2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils openbox fonts-dejavu-core

@@ -2,6 +2,7 @@
 
 #include "base/QtPixelGeometry.h"
 #include "viewer/BusyCursor.h"
+#include "viewer/engines/ColourManagement.h"
 #include "viewer/engines/PageSource.h"
 #include "viewer/save/DocumentSaver.h"
 #include "viewer/save/TiffSplitter.h"
@@ -241,7 +242,8 @@ bool CImageViewerControl::Refresh()
     {
         const bool slow = request.Size().Area() > kSlowRenderPixels || source.IsScalable();
         CBusyCursor busy(slow ? CBusyCursor::Wait::Long : CBusyCursor::Wait::Short);
-        piece = source.Render(index, ToQSize(rendered), ToQRect(request), reason);
+        piece = ColourManagement::Render(
+            source, index, ToQSize(rendered), ToQRect(request), ColourManagement::DisplayProfile(), reason);
     }
     if (piece.isNull()) {
         Fail(QStringLiteral("Cannot show page %1 of \"%2\": %3.")

@@ -16,6 +16,11 @@ constexpr uint32_t kInfoHeaderBytes = 40;
 constexpr uint32_t kMaxHeaderBytes = 124;  // the version 5 header
 
 enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kJpeg = 4, kPng = 5, kAlphaBitFields = 6 };
+// A version 5 header says where an embedded ICC profile lies.
+constexpr uint32_t kV5HeaderBytes = 124;
+constexpr uint32_t kProfileEmbedded = 0x4D424544;  // 'MBED'
+constexpr uint32_t kMaxProfileBytes = 16 << 20;
+
 // OS/2 2.x gives compressions 3 and 4 meanings of its own.
 enum Os2Compression : uint32_t { kOs2Huffman1D = 3, kOs2Rle24 = 4 };
 
@@ -179,7 +184,20 @@ std::string CBmpDecoder::ParseHeaders()
     m_pixelOffset = dataOffset >= headerEnd ? dataOffset : headerEnd;
     if (m_pixelOffset >= m_file->Size())
         return "the file ends before the BMP's pixels begin";
+    if (infoBytes >= kV5HeaderBytes && Le32(info + 56) == kProfileEmbedded)
+        ReadProfile(kFileHeaderBytes + int64_t{Le32(info + 112)}, Le32(info + 116));
     return {};
+}
+
+void CBmpDecoder::ReadProfile(int64_t offset, uint32_t bytes)
+{
+    // A profile that is not where it is said to be is passed over: the
+    // pixels are there all the same.
+    if (bytes == 0 || bytes > kMaxProfileBytes || offset + bytes > m_file->Size())
+        return;
+    std::vector<uint8_t> profile(bytes);
+    if (m_file->Seek(offset) && m_file->Read(profile.data(), profile.size()))
+        m_profile = std::move(profile);
 }
 
 bool CBmpDecoder::Start(std::string& error)

@@ -9,7 +9,8 @@
 
 // Windows and OS/2 bitmaps, a row at a time: 1, 2, 4 and 8 bits a pixel
 // through a palette, 16, 24 and 32 bits with the usual or explicit channel
-// masks, RLE8, RLE4 and OS/2's RLE24, stored bottom-up or top-down. An RLE stream writes only
+// masks, RLE8, RLE4 and OS/2's RLE24, stored bottom-up or top-down; an ICC
+// profile embedded after a version 5 header says what their colours are. An RLE stream writes only
 // inside the page whatever its runs and moves claim; pixels it skips take
 // palette entry 0.
 class CBmpDecoder final : public CRowDecoder {
@@ -20,6 +21,7 @@ public:
 
     PixelSize Size() const override { return m_size; }
     bool IsBottomUp() const override { return m_bottomUp; }
+    std::vector<uint8_t> Profile() const override { return m_profile; }
     bool Start(std::string& error) override;
     bool ReadRow(uint32_t* pixels, std::string& error) override;
     bool SkipRows(int count, uint32_t* scratch, std::string& error) override;
@@ -36,6 +38,7 @@ public:
 private:
     explicit CBmpDecoder(std::unique_ptr<CInputFile> file);
     std::string ParseHeaders();
+    void ReadProfile(int64_t offset, uint32_t bytes);
     size_t PlainStride() const;
     bool ReadPlainRow(uint32_t* pixels);
     bool ReadRleRow(uint32_t* pixels);
@@ -50,6 +53,7 @@ private:
     std::vector<uint32_t> m_palette;  // opaque 0xFFRRGGBB
     int64_t m_pixelOffset = 0;
     std::vector<uint8_t> m_bytes;     // one stored row, or RLE palette indices
+    std::vector<uint8_t> m_profile;   // a version 5 header's embedded ICC profile
 
     int m_nextRow = 0;                // stored row that ReadRow decodes next
     // RLE state carried from row to row: where a move left the pen, how many

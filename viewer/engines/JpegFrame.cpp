@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kStartOfImage = 0xD8;
+constexpr int kApp2 = 0xE2;
 constexpr int kStartOfScan = 0xDA;
 constexpr int kBytesPerBlock = 64 * 2;  // 64 coefficients of 16 bits
 
@@ -49,6 +50,40 @@ std::optional<JpegFrame> ParseFrame(int marker, const uint8_t* data, int length)
     return frame;
 }
 
+// An ICC profile is cut into APP2 segments of "ICC_PROFILE\0", the
+// segment's number (from 1) and their count, then its bytes.
+class CIccSegments {
+public:
+    void Add(const uint8_t* data, int length)
+    {
+        constexpr char kSignature[] = "ICC_PROFILE";
+        if (length < 14 || !std::equal(kSignature, kSignature + sizeof kSignature, data))
+            return;
+        const int number = data[12];
+        const int count = data[13];
+        if (number < 1 || number > count || (m_count != 0 && count != m_count))
+            return;
+        m_count = count;
+        m_parts.resize(static_cast<size_t>(count));
+        m_parts[static_cast<size_t>(number - 1)].assign(data + 14, data + length);
+    }
+    // The profile, when every part of it came.
+    std::vector<uint8_t> Profile() const
+    {
+        std::vector<uint8_t> profile;
+        for (const std::vector<uint8_t>& part : m_parts) {
+            if (part.empty())
+                return {};
+            profile.insert(profile.end(), part.begin(), part.end());
+        }
+        return profile;
+    }
+
+private:
+    int m_count = 0;
+    std::vector<std::vector<uint8_t>> m_parts;
+};
+
 } // namespace
 
 namespace JpegFrames {
@@ -60,6 +95,7 @@ std::optional<JpegFrame> Read(const std::string& path)
     uint8_t start[2] = {};
     if (!file || !file->Read(start, 2) || start[0] != 0xFF || start[1] != kStartOfImage)
         return std::nullopt;
+    CIccSegments profile;
     for (;;) {
         int marker = file->Byte();
         if (marker != 0xFF)
@@ -77,8 +113,14 @@ std::optional<JpegFrame> Read(const std::string& path)
         uint8_t data[65536];
         if (!file->Read(data, static_cast<size_t>(length)))
             return std::nullopt;
-        if (IsFrameHeader(marker))
-            return ParseFrame(marker, data, length);
+        if (marker == kApp2)
+            profile.Add(data, length);
+        if (IsFrameHeader(marker)) {
+            std::optional<JpegFrame> frame = ParseFrame(marker, data, length);
+            if (frame)
+                frame->iccProfile = profile.Profile();
+            return frame;
+        }
     }
 }
 

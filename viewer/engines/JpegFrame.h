@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The frame header of a JPEG file, found by walking its marker segments,
-// for what libjpeg will allocate before it decodes a single pixel.
+// for what libjpeg will allocate before it decodes a single pixel, and the
+// colour profile written in front of it.
 struct JpegFrame {
     int width = 0;
     int height = 0;
@@ -13,6 +15,9 @@ struct JpegFrame {
     // The DCT coefficients of the whole image, which libjpeg keeps for a
     // progressive (or multi-scan) file however small the output it makes.
     int64_t coefficientBytes = 0;
+    // The ICC profile of its colours, put together from its APP2 segments
+    // in front of the frame header; empty when it has none.
+    std::vector<uint8_t> iccProfile;
 };
 
 namespace JpegFrames {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -21,4 +22,8 @@ public:
     virtual QImage Render(int index, QSize size, QRect clip, QString& error) = 0;
     // Whether pages stay sharp when rendered above PageSize (vector pages).
     virtual bool IsScalable() const { return false; }
+    // The ICC profile that describes the colours Render gives for page
+    // `index`; empty for sRGB, which is also what a page without one is
+    // taken to be. ColourManagement brings them to the screen's.
+    virtual QByteArray Profile(int) const { return {}; }
 };

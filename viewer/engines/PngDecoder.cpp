@@ -60,6 +60,7 @@ std::unique_ptr<CPngDecoder> CPngDecoder::Open(const std::string& path, std::str
         return nullptr;
     std::unique_ptr<CPngDecoder> decoder(new CPngDecoder(path, stream->Size(), stream->IsInterlaced()));
     decoder->m_orientation = stream->Orientation();
+    decoder->m_profile = stream->Profile();
     decoder->m_streams.push_back(std::move(stream));
     return decoder;
 }

@@ -23,6 +23,7 @@ public:
 
     PixelSize Size() const override { return m_size; }
     int Orientation() const override { return m_orientation; }
+    std::vector<uint8_t> Profile() const override { return m_profile; }
     bool Start(std::string& error) override;
     bool ReadRow(uint32_t* pixels, std::string& error) override;
 
@@ -34,6 +35,7 @@ private:
     PixelSize m_size;
     bool m_interlaced;
     int m_orientation = 1;
+    std::vector<uint8_t> m_profile;
     // One stream, or one per interlace pass.
     std::vector<std::unique_ptr<CPngStream>> m_streams;
     std::vector<uint8_t> m_passRow;

@@ -1,14 +1,45 @@
 #include "viewer/engines/PngStream.h"
 
+#include "viewer/engines/ColourTransform.h"
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/Orientation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 
 namespace {
 
 constexpr png_alloc_size_t kMaxChunkBytes = 16 << 20;
 constexpr png_uint_32 kMaxAncillaryChunks = 1000;
+
+// sRGB's white point and primaries, for a file that gives a gamma only.
+constexpr double kSrgbChromaticities[8] = {0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+constexpr double kSrgbLikeGamma = 1 / 2.2;
+
+// The colours the file's samples mean: its iCCP profile, or one made from
+// its cHRM and gAMA chunks; none for sRGB, said so or not said at all. A
+// gamma alone near sRGB's is sRGB's, as the writers that add it mean it.
+std::vector<uint8_t> ReadProfile(png_structp png, png_infop info)
+{
+    if (png_get_valid(png, info, PNG_INFO_sRGB))
+        return {};
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 length = 0;
+    if (png_get_iCCP(png, info, &name, &compression, &profile, &length) != 0 && profile)
+        return std::vector<uint8_t>(profile, profile + length);
+    double gamma = kSrgbLikeGamma;
+    const bool hasGamma = png_get_gAMA(png, info, &gamma) != 0 && gamma > 0;
+    double xy[8];
+    std::copy(std::begin(kSrgbChromaticities), std::end(kSrgbChromaticities), xy);
+    const bool hasChromaticities
+        = png_get_cHRM(png, info, &xy[0], &xy[1], &xy[2], &xy[3], &xy[4], &xy[5], &xy[6], &xy[7]) != 0;
+    if (!hasChromaticities && (!hasGamma || std::abs(gamma - kSrgbLikeGamma) < 0.01))
+        return {};
+    return ColourProfiles::FromChromaticities(xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7], gamma);
+}
 
 } // namespace
 
@@ -100,6 +131,7 @@ bool CPngStream::Begin(const std::string& path, std::string& error)
     m_orientation = png_get_eXIf_1(m_png, m_info, &exifLength, &exif) != 0 && exif
         ? Orientations::FromExif({exif, exifLength})
         : Orientations::kUpright;
+    m_profile = ReadProfile(m_png, m_info);
     m_interlaced = png_get_interlace_type(m_png, m_info) != PNG_INTERLACE_NONE;
     png_set_expand(m_png);
     png_set_scale_16(m_png);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <png.h>
 #include <string>
+#include <vector>
 
 // One reading of a PNG file through libpng, from its start: the header,
 // then stored rows as 8-bit BGRA (palettes and tRNS expanded to colour and
@@ -25,6 +26,8 @@ public:
     PixelSize Size() const { return m_size; }
     // The orientation its eXIf chunk gives (Orientation.h).
     int Orientation() const { return m_orientation; }
+    // The ICC profile of its colours (see CRowDecoder::Profile).
+    const std::vector<uint8_t>& Profile() const { return m_profile; }
     bool IsInterlaced() const { return m_interlaced; }
     // The next stored row into `bgra`; `where` names it for a failure
     // ("row 3 of 10").
@@ -44,6 +47,7 @@ private:
     PixelSize m_size;
     bool m_interlaced = false;
     int m_orientation = 1;
+    std::vector<uint8_t> m_profile;
     bool m_endOfFile = false;
     std::string m_message;  // libpng's own words for the last error
     std::string m_warning;  // and for the first warning before it

@@ -23,9 +23,8 @@ constexpr int64_t kMaxCoefficientBytes = int64_t{512} << 20;
 
 // What the JPEG's own frame header shows is wrong: a side of 0, which
 // libjpeg calls an empty image, or coefficients past memory.
-QString JpegFrameError(const QString& path)
+QString JpegFrameError(const std::optional<JpegFrame>& frame)
 {
-    const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
     if (frame && (frame->width == 0 || frame->height == 0))
         return QString::fromStdString(DecodeLimits::SizeError(frame->width, frame->height));
     if (!frame || !frame->progressive || frame->coefficientBytes <= kMaxCoefficientBytes)
@@ -146,10 +145,14 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
     reader.setDecideFormatFromContent(false);
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize size = turned ? reader.size().transposed() : reader.size();
+    QByteArray profile;
     if (format == "jpeg") {
-        error = JpegFrameError(path);
+        const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
+        error = JpegFrameError(frame);
         if (!error.isEmpty())
             return nullptr;
+        if (frame)
+            profile = QByteArray(reinterpret_cast<const char*>(frame->iccProfile.data()), static_cast<qsizetype>(frame->iccProfile.size()));
     }
     if (!reader.canRead() || !size.isValid()) {
         error = DecodeError(reader, format, complaints);
@@ -161,8 +164,10 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
     const int frames = format == "gif" ? std::clamp(reader.imageCount(), 1, kMaxFrames) : 1;
     // A photo whose camera recorded it turned (the EXIF orientation) shows
     // upright.
-    return std::unique_ptr<CQtReaderSource>(new CQtReaderSource(
+    auto source = std::unique_ptr<CQtReaderSource>(new CQtReaderSource(
         path, format, OrientationOf(reader.transformation()), std::vector<QSize>(static_cast<size_t>(frames), size)));
+    source->m_profile = std::move(profile);
+    return source;
 }
 
 QImage CQtReaderSource::DecodeFrame(int index, QString& error)

@@ -20,6 +20,7 @@ public:
     int PageCount() const override { return static_cast<int>(m_sizes.size()); }
     QSize PageSize(int index) const override { return m_sizes[static_cast<size_t>(index)]; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
+    QByteArray Profile(int) const override { return m_profile; }
 
 private:
     CQtReaderSource(QString path, QByteArray format, int orientation, std::vector<QSize> sizes);
@@ -28,6 +29,7 @@ private:
     QString m_path;
     QByteArray m_format;
     int m_orientation;  // how the stored picture turns upright (Orientation.h)
+    QByteArray m_profile;  // a JPEG's ICC profile
     std::vector<QSize> m_sizes;
     // The last whole frame decoded, so scrolling a zoomed page of a format
     // without clipped decoding does not decode it again.

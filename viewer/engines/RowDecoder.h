@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A page decoded one row at a time, in the order the file stores its rows,
 // so that a page is shown shrunk without ever being held whole. Rows come
@@ -16,6 +17,8 @@ public:
     // How the stored page is turned or mirrored (an EXIF orientation, see
     // Orientation.h).
     virtual int Orientation() const { return 1; }
+    // The ICC profile that describes its colours; empty for sRGB (or none).
+    virtual std::vector<uint8_t> Profile() const { return {}; }
     // Whether the file stores the bottom row first.
     virtual bool IsBottomUp() const { return false; }
     // Starts (again) at the first stored row; false, with `error` set to

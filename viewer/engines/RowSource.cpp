@@ -18,6 +18,7 @@ public:
 
     PixelSize Size() const override { return m_decoder->Size(); }
     int Orientation() const override { return m_decoder->Orientation(); }
+    std::vector<uint8_t> Profile() const override { return m_decoder->Profile(); }
     bool Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error) override
     {
         return RowShrinking::Shrink(*m_decoder, target, clip, output, error);
@@ -43,6 +44,12 @@ QSize CRowSource::PageSize(int) const
 {
     const PixelSize size = Orientations::StoredSize(m_page->Orientation(), m_page->Size());
     return {size.width, size.height};
+}
+
+QByteArray CRowSource::Profile(int) const
+{
+    const std::vector<uint8_t> profile = m_page->Profile();
+    return QByteArray(reinterpret_cast<const char*>(profile.data()), static_cast<qsizetype>(profile.size()));
 }
 
 QImage CRowSource::Render(int, QSize size, QRect clip, QString& error)

@@ -18,6 +18,7 @@ public:
     int PageCount() const override { return 1; }
     QSize PageSize(int) const override;
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
+    QByteArray Profile(int) const override;
 
 private:
     // The stored page, before it is turned upright.

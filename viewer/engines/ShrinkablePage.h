@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // A one-page image that is produced shrunk and clipped while it is decoded,
 // so a view of any size holds no more than the part it shows.
@@ -16,6 +17,8 @@ public:
     virtual PixelSize Size() const = 0;
     // How the stored page is turned or mirrored (Orientation.h).
     virtual int Orientation() const { return 1; }
+    // The ICC profile that describes its colours; empty for sRGB (or none).
+    virtual std::vector<uint8_t> Profile() const { return {}; }
     // The part `clip` of the page shrunk to `target` (no larger than the
     // page on either side), into `output` (clip.width x clip.height pixels,
     // 0xAARRGGBB premultiplied, top row first); false, with `error` set to

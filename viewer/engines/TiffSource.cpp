@@ -70,9 +70,14 @@ std::unique_ptr<CTiffSource> CTiffSource::Open(const QString& path, QString& err
         TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
         TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
         TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+        uint32_t profileLength = 0;
+        const char* profile = nullptr;
+        if (!TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &profileLength, &profile))
+            profile = nullptr;
         const QSize stored(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
                            static_cast<int>(std::min<uint32_t>(height, INT32_MAX)));
-        pages.push_back({TIFFCurrentDirOffset(tiff), stored, Orientations::FromTag(orientation)});
+        pages.push_back({TIFFCurrentDirOffset(tiff), stored, Orientations::FromTag(orientation),
+                         profile ? QByteArray(profile, static_cast<qsizetype>(profileLength)) : QByteArray()});
     } while (static_cast<int>(pages.size()) < kMaxPages && TIFFReadDirectory(tiff));
     file->TakeError({});  // a damaged directory after the first ends the count
     return std::unique_ptr<CTiffSource>(new CTiffSource(std::move(file), std::move(pages)));

@@ -17,6 +17,7 @@ public:
 
     int PageCount() const override { return static_cast<int>(m_pages.size()); }
     QSize PageSize(int index) const override;
+    QByteArray Profile(int index) const override { return m_pages[static_cast<size_t>(index)].profile; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
 
 private:
@@ -26,6 +27,8 @@ private:
         // Its Orientation tag (Orientation.h): how the stored page turns
         // upright.
         int orientation = 1;
+        // Its ICC profile; empty when it has none.
+        QByteArray profile;
     };
 
     CTiffSource(std::unique_ptr<CTiffFile> file, std::vector<Page> pages);

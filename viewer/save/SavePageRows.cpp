@@ -1,5 +1,6 @@
 #include "viewer/save/SavePageRows.h"
 
+#include "viewer/engines/ColourManagement.h"
 #include "viewer/engines/PageSource.h"
 
 #include <QPainter>
@@ -37,7 +38,8 @@ std::unique_ptr<CSavePageRows> CSavePageRows::Create(CPageSource& source, int in
         return std::unique_ptr<CSavePageRows>(new CSavePageRows(source, index, output, background, {}, keep));
     }
     const QSize size = output.boundedTo(source.PageSize(index));
-    QImage decoded = source.Render(index, size, QRect(QPoint(0, 0), size), error);
+    // A saved file carries no profile: its colours are sRGB.
+    QImage decoded = ColourManagement::Render(source, index, size, QRect(QPoint(0, 0), size), {}, error);
     if (decoded.isNull())
         return nullptr;
     const bool alpha = keep && decoded.hasAlphaChannel();
@@ -48,7 +50,7 @@ QImage CSavePageRows::Drawn(int top, int count, QString& error) const
 {
     const QRect band(0, top, m_output.width(), count);
     if (m_decoded.isNull())
-        return m_source.Render(m_index, m_output, band, error);
+        return ColourManagement::Render(m_source, m_index, m_output, band, {}, error);
     if (m_decoded.size() == m_output)
         return band == m_decoded.rect() ? m_decoded : m_decoded.copy(band);
     QImage drawn(band.size(), QImage::Format_ARGB32_Premultiplied);

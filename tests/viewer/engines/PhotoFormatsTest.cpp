@@ -4,9 +4,11 @@
 
 #include "tests/viewer/support/TestImages.h"
 
+#include "viewer/engines/ColourManagement.h"
 #include "viewer/engines/PageSourceFactory.h"
 
 #include <QFile>
+#include <lcms2.h>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -169,6 +171,139 @@ TEST_F(PhotoFormats, EveryFormatShowsUprightForEveryOrientation)
             EXPECT_LE(std::abs(top.red() - wantTop.red()) + std::abs(top.green() - wantTop.green()) + std::abs(top.blue() - wantTop.blue()), 3 * format.tolerance + 3);
             EXPECT_LE(std::abs(bottom.red() - wantBottom.red()) + std::abs(bottom.green() - wantBottom.green()) + std::abs(bottom.blue() - wantBottom.blue()), 3 * format.tolerance + 3);
         }
+    }
+}
+
+// An RGB profile of the given white point, primaries (CIE xy) and tone
+// curve, as lcms2 writes it.
+QByteArray RgbProfile(cmsCIExyY white, cmsCIExyYTRIPLE primaries, cmsToneCurve* curve)
+{
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(static_cast<qsizetype>(size), '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+cmsToneCurve* SrgbCurve()
+{
+    const double parameters[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    return cmsBuildParametricToneCurve(nullptr, 4, parameters);
+}
+
+// `colour` of a page tagged with `profile`, as sRGB: lcms2's own answer.
+QColor InSrgb(QColor colour, const QByteArray& profile)
+{
+    cmsHPROFILE in = cmsOpenProfileFromMem(profile.constData(), static_cast<cmsUInt32Number>(profile.size()));
+    cmsHPROFILE out = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM transform = cmsCreateTransform(in, TYPE_RGB_8, out, TYPE_RGB_8, INTENT_PERCEPTUAL, 0);
+    const uint8_t rgb[3] = {static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+                            static_cast<uint8_t>(colour.blue())};
+    uint8_t converted[3] = {};
+    cmsDoTransform(transform, rgb, converted, 1);
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(in);
+    cmsCloseProfile(out);
+    return QColor(converted[0], converted[1], converted[2]);
+}
+
+// Colours inside every gamut here, so that a profile moves each of them.
+QImage MutedQuadrants()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 32, 24, QColor(180, 60, 40));
+    painter.fillRect(32, 0, 32, 24, QColor(60, 150, 90));
+    painter.fillRect(0, 24, 32, 24, QColor(40, 70, 170));
+    painter.fillRect(32, 24, 32, 24, QColor(128, 128, 128));
+    return image;
+}
+
+// A page whose file carries an ICC profile (put in by exiftool) shows in
+// sRGB: the profile's colours, not the stored numbers. A profile whose red
+// and green primaries are swapped makes stored red show green.
+TEST_F(PhotoFormats, EmbeddedProfilesBringTheirColoursToSrgb)
+{
+    const QImage stored = MutedQuadrants();
+    ASSERT_TRUE(stored.save(Path("m.png"), "png"));
+    ASSERT_TRUE(stored.save(Path("m.jpg"), "jpeg", 100));
+    ASSERT_TRUE(stored.save(Path("m.tif"), "tiff"));
+    ASSERT_TRUE(Tool("cwebp", {"-quiet", "-lossless", "m.png", "-o", "m.webp"}));
+    const cmsCIExyY d65{0.3127, 0.3290, 1.0};
+    const struct {
+        const char* name;
+        QByteArray profile;
+    } profiles[] = {
+        {"adobe", RgbProfile(d65, {{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}}, cmsBuildGamma(nullptr, 2.19921875))},
+        {"prophoto", RgbProfile({0.3457, 0.3585, 1.0}, {{0.7347, 0.2653, 1}, {0.1596, 0.8404, 1}, {0.0366, 0.0001, 1}},
+                                cmsBuildGamma(nullptr, 1.8))},
+        {"swapped", RgbProfile(d65, {{0.30, 0.60, 1}, {0.64, 0.33, 1}, {0.15, 0.06, 1}}, SrgbCurve())},
+    };
+    const struct {
+        const char* file;
+        int tolerance;
+    } formats[] = {{"m.jpg", 6}, {"m.png", 2}, {"m.tif", 2}, {"m.webp", 2}, {"m.bmp", 2}};
+    for (const auto& profile : profiles) {
+        WriteBytes(Path(QStringLiteral("%1.icc").arg(QLatin1String(profile.name))), profile.profile);
+        for (const auto& format : formats) {
+            SCOPED_TRACE(std::string(profile.name) + " in " + format.file);
+            const QString name = QStringLiteral("%1-%2").arg(QLatin1String(profile.name), QLatin1String(format.file));
+            const QString icc = QStringLiteral("%1.icc").arg(QLatin1String(profile.name));
+            // exiftool writes no BMP; ImageMagick embeds the profile after a
+            // version 5 header.
+            if (name.endsWith(QLatin1String(".bmp"))) {
+                ASSERT_TRUE(Tool("convert", {"m.png", "-profile", icc, name}));
+            } else {
+                ASSERT_TRUE(QFile::copy(Path(format.file), Path(name)));
+                ASSERT_TRUE(Tool("exiftool", {"-q", "-overwrite_original", "-ICC_Profile<=" + icc, name}));
+            }
+            const std::unique_ptr<CPageSource> source = Open(name);
+            ASSERT_TRUE(source);
+            QString error;
+            const QImage shown = ColourManagement::Render(*source, 0, QSize(64, 48), QRect(0, 0, 64, 48), {}, error);
+            ASSERT_FALSE(shown.isNull()) << error.toStdString();
+            for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
+                const QColor want = InSrgb(stored.pixelColor(centre), profile.profile);
+                const QColor got = shown.pixelColor(centre);
+                EXPECT_LE(std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
+                                    std::abs(got.blue() - want.blue())}),
+                          format.tolerance)
+                    << "at " << centre.x() << "," << centre.y() << ": got " << got.name().toStdString() << ", want "
+                    << want.name().toStdString();
+            }
+            if (std::string_view(profile.name) == "swapped") {
+                const QColor red = shown.pixelColor(16, 12);
+                EXPECT_GT(red.green(), red.red()) << "stored red shows green";
+            }
+        }
+    }
+}
+
+// Without a profile a page keeps its numbers exactly; a PNG that gives
+// only its gamma (a gAMA chunk of 1.0: linear samples) is brightened.
+TEST_F(PhotoFormats, UntaggedPagesStayExactAndAGammaAloneCounts)
+{
+    QImage grey(16, 16, QImage::Format_RGB32);
+    grey.fill(QColor(128, 128, 128));
+    ASSERT_TRUE(grey.save(Path("plain.png"), "png"));
+    ASSERT_TRUE(grey.save(Path("linear.png"), "png"));
+    ASSERT_TRUE(Tool("exiftool", {"-q", "-overwrite_original", "-PNG:Gamma=1.0", "linear.png"}));
+    const struct {
+        const char* file;
+        QColor shown;
+    } cases[] = {{"plain.png", QColor(128, 128, 128)}, {"linear.png", QColor(188, 188, 188)}};
+    for (const auto& c : cases) {
+        const std::unique_ptr<CPageSource> source = Open(c.file);
+        ASSERT_TRUE(source);
+        QString error;
+        const QImage shown = ColourManagement::Render(*source, 0, QSize(16, 16), QRect(0, 0, 16, 16), {}, error);
+        const QColor got = shown.pixelColor(8, 8);
+        EXPECT_LE(std::abs(got.red() - c.shown.red()), c.file == std::string_view("plain.png") ? 0 : 2)
+            << c.file << ": " << got.name().toStdString();
     }
 }
 
