@@ -2,7 +2,10 @@
 
 #include "base/QtPixelGeometry.h"
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/Jp2ColourBox.h"
 #include "viewer/engines/RasterScaling.h"
+
+#include <QFile>
 
 namespace {
 
@@ -47,7 +50,12 @@ std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const QString& path, Imag
                     .arg(page.height);
         return nullptr;
     }
-    return std::unique_ptr<CJpeg2000Source>(new CJpeg2000Source(std::move(decoder), *codestream));
+    auto source = std::unique_ptr<CJpeg2000Source>(new CJpeg2000Source(std::move(decoder), *codestream));
+    if (format == ImageFormat::Jp2) {
+        const std::vector<uint8_t> profile = ReadJp2IccProfile(QFile::encodeName(path).toStdString());
+        source->m_profile = QByteArray(reinterpret_cast<const char*>(profile.data()), static_cast<qsizetype>(profile.size()));
+    }
+    return source;
 }
 
 QImage CJpeg2000Source::Render(int, QSize size, QRect clip, QString& error)

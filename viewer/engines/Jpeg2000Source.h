@@ -17,12 +17,14 @@ public:
     int PageCount() const override { return 1; }
     QSize PageSize(int) const override { return {m_codestream.page.width, m_codestream.page.height}; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
+    QByteArray Profile(int) const override { return m_profile; }
 
 private:
     CJpeg2000Source(CJpeg2000Decoder decoder, const Jpeg2000Plan::Codestream& codestream);
 
     CJpeg2000Decoder m_decoder;
     Jpeg2000Plan::Codestream m_codestream;
+    QByteArray m_profile; // a JP2 colour box's ICC profile
     // The whole page at one level, kept so that scrolling and repainting a
     // fit view do not decode again.
     int m_cachedReduce = -1;

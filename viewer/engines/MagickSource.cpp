@@ -57,7 +57,7 @@ QString WholeSizeError(const MagickCoder& coder, const MagickCore::Image& pinged
 
 } // namespace
 
-CMagickSource::CMagickSource(std::vector<QImage> pages)
+CMagickSource::CMagickSource(std::vector<Page> pages)
     : m_pages(std::move(pages))
 {
 }
@@ -118,20 +118,24 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const QString& path, ImageForma
         error = QString::fromStdString(MagickCoders::Failure(*coder, *exception));
         return nullptr;
     }
-    std::vector<QImage> pages;
+    std::vector<Page> pages;
     for (const MagickCore::Image* image = images.get(); image;
          image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr) {
         QImage page = MagickPixels::ToQImage(image, error);
         if (page.isNull())
             return nullptr;
-        pages.push_back(std::move(page));
+        const MagickCore::StringInfo* icc = MagickCore::GetImageProfile(image, "icc");
+        const QByteArray profile = icc ? QByteArray(reinterpret_cast<const char*>(MagickCore::GetStringInfoDatum(icc)),
+                                                    static_cast<qsizetype>(MagickCore::GetStringInfoLength(icc)))
+                                       : QByteArray();
+        pages.push_back({std::move(page), profile});
     }
     return std::unique_ptr<CMagickSource>(new CMagickSource(std::move(pages)));
 }
 
 QImage CMagickSource::Render(int index, QSize size, QRect clip, QString& error)
 {
-    QImage image = RasterScaling::ScaledClip(m_pages[static_cast<size_t>(index)], size, clip);
+    QImage image = RasterScaling::ScaledClip(m_pages[static_cast<size_t>(index)].image, size, clip);
     if (image.isNull())
         error = QStringLiteral("the page cannot be scaled");
     return image;

@@ -17,11 +17,17 @@ public:
     static std::unique_ptr<CPageSource> Open(const QString& path, ImageFormat format, QString& error);
 
     int PageCount() const override { return static_cast<int>(m_pages.size()); }
-    QSize PageSize(int index) const override { return m_pages[static_cast<size_t>(index)].size(); }
+    QSize PageSize(int index) const override { return m_pages[static_cast<size_t>(index)].image.size(); }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
+    QByteArray Profile(int index) const override { return m_pages[static_cast<size_t>(index)].profile; }
 
 private:
-    explicit CMagickSource(std::vector<QImage> pages);
+    struct Page {
+        QImage image;
+        QByteArray profile; // an embedded ICC profile (a Photoshop file's)
+    };
 
-    std::vector<QImage> m_pages;
+    explicit CMagickSource(std::vector<Page> pages);
+
+    std::vector<Page> m_pages;
 };

@@ -211,6 +211,30 @@ QColor InSrgb(QColor colour, const QByteArray& profile)
     return QColor(converted[0], converted[1], converted[2]);
 }
 
+// `jp2` with its colour box ("colr", inside the header box "jp2h") saying
+// `icc` (method 2) instead of a named colour space.
+QByteArray WithIccColourBox(QByteArray jp2, const QByteArray& icc)
+{
+    const auto be32 = [](const QByteArray& bytes, qsizetype at) {
+        return quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16 | quint32(quint8(bytes[at + 2])) << 8
+            | quint32(quint8(bytes[at + 3]));
+    };
+    const auto put32 = [](QByteArray& bytes, qsizetype at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    const qsizetype header = jp2.indexOf("jp2h") - 4;
+    const qsizetype colour = jp2.indexOf("colr") - 4;
+    const quint32 oldLength = be32(jp2, colour);
+    QByteArray box(8, '\0');
+    box.replace(4, 4, "colr");
+    box += QByteArray("\x02\x00\x00", 3) + icc;
+    put32(box, 0, static_cast<quint32>(box.size()));
+    jp2.replace(colour, static_cast<qsizetype>(oldLength), box);
+    put32(jp2, header, be32(jp2, header) + static_cast<quint32>(box.size()) - oldLength);
+    return jp2;
+}
+
 // Colours inside every gamut here, so that a profile moves each of them.
 QImage MutedQuadrants()
 {
@@ -246,16 +270,21 @@ TEST_F(PhotoFormats, EmbeddedProfilesBringTheirColoursToSrgb)
     const struct {
         const char* file;
         int tolerance;
-    } formats[] = {{"m.jpg", 6}, {"m.png", 2}, {"m.tif", 2}, {"m.webp", 2}, {"m.bmp", 2}};
+    } formats[] = {{"m.jpg", 6}, {"m.png", 2}, {"m.tif", 2}, {"m.webp", 2}, {"m.bmp", 2}, {"m.psd", 2}, {"m.jp2", 2}};
+    ASSERT_TRUE(Tool("convert", {"m.png", "m.jp2"}));
     for (const auto& profile : profiles) {
         WriteBytes(Path(QStringLiteral("%1.icc").arg(QLatin1String(profile.name))), profile.profile);
         for (const auto& format : formats) {
             SCOPED_TRACE(std::string(profile.name) + " in " + format.file);
             const QString name = QStringLiteral("%1-%2").arg(QLatin1String(profile.name), QLatin1String(format.file));
             const QString icc = QStringLiteral("%1.icc").arg(QLatin1String(profile.name));
-            // exiftool writes no BMP; ImageMagick embeds the profile after a
-            // version 5 header.
-            if (name.endsWith(QLatin1String(".bmp"))) {
+            // exiftool writes neither BMP nor Photoshop files; ImageMagick
+            // embeds the profile after a BMP's version 5 header and among a
+            // Photoshop file's resources. No tool here writes a JP2 with a
+            // profile: its colour box is made so by hand.
+            if (name.endsWith(QLatin1String(".jp2"))) {
+                WriteBytes(Path(name), WithIccColourBox(ReadBytes(Path(format.file)), profile.profile));
+            } else if (name.endsWith(QLatin1String(".bmp")) || name.endsWith(QLatin1String(".psd"))) {
                 ASSERT_TRUE(Tool("convert", {"m.png", "-profile", icc, name}));
             } else {
                 ASSERT_TRUE(QFile::copy(Path(format.file), Path(name)));
