@@ -1,9 +1,11 @@
 #include "app/ViewerApp.h"
 
 #include "app/CommandLine.h"
+#include "app/DisplayProfile.h"
 #include "app/ViewerDlg.h"
 #include "notifier/NotifierPageStart.h"
 #include "res/AppIcon.h"
+#include "viewer/engines/ColourManagement.h"
 
 #include <optional>
 
@@ -17,6 +19,9 @@ CViewerApp::CViewerApp(int& argc, char** argv)
 bool CViewerApp::InitInstance()
 {
     const CommandLine commandLine = ParseCommandLine(arguments());
+    // Pages show in the display's own colours where the screen says what
+    // they are.
+    ColourManagement::SetDisplayProfile(ReadDisplayProfile());
     CViewerDlg dialog;
     if (!commandLine.skinPackage.empty())
         dialog.SetStartPackage(commandLine.skinPackage);
