@@ -20,6 +20,7 @@ namespace {
 
 const QColor kBackground(0x30, 0x30, 0x33);
 const QColor kMessageText(0xE0, 0xE0, 0xE0);
+const QColor kNoteBackground(0x20, 0x20, 0x22, 0xD0);
 // Dark bars with a light rim stand out on white pages and on the dark
 // background alike.
 const QColor kTrack(0x00, 0x00, 0x00, 0x40);
@@ -69,6 +70,7 @@ void CImageViewerControl::Fail(const QString& message)
 {
     m_lastError = message;
     m_message = message;
+    m_note.clear();
     m_pieces.Clear();
     update();
 }
@@ -251,6 +253,8 @@ bool CImageViewerControl::Refresh()
                  .arg(QFileInfo(m_document.Path()).fileName(), reason));
         return false;
     }
+    // A page shown in part says so below it, without stopping the user.
+    m_note = reason;
     m_pieces.Store(index, rendered, request, std::move(piece));
     return true;
 }
@@ -320,6 +324,12 @@ void CImageViewerControl::paintEvent(QPaintEvent*)
     painter.drawImage(QRectF(ToQRect(drawing->target)), m_pieces.Piece(),
                       QRectF(source.x, source.y, source.width, source.height));
     PaintScrollBars(painter);
+    if (!m_note.isEmpty()) {
+        const QRect band(0, height() - fontMetrics().height() - 8, width(), fontMetrics().height() + 8);
+        painter.fillRect(band, kNoteBackground);
+        painter.setPen(kMessageText);
+        painter.drawText(band, Qt::AlignCenter, m_note);
+    }
 }
 
 void CImageViewerControl::resizeEvent(QResizeEvent*)

@@ -41,6 +41,7 @@ public:
     QRect DisplayedPageRect() const;                                 // widget coordinates
     QPoint ScrollOffset() const { return {m_scroll.x, m_scroll.y}; }
     QString Message() const { return m_message; }                    // shown instead of a page
+    QString Note() const { return m_note; }                          // shown below a page shown in part
     QString LastError() const { return m_lastError; }                // of the last failed call
 
 protected:
@@ -81,6 +82,8 @@ private:
     CZoomState m_zoom;
     PixelPoint m_scroll;
     QString m_message;
+    // What the view says below a page shown in part ("damaged: ...").
+    QString m_note;
     QString m_lastError;
     QString m_browseFolder;
 

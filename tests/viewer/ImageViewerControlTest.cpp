@@ -369,3 +369,36 @@ TEST_F(ViewerControl, AFileThatCannotBeOpenedLeavesAClearTextAndNoPages)
 }
 
 } // namespace
+
+namespace {
+
+// A page whose file was cut off shows the rows that are there, the view's
+// background below them, and says so beneath the page: nothing stops the
+// user. The next whole page says nothing.
+TEST_F(ViewerControl, APageCutOffShowsWhatIsThereAndSaysSo)
+{
+    QImage noise(256, 256, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1103515245 + 12345;
+            noise.setPixel(x, y, 0xFF000000 | (seed >> 8));
+        }
+    }
+    const QByteArray whole = ReadBytes(WriteImage("whole.png", noise));
+    WriteBytes(Path("cut.png"), whole.left(whole.size() / 2));
+    m_viewer.SetFileName(Path("cut.png"));
+    EXPECT_EQ(m_viewer.Message(), "");
+    EXPECT_TRUE(m_viewer.Note().startsWith("damaged: shown up to row ")) << m_viewer.Note().toStdString();
+    const QImage screen = Screen();
+    const QRect page = m_viewer.DisplayedPageRect();
+    EXPECT_NE(screen.pixel(page.center().x(), page.top() + 2), screen.pixel(page.center().x(), page.bottom() - 30))
+        << "the top rows are there";
+    EXPECT_EQ(QColor(screen.pixel(page.center().x(), page.bottom() - 30)), QColor(0x30, 0x30, 0x33))
+        << "the view's background shows where the data does not reach";
+
+    m_viewer.SetFileName(Path("whole.png"));
+    EXPECT_EQ(m_viewer.Note(), "");
+}
+
+} // namespace

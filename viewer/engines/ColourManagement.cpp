@@ -82,7 +82,11 @@ QByteArray DisplayProfile()
 
 QImage Render(CPageSource& source, int index, QSize size, QRect clip, const QByteArray& destination, QString& error)
 {
-    QImage image = source.Render(index, size, clip, error);
+    // The engine sets its words only when it has some; a page shown whole
+    // leaves none, whatever the caller's string held before.
+    QString reason;
+    QImage image = source.Render(index, size, clip, reason);
+    error = reason;
     if (image.isNull())
         return image;
     const std::shared_ptr<const CColourTransform> transform = Transforms().Get(source.Profile(index), destination);

@@ -21,6 +21,7 @@ QByteArray DisplayProfile();
 // Page `index` of `source` rendered as CPageSource::Render renders it, its
 // colours brought from the page's profile to `destination` (an ICC profile;
 // empty: sRGB). Pages in sRGB going to sRGB keep their values exactly.
+// `error` is empty after a page rendered whole, whatever it held before.
 QImage Render(CPageSource& source, int index, QSize size, QRect clip, const QByteArray& destination, QString& error);
 
 } // namespace ColourManagement

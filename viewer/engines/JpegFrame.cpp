@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kStartOfImage = 0xD8;
 constexpr int kApp2 = 0xE2;
+constexpr int kEndOfImage = 0xD9;
 constexpr int kStartOfScan = 0xDA;
 constexpr int kBytesPerBlock = 64 * 2;  // 64 coefficients of 16 bits
 
@@ -84,6 +85,23 @@ private:
     std::vector<std::vector<uint8_t>> m_parts;
 };
 
+// Whether the end-of-image marker stands near the end of the file (writers
+// may add a little after it).
+bool EndsWithEndOfImage(CInputFile& file)
+{
+    constexpr int64_t kTail = 1024;
+    const int64_t start = std::max<int64_t>(0, file.Size() - kTail);
+    uint8_t tail[kTail];
+    const auto length = static_cast<size_t>(file.Size() - start);
+    if (!file.Seek(start) || !file.Read(tail, length))
+        return true;
+    for (size_t i = 0; i + 1 < length; ++i) {
+        if (tail[i] == 0xFF && tail[i + 1] == kEndOfImage)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace JpegFrames {
@@ -117,8 +135,10 @@ std::optional<JpegFrame> Read(const std::string& path)
             profile.Add(data, length);
         if (IsFrameHeader(marker)) {
             std::optional<JpegFrame> frame = ParseFrame(marker, data, length);
-            if (frame)
+            if (frame) {
                 frame->iccProfile = profile.Profile();
+                frame->cutOff = !EndsWithEndOfImage(*file);
+            }
             return frame;
         }
     }

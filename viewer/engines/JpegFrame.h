@@ -18,6 +18,8 @@ struct JpegFrame {
     // The ICC profile of its colours, put together from its APP2 segments
     // in front of the frame header; empty when it has none.
     std::vector<uint8_t> iccProfile;
+    // No end-of-image marker near the file's end: the file was cut off.
+    bool cutOff = false;
 };
 
 namespace JpegFrames {

@@ -18,7 +18,9 @@ public:
     // Page `index` scaled to `size`, only the part `clip` of it (in the
     // scaled page's coordinates). Raster engines shrink in their decoder
     // where they can, so a big page is never held whole for a small view.
-    // A null image, with `error` set, when the page cannot be decoded.
+    // A null image, with `error` set, when the page cannot be decoded; an
+    // image with `error` set ("damaged: shown up to row 386 of 480") when
+    // its data ends or breaks part way: the rest is transparent.
     virtual QImage Render(int index, QSize size, QRect clip, QString& error) = 0;
     // Whether pages stay sharp when rendered above PageSize (vector pages).
     virtual bool IsScalable() const { return false; }

@@ -103,6 +103,31 @@ QString SizeError(QSize size, const QByteArray& format)
     return {};
 }
 
+// libjpeg decodes the rows a cut-off JPEG lacks as flat grey (128 in every
+// channel, from coefficients of nothing); those rows at the bottom are made
+// transparent, so that the view's background shows where there is no data.
+// Whether there were any.
+bool ClearMissingRows(QImage& image)
+{
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    bool cleared = false;
+    for (int y = image.height() - 1; y >= 0; --y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        if (!std::all_of(row, row + image.width(), [](uint32_t pixel) { return pixel == 0xFF808080u; }))
+            break;
+        std::fill(row, row + image.width(), 0u);
+        cleared = true;
+    }
+    return cleared;
+}
+
+// A GIF ends with its trailer, ';'; one cut off lacks it.
+bool EndsWithGifTrailer(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() > 0 && file.seek(file.size() - 1) && file.read(1) == ";";
+}
+
 // The EXIF orientation that Qt's reader reports as a transformation.
 int OrientationOf(QImageIOHandler::Transformations transformation)
 {
@@ -146,13 +171,16 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize size = turned ? reader.size().transposed() : reader.size();
     QByteArray profile;
+    bool cutOff = false;
     if (format == "jpeg") {
         const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
         error = JpegFrameError(frame);
         if (!error.isEmpty())
             return nullptr;
-        if (frame)
+        if (frame) {
             profile = QByteArray(reinterpret_cast<const char*>(frame->iccProfile.data()), static_cast<qsizetype>(frame->iccProfile.size()));
+            cutOff = frame->cutOff;
+        }
     }
     if (!reader.canRead() || !size.isValid()) {
         error = DecodeError(reader, format, complaints);
@@ -162,11 +190,14 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
     if (!error.isEmpty())
         return nullptr;
     const int frames = format == "gif" ? std::clamp(reader.imageCount(), 1, kMaxFrames) : 1;
+    if (format == "gif")
+        cutOff = !EndsWithGifTrailer(path);
     // A photo whose camera recorded it turned (the EXIF orientation) shows
     // upright.
     auto source = std::unique_ptr<CQtReaderSource>(new CQtReaderSource(
         path, format, OrientationOf(reader.transformation()), std::vector<QSize>(static_cast<size_t>(frames), size)));
     source->m_profile = std::move(profile);
+    source->m_bCutOff = cutOff;
     return source;
 }
 
@@ -194,8 +225,13 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
 {
     const QSize full = PageSize(index);
     const bool shrinking = size.width() <= full.width() && size.height() <= full.height();
-    if (m_format != "jpeg" || !shrinking)
-        return RasterScaling::ScaledClip(DecodeFrame(index, error), size, clip);
+    if (m_format != "jpeg" || !shrinking) {
+        QImage image = RasterScaling::ScaledClip(DecodeFrame(index, error), size, clip);
+        // Qt's GIF reader shows a cut-off frame as far as its data goes.
+        if (!image.isNull() && m_bCutOff)
+            error = QStringLiteral("damaged: the GIF data ends before its last rows");
+        return image;
+    }
     // JPEG shrinks in its decoder (scaled DCT) and decodes only the clip; a
     // photo stored turned has the matching part of it decoded and turned.
     return RenderUpright(m_orientation, size, clip, [&](QSize storedSize, QRect storedClip) {
@@ -216,6 +252,8 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
             error = DecodeError(reader, m_format, complaints);
             return QImage();
         }
+        if (m_bCutOff && ClearMissingRows(image))
+            error = QStringLiteral("damaged: the JPEG data ends before its last rows");
         return image;
     });
 }

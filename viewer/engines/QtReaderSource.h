@@ -30,6 +30,7 @@ private:
     QByteArray m_format;
     int m_orientation;  // how the stored picture turns upright (Orientation.h)
     QByteArray m_profile;  // a JPEG's ICC profile
+    bool m_bCutOff = false;  // a file cut off before its end
     std::vector<QSize> m_sizes;
     // The last whole frame decoded, so scrolling a zoomed page of a format
     // without clipped decoding does not decode it again.

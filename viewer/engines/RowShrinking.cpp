@@ -20,21 +20,40 @@ bool Shrink(CRowDecoder& decoder, PixelSize target, PixelRect clip, std::span<ui
     CBoxDownsampler shrink(source, target, StoredClip(target, bounded, bottomUp), output);
     if (!decoder.Start(error))
         return false;
+    // What the data does not reach stays transparent: the view's background
+    // shows there.
+    std::fill(output.begin(), output.begin() + static_cast<ptrdiff_t>(bounded.Size().Area()), 0u);
     std::vector<uint32_t> row(static_cast<size_t>(source.width));
-    if (!decoder.SkipRows(shrink.FirstSourceRow(), row.data(), error))
-        return false;
-    for (int index = shrink.FirstSourceRow(); index < shrink.EndSourceRow(); ++index) {
-        if (!decoder.ReadRow(row.data(), error))
-            return false;
-        shrink.AddRow(row.data());
+    int decoded = 0;
+    bool complete = decoder.SkipRows(shrink.FirstSourceRow(), row.data(), error);
+    if (complete)
+        decoded = shrink.FirstSourceRow();
+    for (int index = shrink.FirstSourceRow(); complete && index < shrink.EndSourceRow(); ++index) {
+        complete = decoder.ReadRow(row.data(), error);
+        if (complete) {
+            shrink.AddRow(row.data());
+            decoded = index + 1;
+        }
     }
-    if (!shrink.IsComplete()) {
+    if (complete && !shrink.IsComplete()) {
+        complete = false;
         error = "the page has fewer rows than it declares";
-        return false;
     }
+    // Not a row of the page decoded: there is nothing to show.
+    if (!complete && decoded == 0)
+        return false;
+    if (!complete)
+        error = PartialNote(decoded, source.height, bottomUp, error);
     if (bottomUp)
         TurnUpright(output, bounded.width, bounded.height);
     return true;
+}
+
+std::string PartialNote(int decoded, int height, bool bottomUp, const std::string& reason)
+{
+    const std::string rows = bottomUp ? "shown from row " + std::to_string(height - decoded + 1)
+                                      : "shown up to row " + std::to_string(decoded);
+    return "damaged: " + rows + " of " + std::to_string(height) + " (" + reason + ")";
 }
 
 PixelRect StoredClip(PixelSize target, PixelRect clip, bool bottomUp)

@@ -82,11 +82,9 @@ QImage CRowSource::RenderStored(QSize size, QRect clip, QString& error)
         return {};
     }
     std::string reason;
-    if (!m_page->Shrink({size.width(), size.height()}, {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
-                        {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)},
-                        reason)) {
-        error = QString::fromStdString(reason);
-        return {};
-    }
-    return image;
+    const bool shown = m_page->Shrink({size.width(), size.height()}, {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
+        {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)}, reason);
+    // A page shown in part comes with the words that say so.
+    error = QString::fromStdString(reason);
+    return shown ? image : QImage();
 }

@@ -22,6 +22,8 @@ public:
     // The part `clip` of the page shrunk to `target` (no larger than the
     // page on either side), into `output` (clip.width x clip.height pixels,
     // 0xAARRGGBB premultiplied, top row first); false, with `error` set to
-    // what is wrong with the file, when decoding fails.
+    // what is wrong with the file, when decoding fails. Where the data ends
+    // part way, true with `error` saying which rows show (see
+    // RowShrinking::Shrink).
     virtual bool Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error) = 0;
 };

@@ -4,6 +4,7 @@
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/Orientation.h"
 #include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/RowShrinking.h"
 #include "viewer/engines/UprightRender.h"
 
 #include <QRegularExpression>
@@ -142,6 +143,9 @@ QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
         error = QStringLiteral("not enough memory for the page");
         return {};
     }
+    // What the strips do not reach stays transparent: the view's background
+    // shows there.
+    image.fill(Qt::transparent);
     CBoxDownsampler shrink({width, height}, {size.width(), size.height()},
                            {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
                            {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)},
@@ -173,14 +177,17 @@ QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
         decoder.row_offset = top;
         decoder.col_offset = 0;
         if (!TIFFRGBAImageGet(&decoder, raster.data(), decoder.width, static_cast<uint32_t>(rows))) {
+            // The strips before this band are shown; with none, nothing is.
             error = BandError(m_file->TakeError({}), top, rows, height);
-            return {};
+            if (top == 0)
+                return {};
+            error = QString::fromStdString(RowShrinking::PartialNote(top, height, false, error.toStdString()));
+            return image;
         }
         FeedRows(shrink, raster, width, top, rows);
     }
-    if (!shrink.IsComplete()) {
-        error = QStringLiteral("the page has fewer rows than it declares");
-        return {};
-    }
+    if (!shrink.IsComplete())
+        error = QString::fromStdString(RowShrinking::PartialNote(
+            height, height, false, "the page has fewer rows than it declares"));
     return image;
 }

@@ -40,7 +40,8 @@ std::unique_ptr<CSavePageRows> CSavePageRows::Create(CPageSource& source, int in
     const QSize size = output.boundedTo(source.PageSize(index));
     // A saved file carries no profile: its colours are sRGB.
     QImage decoded = ColourManagement::Render(source, index, size, QRect(QPoint(0, 0), size), {}, error);
-    if (decoded.isNull())
+    // A page shown in part is not saved as if it were whole.
+    if (decoded.isNull() || !error.isEmpty())
         return nullptr;
     const bool alpha = keep && decoded.hasAlphaChannel();
     return std::unique_ptr<CSavePageRows>(new CSavePageRows(source, index, output, background, std::move(decoded), alpha));
@@ -69,7 +70,7 @@ QImage CSavePageRows::Drawn(int top, int count, QString& error) const
 QImage CSavePageRows::Rows(int top, int count, QString& error)
 {
     const QImage drawn = Drawn(top, count, error);
-    if (drawn.isNull())
+    if (drawn.isNull() || !error.isEmpty())
         return {};
     // Every format is written with 8 bits per channel, whatever depth the
     // source had.

@@ -249,3 +249,103 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
 }
 
 } // namespace
+
+namespace {
+
+// `picture`'s green channel as a grey TIFF of strips of 16 rows, written
+// as scanners do: the directory first, then the strips, so that a file cut
+// off keeps its directory and its first strips.
+QByteArray GreyStripsTiff(const QImage& picture)
+{
+    const quint32 width = static_cast<quint32>(picture.width());
+    const quint32 height = static_cast<quint32>(picture.height());
+    constexpr quint32 kRows = 16;
+    const quint32 strips = (height + kRows - 1) / kRows;
+    const auto u16 = [](QByteArray& bytes, quint32 value) {
+        bytes.append(static_cast<char>(value & 0xFF));
+        bytes.append(static_cast<char>(value >> 8 & 0xFF));
+    };
+    const auto u32 = [&](QByteArray& bytes, quint32 value) {
+        u16(bytes, value & 0xFFFF);
+        u16(bytes, value >> 16);
+    };
+    const struct {
+        quint16 tag;
+        quint32 count;
+        quint32 value;
+    } entries[] = {{256, 1, width}, {257, 1, height}, {258, 1, 8}, {259, 1, 1}, {262, 1, 1},
+                   {273, strips, 0}, {277, 1, 1}, {278, 1, kRows}, {279, strips, 0}};
+    const quint32 directoryEnd = 8 + 2 + 12 * std::size(entries) + 4;
+    const quint32 offsets = directoryEnd;
+    const quint32 counts = offsets + 4 * strips;
+    const quint32 data = counts + 4 * strips;
+    QByteArray file("II*\0", 4);
+    u32(file, 8);
+    u16(file, static_cast<quint32>(std::size(entries)));
+    for (const auto& entry : entries) {
+        u16(file, entry.tag);
+        u16(file, 4); // LONG
+        u32(file, entry.count);
+        u32(file, entry.tag == 273 ? offsets : entry.tag == 279 ? counts : entry.value);
+    }
+    u32(file, 0);
+    for (quint32 i = 0; i < strips; ++i)
+        u32(file, data + i * kRows * width);
+    for (quint32 i = 0; i < strips; ++i)
+        u32(file, std::min(kRows, height - i * kRows) * width);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            file.append(static_cast<char>(qGreen(picture.pixel(x, y))));
+    }
+    return file;
+}
+
+// A file cut off part way (a download that stopped) shows the rows that
+// are there, the rest transparent so that the view's background shows, and
+// says so; other viewers show the same.
+TEST_F(EngineDamage, CutOffFilesShowTheRowsThatAreThere)
+{
+    // Noise makes every row cost bytes, so that a cut at two thirds of the
+    // file leaves about two thirds of the rows (a PNG's compressed rows come
+    // in chunks of 8 KB, of which only whole ones are read).
+    QImage picture(256, 256, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            seed = seed * 1103515245 + 12345;
+            picture.setPixel(x, y, 0xFF000000 | (seed >> 8));
+        }
+    }
+    ASSERT_TRUE(picture.save(Path("whole.png"), "png"));
+    ASSERT_TRUE(picture.save(Path("whole.jpg"), "jpeg", 95));
+    ASSERT_TRUE(picture.save(Path("whole.bmp"), "bmp"));
+    ASSERT_TRUE(picture.save(Path("whole.ppm"), "ppm"));
+    WriteBytes(Path("whole.tif"), GreyStripsTiff(picture));
+    WriteWithMagick(Path("whole.gif"), "GIF", {picture});
+    const struct {
+        const char* file;
+        bool bottomUp; // the rows that are there are the bottom ones
+        bool transparentRest = true; // Qt's GIF reader fills the rest itself
+    } cases[] = {{"whole.png", false}, {"whole.jpg", false}, {"whole.bmp", true}, {"whole.ppm", false}, {"whole.tif", false},
+                 {"whole.gif", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray whole = ReadBytes(Path(c.file));
+        const QString cut = QStringLiteral("cut-") + QLatin1String(c.file);
+        WriteBytes(Path(cut), whole.left(whole.size() * 2 / 3));
+        QString error;
+        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(cut), error);
+        ASSERT_TRUE(source) << error.toStdString();
+        const QImage shown = source->Render(0, QSize(256, 256), QRect(0, 0, 256, 256), error);
+        ASSERT_FALSE(shown.isNull()) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QLatin1String("damaged: "))) << error.toStdString();
+        const QPoint there(128, c.bottomUp ? 250 : 5);
+        const QPoint missing(128, c.bottomUp ? 5 : 250);
+        EXPECT_EQ(qAlpha(shown.pixel(there)), 255);
+        if (c.transparentRest) {
+            EXPECT_EQ(qAlpha(shown.pixel(missing)), 0) << "where the data does not reach, the background shows";
+        }
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "viewer/engines/RowShrinking.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -108,7 +109,7 @@ Pixels DecodeAll(CRowDecoder& decoder, std::string& error)
     Pixels pixels(static_cast<size_t>(size.Area()));
     if (!RowShrinking::Shrink(decoder, size, {0, 0, size.width, size.height}, pixels, error))
         return {};
-    return pixels;
+    return pixels;  // with `error` saying so when only part of it could be decoded
 }
 
 template <typename Decoder>
@@ -230,8 +231,6 @@ TEST(BmpDecoder, FailuresNameWhatIsWrong)
         {"RLE8 on 24 bits", MakeBmp({3, 2, 24, 1}, row), "RLE8"},
         {"top-down RLE", MakeBmp({3, -2, 8, 1, kPalette}, {0, 1}), "top-down"},
         {"embedded PNG", MakeBmp({3, 2, 0, 5}, row), "PNG"},
-        {"rows cut short", MakeBmp({3, 2, 8, 0, kPalette}, row), "ends inside row 1 of 2"},
-        {"an RLE stream cut short", MakeBmp({3, 2, 8, 1, kPalette}, {3, 1, 0, 0, 3}), "ends inside row 1 of 2"},
         {"no pixels", MakeBmp({3, 2, 8, 0, kPalette}, {}), "ends before the BMP's pixels"},
         {"header cut short", Bytes{'B', 'M', 0, 0}, "ends inside the BMP header"},
         {"OS/2 Huffman 1D", MakeBmp({3, 2, 1, 3, {0, 0xFFFFFF}, {}, 64}, row), "OS/2 bitmap compressed with Huffman 1D"},
@@ -307,8 +306,6 @@ TEST(PnmDecoder, FailuresNameWhatIsWrong)
         {"width 0", Text("P6\n0 2\n255\n"), "declares a width of 0"},
         {"a bomb", Text("P6\n200000 2\n255\n"), "declares a width of 200000"},
         {"maximum 0", Text("P5\n2 2\n0\n"), "maximum value of 0"},
-        {"rows cut short", Text("P5\n2 2\n255\n", Bytes{1, 2, 3}), "ends inside row 2 of 2"},
-        {"a word among the samples", Text("P2\n2 2\n255\n1 2\nthree 4\n"), "row 2 of 2 holds something other"},
         {"header cut short", Text("P6\n2"), "ends inside the Netpbm header"},
         {"a word for the height", Text("P6\n2 x\n255\n"), "height is not a number"},
         {"PAM of depth 5", Text("P7\nWIDTH 2\nHEIGHT 2\nDEPTH 5\nMAXVAL 255\nENDHDR\n"), "depth of 5"},
@@ -319,6 +316,35 @@ TEST(PnmDecoder, FailuresNameWhatIsWrong)
         std::string error;
         EXPECT_TRUE(Decode<CPnmDecoder>(c.file, error).empty()) << c.name;
         EXPECT_NE(error.find(c.words), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+// A page whose data ends or breaks part way shows the rows that were
+// decoded, the rest transparent, and says which rows show and why no more.
+TEST(RowDecoders, PagesThatEndPartWayShowTheRowsThatAreThere)
+{
+    constexpr uint32_t kNone = 0;
+    const Bytes bmpRow = {1, 2, 3, 0};
+    struct Case {
+        const char* name;
+        std::function<Pixels(std::string&)> decode;
+        Pixels page;
+        const char* note;
+    } const cases[] = {
+        {"BMP rows cut short", [&](std::string& e) { return Decode<CBmpDecoder>(MakeBmp({3, 2, 8, 0, kPalette}, bmpRow), e); },
+         {kNone, kNone, kNone, kRed, kGreen, kBlue}, "damaged: shown from row 2 of 2 (the file ends inside row 1 of 2)"},
+        {"an RLE stream cut short",
+         [&](std::string& e) { return Decode<CBmpDecoder>(MakeBmp({3, 2, 8, 1, kPalette}, {3, 1, 0, 0, 3}), e); },
+         {kNone, kNone, kNone, kRed, kRed, kRed}, "damaged: shown from row 2 of 2 (the file ends inside row 1 of 2)"},
+        {"PGM rows cut short", [](std::string& e) { return Decode<CPnmDecoder>(Text("P5\n2 2\n255\n", Bytes{1, 2, 3}), e); },
+         {0xFF010101, 0xFF020202, kNone, kNone}, "damaged: shown up to row 1 of 2 (the file ends inside row 2 of 2)"},
+        {"a word among the samples", [](std::string& e) { return Decode<CPnmDecoder>(Text("P2\n2 2\n255\n1 2\nthree 4\n"), e); },
+         {0xFF010101, 0xFF020202, kNone, kNone}, "damaged: shown up to row 1 of 2 (row 2 of 2 holds something other"},
+    };
+    for (const Case& c : cases) {
+        std::string note;
+        EXPECT_EQ(c.decode(note), c.page) << c.name;
+        EXPECT_EQ(note.rfind(c.note, 0), 0u) << c.name << ": " << note;
     }
 }
 
