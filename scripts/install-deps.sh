@@ -27,6 +27,8 @@ packages=(
   zip unzip python3 libtiff-tools libvips-tools imagemagick-6.q16 locales
   # the formats' own tools, which make the test pictures
   webp libavif-bin libheif-examples libjxl-tools libimage-exiftool-perl
+  # Ghostscript's colour profiles, for a CMYK test picture
+  libgs-common
   # validators of the installed desktop entry and AppStream description
   desktop-file-utils appstream
   # fuzzing

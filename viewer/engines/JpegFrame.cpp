@@ -31,6 +31,7 @@ std::optional<JpegFrame> ParseFrame(int marker, const uint8_t* data, int length)
     frame.height = data[1] << 8 | data[2];
     frame.width = data[3] << 8 | data[4];
     const int components = data[5];
+    frame.components = components;
     if (length < 6 + 3 * components)
         return std::nullopt;
     // Progressive (C2, C6, CA, CE) frames keep every coefficient.

@@ -4,6 +4,7 @@
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/GifDecoder.h"
 #include "viewer/engines/ImageFormat.h"
+#include "viewer/engines/JpegFrame.h"
 #include "viewer/engines/Jpeg2000Source.h"
 #include "viewer/engines/MagickSource.h"
 #include "viewer/engines/PdfSource.h"
@@ -44,6 +45,12 @@ std::unique_ptr<CPageSource> OpenGif(const QString& path, QString& error)
     return CQtReaderSource::Open(path, "gif", error);
 }
 
+bool IsCmykJpeg(const QString& path)
+{
+    const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
+    return frame && frame->components == 4;
+}
+
 } // namespace
 
 namespace PageSourceFactory {
@@ -79,7 +86,12 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
     case ImageFormat::Unknown:
         error = QStringLiteral("it is not an image of a supported format");
         return nullptr;
-    case ImageFormat::Jpeg: source = CQtReaderSource::Open(path, "jpeg", error); break;
+    case ImageFormat::Jpeg:
+        // Qt's reader turns CMYK into RGB by rule of thumb; libvips goes by
+        // the file's CMYK profile (or a standard one).
+        source = IsCmykJpeg(path) ? std::unique_ptr<CPageSource>(CVipsSource::Open(path, format, error))
+                                  : CQtReaderSource::Open(path, "jpeg", error);
+        break;
     case ImageFormat::Png: source = OpenRows<CPngDecoder>(path, error); break;
     case ImageFormat::Bmp: source = OpenRows<CBmpDecoder>(path, error); break;
     case ImageFormat::Gif: source = OpenGif(path, error); break;

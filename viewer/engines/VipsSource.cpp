@@ -59,6 +59,7 @@ const char* FormatName(ImageFormat format)
     case ImageFormat::Heif: return "HEIF";
     case ImageFormat::Avif: return "AVIF";
     case ImageFormat::Jxl: return "JPEG XL";
+    case ImageFormat::Jpeg: return "JPEG";
     default: return "SVG";
     }
 }
@@ -108,6 +109,43 @@ ImageRef ReadHeader(const QByteArray& path, ImageFormat format, int index)
 bool HasProfile(VipsImage* header)
 {
     return vips_image_get_typeof(header, VIPS_META_ICC_NAME) != 0;
+}
+
+bool IsCmyk(VipsImage* header)
+{
+    return vips_image_get_interpretation(header) == VIPS_INTERPRETATION_CMYK;
+}
+
+// A CMYK page (a JPEG for print) at `size`, upright, its colours brought to
+// sRGB by its own profile, or by a standard press profile where it has
+// none. libvips's thumbnail operation ignores the page's own CMYK profile,
+// so this is done step by step: shrunk in the decoder by a power of two,
+// transformed, then scaled to the size.
+ImageRef DrawCmyk(VipsSource* source, QSize page, QSize size)
+{
+    int shrink = 1;
+    while (shrink < 8 && page.width() / (shrink * 2) >= size.width() && page.height() / (shrink * 2) >= size.height())
+        shrink *= 2;
+    VipsImage* loaded = vips_image_new_from_source(source, "", "shrink", shrink, "access", VIPS_ACCESS_SEQUENTIAL, nullptr);
+    if (!loaded)
+        return nullptr;
+    ImageRef image(loaded);
+    VipsImage* upright = nullptr;
+    if (vips_autorot(image.get(), &upright, nullptr) != 0)
+        return nullptr;
+    image.reset(upright);
+    VipsImage* srgb = nullptr;
+    if (vips_icc_transform(image.get(), &srgb, "srgb", "embedded", TRUE, "input_profile", "cmyk", "intent",
+            VIPS_INTENT_PERCEPTUAL, nullptr) != 0)
+        return nullptr;
+    image.reset(srgb);
+    VipsImage* scaled = nullptr;
+    const double across = static_cast<double>(size.width()) / vips_image_get_width(image.get());
+    const double down = static_cast<double>(size.height()) / vips_image_get_height(image.get());
+    if (vips_resize(image.get(), &scaled, across, "vscale", down, nullptr) != 0)
+        return nullptr;
+    image.reset(scaled);
+    return image;
 }
 
 // The most pixels of `header`'s page that decode within kMaxDecodeBytes,
@@ -216,7 +254,7 @@ std::unique_ptr<CVipsSource> CVipsSource::Open(const QString& path, ImageFormat 
             error = QString::fromStdString(DecodeLimits::SizeError(size.width(), size.height(), limit));
             return nullptr;
         }
-        sizes.push_back({size, HasProfile(described)});
+        sizes.push_back({size, HasProfile(described), IsCmyk(described)});
     }
     return std::unique_ptr<CVipsSource>(new CVipsSource(encoded, format, std::move(sizes)));
 }
@@ -228,31 +266,30 @@ QImage CVipsSource::Draw(int index, QSize size, QRect clip, QString& error) cons
         error = DamagedError(m_format);
         return {};
     }
-    // The thumbnail operation shrinks in the decoder where the format can
-    // (WebP's scaled decoding, SVG drawn at the size) and turns the page
-    // upright; a page with a profile has its colours brought to sRGB, one
-    // without keeps its values exactly.
-    const QByteArray page = PageOption(m_format, index);
-    VipsImage* drawn = nullptr;
-    const int failed = m_pages[static_cast<size_t>(index)].profiled
-        ? vips_thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
-              "option_string", page.constData(), "export_profile", "srgb", nullptr)
-        : vips_thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
-              "option_string", page.constData(), nullptr);
-    if (failed != 0) {
-        error = DamagedError(m_format);
-        return {};
+    const Page& page = m_pages[static_cast<size_t>(index)];
+    ImageRef picture;
+    if (page.cmyk) {
+        picture = DrawCmyk(source.get(), page.size, size);
+    } else {
+        // The thumbnail operation shrinks in the decoder where the format
+        // can (WebP's scaled decoding, SVG drawn at the size) and turns the
+        // page upright; a page with a profile has its colours brought to
+        // sRGB, one without keeps its values exactly.
+        const QByteArray option = PageOption(m_format, index);
+        VipsImage* drawn = nullptr;
+        const int failed = page.profiled
+            ? vips_thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
+                  "option_string", option.constData(), "export_profile", "srgb", nullptr)
+            : vips_thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
+                  "option_string", option.constData(), nullptr);
+        if (failed == 0)
+            picture.reset(drawn);
     }
-    ImageRef picture(drawn);
-    if (!clip.isNull()) {
+    if (picture && !clip.isNull()) {
         VipsImage* piece = nullptr;
-        if (vips_crop(picture.get(), &piece, clip.x(), clip.y(), clip.width(), clip.height(), nullptr) != 0) {
-            error = DamagedError(m_format);
-            return {};
-        }
-        picture.reset(piece);
+        picture.reset(vips_crop(picture.get(), &piece, clip.x(), clip.y(), clip.width(), clip.height(), nullptr) == 0 ? piece : nullptr);
     }
-    const ImageRef displayable = Displayable(picture.get());
+    const ImageRef displayable = picture ? Displayable(picture.get()) : nullptr;
     QImage image = displayable ? ToQImage(displayable.get()) : QImage();
     if (image.isNull())
         error = DamagedError(m_format);
