@@ -16,7 +16,7 @@ packages=(
   zlib1g-dev libpng-dev libtiff-dev libmagick++-6.q16-dev libpoppler-qt6-dev libopenjp2-7-dev
   # WebP, HEIF, AVIF, JPEG XL and SVG, with their orientation and colour profiles;
   # colour profiles of the other formats
-  libvips-dev liblcms2-dev
+  libvips-dev liblcms2-dev libheif-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils openbox fonts-dejavu-core

@@ -64,7 +64,7 @@ TEST(DisplayProfile, PagesShowInTheColoursOfTheDisplaysProfile)
     // A display whose red and green primaries are swapped shows sRGB red
     // when driven green.
     PublishDisplayProfile(display,
-        ColourProfiles::FromChromaticities(0.3127, 0.3290, 0.30, 0.60, 0.64, 0.33, 0.15, 0.06, 1 / 2.2));
+        ColourProfiles::FromChromaticities({0.3127, 0.3290, 0.30, 0.60, 0.64, 0.33, 0.15, 0.06}, 1 / 2.2));
     const QColor onSwapped = ShownRed(folder.filePath("red.png"));
     PublishDisplayProfile(display, {});
     const QColor onSrgb = ShownRed(folder.filePath("red.png"));

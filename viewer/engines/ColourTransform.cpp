@@ -96,17 +96,18 @@ void CColourTransform::Apply(uint32_t* pixels, size_t count, bool premultiplied)
 
 namespace ColourProfiles {
 
-std::vector<uint8_t> FromChromaticities(double whiteX, double whiteY, double redX, double redY, double greenX,
-    double greenY, double blueX, double blueY, double encodingGamma)
+std::vector<uint8_t> FromChromaticities(const Chromaticities& xy, double encodingGamma)
 {
     QuietenLcms();
-    if (encodingGamma <= 0 || whiteY <= 0)
+    if (encodingGamma < 0 || xy.whiteY <= 0)
         return {};
-    const cmsCIExyY white { whiteX, whiteY, 1.0 };
-    const cmsCIExyYTRIPLE primaries { { redX, redY, 1.0 }, { greenX, greenY, 1.0 }, { blueX, blueY, 1.0 } };
-    // The samples were encoded with `encodingGamma`; the profile's curve
-    // decodes them.
-    cmsToneCurve* curve = cmsBuildGamma(nullptr, 1.0 / encodingGamma);
+    const cmsCIExyY white { xy.whiteX, xy.whiteY, 1.0 };
+    const cmsCIExyYTRIPLE primaries { { xy.redX, xy.redY, 1.0 }, { xy.greenX, xy.greenY, 1.0 }, { xy.blueX, xy.blueY, 1.0 } };
+    // The profile's curve decodes the samples: sRGB's piecewise curve
+    // (IEC 61966-2-1), or the inverse of the power they were encoded with.
+    const double srgb[5] = { 2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045 };
+    cmsToneCurve* curve = encodingGamma == kSrgbCurve ? cmsBuildParametricToneCurve(nullptr, 4, srgb)
+                                                      : cmsBuildGamma(nullptr, 1.0 / encodingGamma);
     if (!curve)
         return {};
     cmsToneCurve* curves[3] = { curve, curve, curve };

@@ -35,12 +35,20 @@ private:
 
 namespace ColourProfiles {
 
-// An RGB profile made from what a PNG says without one: the chromaticities
-// of its white point and primaries (its cHRM chunk, CIE xy) and the gamma
-// its samples were encoded with (its gAMA chunk, e.g. 1 / 2.2). Empty when
-// the values make no profile.
-std::vector<uint8_t> FromChromaticities(double whiteX, double whiteY, double redX, double redY, double greenX,
-    double greenY, double blueX, double blueY, double encodingGamma);
+// The CIE xy chromaticities of a white point and three primaries.
+struct Chromaticities {
+    double whiteX, whiteY, redX, redY, greenX, greenY, blueX, blueY;
+};
+
+// The curve samples were encoded with: sRGB's, or a plain power.
+constexpr double kSrgbCurve = 0;
+
+// An RGB profile made from what a file says without one: the
+// chromaticities of its white point and primaries (a PNG's cHRM chunk, a
+// HEIF's nclx box) and the gamma its samples were encoded with (a PNG's
+// gAMA chunk, e.g. 1 / 2.2), or kSrgbCurve. Empty when the values make no
+// profile.
+std::vector<uint8_t> FromChromaticities(const Chromaticities& xy, double encodingGamma);
 
 // Whether `profile` is the same as sRGB's for the colours it gives (what a
 // file says to mean "sRGB" in so many words); untagged pages stay exact.

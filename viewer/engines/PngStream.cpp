@@ -14,7 +14,7 @@ constexpr png_alloc_size_t kMaxChunkBytes = 16 << 20;
 constexpr png_uint_32 kMaxAncillaryChunks = 1000;
 
 // sRGB's white point and primaries, for a file that gives a gamma only.
-constexpr double kSrgbChromaticities[8] = {0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+constexpr ColourProfiles::Chromaticities kSrgbChromaticities{0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
 constexpr double kSrgbLikeGamma = 1 / 2.2;
 
 // The colours the file's samples mean: its iCCP profile, or one made from
@@ -32,13 +32,13 @@ std::vector<uint8_t> ReadProfile(png_structp png, png_infop info)
         return std::vector<uint8_t>(profile, profile + length);
     double gamma = kSrgbLikeGamma;
     const bool hasGamma = png_get_gAMA(png, info, &gamma) != 0 && gamma > 0;
-    double xy[8];
-    std::copy(std::begin(kSrgbChromaticities), std::end(kSrgbChromaticities), xy);
-    const bool hasChromaticities
-        = png_get_cHRM(png, info, &xy[0], &xy[1], &xy[2], &xy[3], &xy[4], &xy[5], &xy[6], &xy[7]) != 0;
+    ColourProfiles::Chromaticities xy = kSrgbChromaticities;
+    const bool hasChromaticities = png_get_cHRM(png, info, &xy.whiteX, &xy.whiteY, &xy.redX, &xy.redY, &xy.greenX,
+                                       &xy.greenY, &xy.blueX, &xy.blueY)
+        != 0;
     if (!hasChromaticities && (!hasGamma || std::abs(gamma - kSrgbLikeGamma) < 0.01))
         return {};
-    return ColourProfiles::FromChromaticities(xy[0], xy[1], xy[2], xy[3], xy[4], xy[5], xy[6], xy[7], gamma);
+    return ColourProfiles::FromChromaticities(xy, gamma);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "viewer/engines/VipsSource.h"
 
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/HeifColours.h"
 #include "viewer/engines/RasterScaling.h"
 
 #include <QFile>
@@ -236,8 +237,8 @@ std::unique_ptr<CVipsSource> CVipsSource::Open(const QString& path, ImageFormat 
         return nullptr;
     }
     const int pages = HasPages(format) ? std::clamp(vips_image_get_n_pages(first.get()), 1, kMaxPages) : 1;
-    std::vector<Page> sizes;
-    sizes.reserve(static_cast<size_t>(pages));
+    std::vector<Page> entries;
+    entries.reserve(static_cast<size_t>(pages));
     for (int page = 0; page < pages; ++page) {
         // An animation's frames share its canvas; a collection's images
         // each have their own size.
@@ -254,9 +255,17 @@ std::unique_ptr<CVipsSource> CVipsSource::Open(const QString& path, ImageFormat 
             error = QString::fromStdString(DecodeLimits::SizeError(size.width(), size.height(), limit));
             return nullptr;
         }
-        sizes.push_back({size, HasProfile(described), IsCmyk(described)});
+        Page entry{size, HasProfile(described), IsCmyk(described), {}};
+        // AVIF writers describe colours by video's primaries and transfer
+        // (the nclx box), which libvips passes over; such pages come in
+        // their own colours, and ColourManagement brings them to sRGB.
+        if ((format == ImageFormat::Heif || format == ImageFormat::Avif) && !entry.profiled) {
+            const std::vector<uint8_t> nclx = ReadHeifNclxProfile(encoded.toStdString(), page);
+            entry.native = QByteArray(reinterpret_cast<const char*>(nclx.data()), static_cast<qsizetype>(nclx.size()));
+        }
+        entries.push_back(std::move(entry));
     }
-    return std::unique_ptr<CVipsSource>(new CVipsSource(encoded, format, std::move(sizes)));
+    return std::unique_ptr<CVipsSource>(new CVipsSource(encoded, format, std::move(entries)));
 }
 
 QImage CVipsSource::Draw(int index, QSize size, QRect clip, QString& error) const

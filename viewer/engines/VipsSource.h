@@ -26,12 +26,14 @@ public:
     QSize PageSize(int index) const override { return m_pages[static_cast<size_t>(index)].size; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
     bool IsScalable() const override { return m_bVector; }
+    QByteArray Profile(int index) const override { return m_pages[static_cast<size_t>(index)].native; }
 
 private:
     struct Page {
         QSize size; // upright
         bool profiled = false; // an embedded ICC profile says what its colours are
         bool cmyk = false; // for print: brought to sRGB by its profile, or a standard one
+        QByteArray native; // the profile of the colours it is drawn in, when not sRGB
     };
 
     CVipsSource(QByteArray path, ImageFormat format, std::vector<Page> pages);

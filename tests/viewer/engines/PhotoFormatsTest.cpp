@@ -312,6 +312,33 @@ TEST_F(PhotoFormats, EmbeddedProfilesBringTheirColoursToSrgb)
     }
 }
 
+// AVIF writers describe colours by video's primaries and transfer (the
+// nclx box) rather than a profile: Display P3's are shown as such.
+TEST_F(PhotoFormats, AvifColoursGoByTheirPrimaries)
+{
+    const QImage stored = MutedQuadrants();
+    ASSERT_TRUE(stored.save(Path("m.png"), "png"));
+    ASSERT_TRUE(Tool("avifenc", {"--lossless", "--cicp", "12/13/0", "m.png", "p3.avif"}));
+    ASSERT_TRUE(Tool("avifenc", {"--lossless", "--cicp", "1/13/0", "m.png", "srgb.avif"}));
+    const QByteArray p3 = RgbProfile({0.3127, 0.3290, 1.0}, {{0.680, 0.320, 1}, {0.265, 0.690, 1}, {0.150, 0.060, 1}}, SrgbCurve());
+    for (const bool wide : {true, false}) {
+        const std::unique_ptr<CPageSource> source = Open(wide ? "p3.avif" : "srgb.avif");
+        ASSERT_TRUE(source);
+        QString error;
+        const QImage shown = ColourManagement::Render(*source, 0, QSize(64, 48), QRect(0, 0, 64, 48), {}, error);
+        ASSERT_FALSE(shown.isNull()) << error.toStdString();
+        for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
+            const QColor want = wide ? InSrgb(stored.pixelColor(centre), p3) : stored.pixelColor(centre);
+            const QColor got = shown.pixelColor(centre);
+            EXPECT_LE(std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
+                                std::abs(got.blue() - want.blue())}),
+                      2)
+                << (wide ? "P3" : "sRGB") << " at " << centre.x() << "," << centre.y() << ": got "
+                << got.name().toStdString() << ", want " << want.name().toStdString();
+        }
+    }
+}
+
 // A CMYK JPEG (as print work is kept) shows by its CMYK profile, near the
 // colours it was separated from, not by the rule of thumb that makes its
 // muted red a pure one.
