@@ -11,14 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/viewer-bench-setup.sh"
 runs=5
 
-# A colour photo of smooth noise, about as hard to compress as a real one.
-for band in r g b; do
-  vips gaussnoise "$work/$band-small.v" 750 500 --mean 128 --sigma 50
-  vips resize "$work/$band-small.v" "$work/$band.v" 8 --kernel cubic
-done
-vips bandjoin "$work/r.v $work/g.v $work/b.v" "$work/rgb.v"
-vips cast "$work/rgb.v" "$work/photo.png" uchar
-rm -f "$work"/*.v
+make_photo 6000 4000 "$work/photo.png"
 
 cwebp -quiet -q 85 "$work/photo.png" -o "$work/photo.webp"
 avifenc -s 8 -j 2 "$work/photo.png" "$work/photo.avif" > /dev/null
@@ -49,13 +42,7 @@ done
 
 # An 8000 x 6000 JPEG, and the same file with a ProPhoto profile (made
 # here with lcms2) put in by exiftool.
-for band in r g b; do
-  vips gaussnoise "$work/$band-small.v" 1000 750 --mean 128 --sigma 50
-  vips resize "$work/$band-small.v" "$work/$band.v" 8 --kernel cubic
-done
-vips bandjoin "$work/r.v $work/g.v $work/b.v" "$work/rgb.v"
-vips cast "$work/rgb.v" "$work/big.jpg[Q=90]" uchar
-rm -f "$work"/*.v
+make_photo 8000 6000 "$work/big.jpg[Q=90]"
 python3 - "$work/prophoto.icc" <<'PY'
 import ctypes, sys
 lcms = ctypes.CDLL("liblcms2.so.2")

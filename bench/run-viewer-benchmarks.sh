@@ -26,18 +26,6 @@ median_ms() {
   printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (n + 1) / 2 ))p"
 }
 
-# A colour image of smooth noise, about as hard to compress as a photo.
-make_photo() {  # WIDTH HEIGHT OUTPUT
-  local w=$1 h=$2
-  for band in r g b; do
-    vips gaussnoise "$work/$band-small.v" $((w / 8)) $((h / 8)) --mean 128 --sigma 50
-    vips resize "$work/$band-small.v" "$work/$band.v" 8 --kernel cubic
-  done
-  vips bandjoin "$work/r.v $work/g.v $work/b.v" "$work/rgb.v"
-  vips cast "$work/rgb.v" "$3" uchar
-  rm -f "$work"/*.v
-}
-
 # A document page: lines of dark "words" on white under a colour picture,
 # A4 at 150 dpi, as scanned letters and reports look.
 make_page() {  # OUTPUT.png

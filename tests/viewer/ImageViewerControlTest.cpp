@@ -377,15 +377,7 @@ namespace {
 // user. The next whole page says nothing.
 TEST_F(ViewerControl, APageCutOffShowsWhatIsThereAndSaysSo)
 {
-    QImage noise(256, 256, QImage::Format_RGB32);
-    quint32 seed = 7;
-    for (int y = 0; y < noise.height(); ++y) {
-        for (int x = 0; x < noise.width(); ++x) {
-            seed = seed * 1103515245 + 12345;
-            noise.setPixel(x, y, 0xFF000000 | (seed >> 8));
-        }
-    }
-    const QByteArray whole = ReadBytes(WriteImage("whole.png", noise));
+    const QByteArray whole = ReadBytes(WriteImage("whole.png", Noise(256, 256, 7)));
     WriteBytes(Path("cut.png"), whole.left(whole.size() / 2));
     m_viewer.SetFileName(Path("cut.png"));
     EXPECT_EQ(m_viewer.Message(), "");

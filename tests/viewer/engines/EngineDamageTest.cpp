@@ -308,14 +308,7 @@ TEST_F(EngineDamage, CutOffFilesShowTheRowsThatAreThere)
     // Noise makes every row cost bytes, so that a cut at two thirds of the
     // file leaves about two thirds of the rows (a PNG's compressed rows come
     // in chunks of 8 KB, of which only whole ones are read).
-    QImage picture(256, 256, QImage::Format_RGB32);
-    quint32 seed = 12345;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            seed = seed * 1103515245 + 12345;
-            picture.setPixel(x, y, 0xFF000000 | (seed >> 8));
-        }
-    }
+    const QImage picture = Noise(256, 256, 12345);
     ASSERT_TRUE(picture.save(Path("whole.png"), "png"));
     ASSERT_TRUE(picture.save(Path("whole.jpg"), "jpeg", 95));
     ASSERT_TRUE(picture.save(Path("whole.bmp"), "bmp"));

@@ -50,15 +50,6 @@ protected:
         EXPECT_TRUE(source) << name.toStdString() << ": " << error.toStdString();
         return source;
     }
-    static QImage Whole(CPageSource& source, int index)
-    {
-        QString error;
-        const QSize size = source.PageSize(index);
-        QImage image = source.Render(index, size, QRect(QPoint(0, 0), size), error);
-        EXPECT_FALSE(image.isNull()) << error.toStdString();
-        return image;
-    }
-
     QTemporaryDir m_folder;
 };
 
@@ -83,7 +74,7 @@ TEST_F(PhotoFormats, EachFormatShowsThePictureItsToolWrote)
         ASSERT_TRUE(source);
         EXPECT_EQ(source->PageCount(), 1);
         ASSERT_EQ(source->PageSize(0), QSize(64, 48));
-        EXPECT_LE(CentreError(Whole(*source, 0).convertToFormat(QImage::Format_ARGB32), expected), c.tolerance);
+        EXPECT_LE(CentreError(RenderWhole(*source, 0).convertToFormat(QImage::Format_ARGB32), expected), c.tolerance);
         // A smaller view shrinks the page as a whole.
         QString error;
         const QImage half = source->Render(0, QSize(32, 24), QRect(0, 0, 32, 24), error);
@@ -111,7 +102,7 @@ TEST_F(PhotoFormats, AnimatedWebPFramesArePages)
     ASSERT_EQ(source->PageCount(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(source->PageSize(i), QSize(40, 30));
-        EXPECT_EQ(Whole(*source, i).pixelColor(20, 15), colours[i]) << "frame " << i;
+        EXPECT_EQ(RenderWhole(*source, i).pixelColor(20, 15), colours[i]) << "frame " << i;
     }
 }
 
@@ -127,7 +118,7 @@ TEST_F(PhotoFormats, TransparencyStaysTransparent)
     ASSERT_TRUE(Tool("cwebp", {"-quiet", "-lossless", "-exact", "alpha.png", "-o", "alpha.webp"}));
     const std::unique_ptr<CPageSource> source = Open("alpha.webp");
     ASSERT_TRUE(source);
-    const QImage shown = Whole(*source, 0);
+    const QImage shown = RenderWhole(*source, 0);
     EXPECT_TRUE(shown.hasAlphaChannel());
     EXPECT_EQ(qAlpha(shown.pixel(48, 36)), 0);
     EXPECT_EQ(shown.pixelColor(16, 12), QColor(Qt::red));
@@ -156,7 +147,7 @@ TEST_F(PhotoFormats, EveryFormatShowsUprightForEveryOrientation)
             ASSERT_TRUE(source);
             const QImage expected = Upright(stored, orientation).convertToFormat(QImage::Format_ARGB32);
             ASSERT_EQ(source->PageSize(0), expected.size());
-            EXPECT_LE(CentreError(Whole(*source, 0).convertToFormat(QImage::Format_ARGB32), expected), format.tolerance);
+            EXPECT_LE(CentreError(RenderWhole(*source, 0).convertToFormat(QImage::Format_ARGB32), expected), format.tolerance);
             // Half the size, the right half only: the part that shows is the
             // part asked for.
             const QSize half = expected.size() / 2;
@@ -409,7 +400,7 @@ TEST_F(PhotoFormats, SvgIsDrawnSharpAtEverySize)
         ASSERT_TRUE(source);
         EXPECT_TRUE(source->IsScalable());
         ASSERT_EQ(source->PageSize(0), QSize(64, 48));
-        EXPECT_EQ(CentreError(Whole(*source, 0).convertToFormat(QImage::Format_ARGB32),
+        EXPECT_EQ(CentreError(RenderWhole(*source, 0).convertToFormat(QImage::Format_ARGB32),
                               Quadrants(64, 48).convertToFormat(QImage::Format_ARGB32)),
                   0);
         // Sixteen times as large: the pixels on either side of the red and

@@ -1,6 +1,7 @@
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/engines/MagickPixels.h"
+#include "viewer/engines/PageSource.h"
 #include "viewer/engines/MagickRuntime.h"
 
 #include <Magick++.h>
@@ -625,6 +626,27 @@ QByteArray IconHolding(const QByteArray& png)
     qToLittleEndian(static_cast<quint32>(png.size()), entry.data() + 8);
     qToLittleEndian(static_cast<quint32>(22), entry.data() + 12);
     return icon + entry + png;
+}
+
+QImage RenderWhole(CPageSource& source, int index)
+{
+    QString error;
+    const QSize size = source.PageSize(index);
+    QImage image = source.Render(index, size, QRect(QPoint(0, 0), size), error);
+    EXPECT_FALSE(image.isNull()) << error.toStdString();
+    return image;
+}
+
+QImage Noise(int width, int height, quint32 seed)
+{
+    QImage noise(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1103515245 + 12345;
+            noise.setPixel(x, y, 0xFF000000 | (seed >> 8));
+        }
+    }
+    return noise;
 }
 
 QImage Upright(const QImage& stored, int orientation)

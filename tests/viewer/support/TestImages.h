@@ -6,6 +6,8 @@
 #include <tiffio.h>
 #include <vector>
 
+class CPageSource;
+
 // Fixtures written by the libraries themselves into a test's folder, so no
 // image binaries live in the repository.
 namespace TestImages {
@@ -112,6 +114,13 @@ QByteArray IconHolding(const QByteArray& png);
 
 void WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray ReadBytes(const QString& path);
+
+// Page `index` of `source` rendered whole at its own size; a failure of
+// the test, with the reason, when it cannot be.
+QImage RenderWhole(CPageSource& source, int index);
+
+// Pixels of noise from `seed`: every row costs its bytes in any format.
+QImage Noise(int width, int height, quint32 seed);
 
 // What a viewer shows of `stored` when its file says EXIF orientation
 // `orientation` (1 to 8): the picture turned and mirrored upright.
