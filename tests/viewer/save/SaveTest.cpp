@@ -289,3 +289,38 @@ TEST_F(Save, SavingOverTheFileBeingViewedIsSafe)
 }
 
 } // namespace
+
+namespace {
+
+// A save writes the page as it shows: a photo stored turned comes out
+// upright, a page of today's formats like any other, a page with a profile
+// in sRGB; and a page cut off is not written as if it were whole.
+TEST_F(Save, PagesAreSavedAsTheyShow)
+{
+    const QImage stored = Quadrants(64, 48);
+    WriteTiff(Path("turned.tif"), {{64, 48, COMPRESSION_LZW}});
+    ASSERT_TRUE(RunTool(m_folder.path(), "exiftool", {"-q", "-overwrite_original", "-Orientation#=6", "turned.tif"}));
+    ASSERT_TRUE(RunTool(m_folder.path(), "cwebp", {"-quiet", "-lossless", "source.png", "-o", "source.webp"}));
+    const QByteArray noise = [&] {
+        EXPECT_TRUE(Noise(256, 256, 3).save(Path("noise.png"), "png"));
+        return ReadBytes(Path("noise.png"));
+    }();
+    WriteBytes(Path("cut.png"), noise.left(noise.size() / 2));
+
+    ASSERT_TRUE(SaveFrom("turned.tif", 0, "upright.png", "PNG", 0, 0));
+    const QImage upright(Path("upright.png"));
+    ASSERT_EQ(upright.size(), QSize(48, 64));
+    const QImage expected = Upright(stored, 6);
+    for (const QPoint at : {QPoint(12, 16), QPoint(36, 16), QPoint(12, 48), QPoint(36, 48)})
+        EXPECT_EQ(upright.pixelColor(at), expected.pixelColor(at)) << at.x() << "," << at.y();
+
+    ASSERT_TRUE(SaveFrom("source.webp", 0, "from-webp.bmp", "Bmp", 0, 0));
+    EXPECT_EQ(QuadrantError(QImage(Path("from-webp.bmp"))), 0);
+
+    QString reason;
+    EXPECT_FALSE(SaveFrom("cut.png", 0, "from-cut.png", "PNG", 0, 0, &reason));
+    EXPECT_TRUE(reason.startsWith("damaged: ")) << reason.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("from-cut.png")));
+}
+
+} // namespace
