@@ -3,9 +3,12 @@
 #include "viewer/engines/ColourTransform.h"
 #include "viewer/engines/PageSource.h"
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -96,8 +99,22 @@ QImage Render(CPageSource& source, int index, QSize size, QRect clip, const QByt
     const QImage::Format format = premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image.format() != format)
         image.convertTo(format);
-    for (int y = 0; y < image.height(); ++y)
-        transform->Apply(reinterpret_cast<uint32_t*>(image.scanLine(y)), static_cast<size_t>(image.width()), premultiplied);
+    // A view's worth of pixels is a noticeable share of the first frame: the
+    // rows are shared among the processor's cores.
+    const auto convertRows = [&](int first, int end) {
+        for (int y = first; y < end; ++y)
+            transform->Apply(reinterpret_cast<uint32_t*>(image.scanLine(y)), static_cast<size_t>(image.width()), premultiplied);
+    };
+    constexpr int64_t kPixelsPerThread = 256 * 1024;
+    const int threads = static_cast<int>(std::clamp<int64_t>(int64_t{image.width()} * image.height() / kPixelsPerThread, 1,
+        std::max(1U, std::thread::hardware_concurrency())));
+    const int rowsEach = (image.height() + threads - 1) / threads;
+    std::vector<std::thread> helpers;
+    for (int part = 1; part < threads; ++part)
+        helpers.emplace_back(convertRows, part * rowsEach, std::min(image.height(), (part + 1) * rowsEach));
+    convertRows(0, std::min(image.height(), rowsEach));
+    for (std::thread& helper : helpers)
+        helper.join();
     return image;
 }
 

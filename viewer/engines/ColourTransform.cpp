@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -47,16 +48,21 @@ constexpr cmsUInt32Number kPremultipliedLayout
 // where it has one; matrix profiles fall back to relative colorimetry.
 constexpr cmsUInt32Number kIntent = INTENT_PERCEPTUAL;
 
-TransformRef MakeTransform(void* in, void* out, cmsUInt32Number layout)
+TransformRef MakeTransform(void* in, void* out, cmsUInt32Number layout, cmsUInt32Number flags)
 {
-    return TransformRef(cmsCreateTransform(in, layout, out, layout, kIntent, cmsFLAGS_COPY_ALPHA));
+    return TransformRef(cmsCreateTransform(in, layout, out, layout, kIntent, flags | cmsFLAGS_NOCACHE));
 }
 
 } // namespace
 
+// The transform for opaque pixels is made at once; the one for pixels with
+// alpha, which few pages have, when first needed.
 struct CColourTransform::Handles {
+    ProfileRef in;
+    ProfileRef out;
     TransformRef opaque;
-    TransformRef premultiplied;
+    mutable std::once_flag premultipliedMade;
+    mutable TransformRef premultiplied;
 };
 
 CColourTransform::CColourTransform(std::unique_ptr<Handles> handles)
@@ -71,21 +77,32 @@ std::unique_ptr<CColourTransform> CColourTransform::Make(
 {
     if ((source.empty() || ColourProfiles::IsSrgb(source)) && (destination.empty() || ColourProfiles::IsSrgb(destination)))
         return nullptr;
-    const ProfileRef in = OpenProfile(source);
-    const ProfileRef out = OpenProfile(destination);
-    if (!in || !out || cmsGetColorSpace(in.get()) != cmsSigRgbData || cmsGetColorSpace(out.get()) != cmsSigRgbData)
-        return nullptr;
     auto handles = std::make_unique<Handles>();
-    handles->opaque = MakeTransform(in.get(), out.get(), kOpaqueLayout);
-    handles->premultiplied = MakeTransform(in.get(), out.get(), kPremultipliedLayout);
-    if (!handles->opaque || !handles->premultiplied)
+    handles->in = OpenProfile(source);
+    handles->out = OpenProfile(destination);
+    if (!handles->in || !handles->out || cmsGetColorSpace(handles->in.get()) != cmsSigRgbData
+        || cmsGetColorSpace(handles->out.get()) != cmsSigRgbData)
+        return nullptr;
+    // Opaque pixels keep their alpha byte where it is: lcms2 leaves the
+    // extra channel alone in place, and its fastest path takes no copying.
+    handles->opaque = MakeTransform(handles->in.get(), handles->out.get(), kOpaqueLayout, 0);
+    if (!handles->opaque)
         return nullptr;
     return std::unique_ptr<CColourTransform>(new CColourTransform(std::move(handles)));
 }
 
 void CColourTransform::Apply(uint32_t* pixels, size_t count, bool premultiplied) const
 {
+    if (premultiplied) {
+        std::call_once(m_handles->premultipliedMade, [this] {
+            m_handles->premultiplied = MakeTransform(
+                m_handles->in.get(), m_handles->out.get(), kPremultipliedLayout, cmsFLAGS_COPY_ALPHA);
+        });
+    }
     void* transform = premultiplied ? m_handles->premultiplied.get() : m_handles->opaque.get();
+    // A profile that makes no transform for pixels with alpha leaves them.
+    if (!transform)
+        return;
     // lcms2 counts pixels in 32 bits.
     constexpr size_t kBatch = size_t{1} << 24;
     for (size_t done = 0; done < count; done += kBatch) {
@@ -122,12 +139,40 @@ std::vector<uint8_t> FromChromaticities(const Chromaticities& xy, double encodin
     return bytes;
 }
 
+namespace {
+
+// For profiles of three colorants and curves, sameness is read off the
+// tags, which costs nothing beside making a transform.
+bool SameMatrixShaper(void* profile, void* srgb)
+{
+    constexpr cmsTagSignature kColorants[] = { cmsSigRedColorantTag, cmsSigGreenColorantTag, cmsSigBlueColorantTag };
+    constexpr cmsTagSignature kCurves[] = { cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag };
+    for (int channel = 0; channel < 3; ++channel) {
+        const auto* a = static_cast<const cmsCIEXYZ*>(cmsReadTag(profile, kColorants[channel]));
+        const auto* b = static_cast<const cmsCIEXYZ*>(cmsReadTag(srgb, kColorants[channel]));
+        if (!a || !b || std::abs(a->X - b->X) > 0.002 || std::abs(a->Y - b->Y) > 0.002 || std::abs(a->Z - b->Z) > 0.002)
+            return false;
+        const auto* curve = static_cast<const cmsToneCurve*>(cmsReadTag(profile, kCurves[channel]));
+        const auto* srgbCurve = static_cast<const cmsToneCurve*>(cmsReadTag(srgb, kCurves[channel]));
+        if (!curve || !srgbCurve)
+            return false;
+        for (const float x : { 0.02f, 0.1f, 0.3f, 0.5f, 0.8f })
+            if (std::abs(cmsEvalToneCurveFloat(curve, x) - cmsEvalToneCurveFloat(srgbCurve, x)) > 0.002f)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IsSrgb(std::span<const uint8_t> profile)
 {
     const ProfileRef in = OpenProfile(profile);
     const ProfileRef srgb(cmsCreate_sRGBProfile());
     if (!in || !srgb || cmsGetColorSpace(in.get()) != cmsSigRgbData)
         return false;
+    if (cmsIsMatrixShaper(in.get()))
+        return SameMatrixShaper(in.get(), srgb.get());
     const TransformRef transform(cmsCreateTransform(in.get(), TYPE_RGB_8, srgb.get(), TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0));
     if (!transform)
         return false;
