@@ -97,7 +97,18 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
     case ImageFormat::Gif: source = OpenGif(path, error); break;
     case ImageFormat::Pnm:
     case ImageFormat::Pam: source = OpenRows<CPnmDecoder>(path, error); break;
-    case ImageFormat::Tiff: source = CTiffSource::Open(path, error); break;
+    case ImageFormat::Tiff: {
+        std::unique_ptr<CTiffSource> tiff = CTiffSource::Open(path, error);
+        // CMYK pages with their profile are shown by it through libvips,
+        // where they are within its limits; libtiff shows the rest.
+        if (tiff && tiff->HasProfiledCmykPage()) {
+            QString vipsError;
+            source = CVipsSource::Open(path, format, vipsError);
+        }
+        if (!source)
+            source = std::move(tiff);
+        break;
+    }
     case ImageFormat::Pdf: source = CPdfSource::Open(path, error); break;
     case ImageFormat::Jp2:
     case ImageFormat::J2k: source = CJpeg2000Source::Open(path, format, error); break;

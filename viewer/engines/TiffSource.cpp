@@ -77,8 +77,11 @@ std::unique_ptr<CTiffSource> CTiffSource::Open(const QString& path, QString& err
             profile = nullptr;
         const QSize stored(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
                            static_cast<int>(std::min<uint32_t>(height, INT32_MAX)));
+        uint16_t photometric = PHOTOMETRIC_RGB;
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
         pages.push_back({TIFFCurrentDirOffset(tiff), stored, Orientations::FromTag(orientation),
-                         profile ? QByteArray(profile, static_cast<qsizetype>(profileLength)) : QByteArray()});
+                         profile ? QByteArray(profile, static_cast<qsizetype>(profileLength)) : QByteArray(),
+                         photometric == PHOTOMETRIC_SEPARATED});
     } while (static_cast<int>(pages.size()) < kMaxPages && TIFFReadDirectory(tiff));
     file->TakeError({});  // a damaged directory after the first ends the count
     return std::unique_ptr<CTiffSource>(new CTiffSource(std::move(file), std::move(pages)));

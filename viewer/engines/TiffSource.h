@@ -3,6 +3,7 @@
 #include "viewer/engines/PageSource.h"
 #include "viewer/engines/TiffFile.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,19 @@ public:
 
     int PageCount() const override { return static_cast<int>(m_pages.size()); }
     QSize PageSize(int index) const override;
-    QByteArray Profile(int index) const override { return m_pages[static_cast<size_t>(index)].profile; }
+    // The profile of the RGB it renders: a CMYK page's profile describes
+    // inks, not what libtiff makes of them.
+    QByteArray Profile(int index) const override
+    {
+        const Page& page = m_pages[static_cast<size_t>(index)];
+        return page.separated ? QByteArray() : page.profile;
+    }
+    // Whether a page is CMYK with a profile that says what its inks make:
+    // libvips can show it by that profile.
+    bool HasProfiledCmykPage() const
+    {
+        return std::any_of(m_pages.begin(), m_pages.end(), [](const Page& page) { return page.separated && !page.profile.isEmpty(); });
+    }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
 
 private:
@@ -29,6 +42,8 @@ private:
         int orientation = 1;
         // Its ICC profile; empty when it has none.
         QByteArray profile;
+        // Inks (CMYK), which libtiff turns into RGB by rule of thumb.
+        bool separated = false;
     };
 
     CTiffSource(std::unique_ptr<CTiffFile> file, std::vector<Page> pages);

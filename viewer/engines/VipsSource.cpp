@@ -61,6 +61,7 @@ const char* FormatName(ImageFormat format)
     case ImageFormat::Avif: return "AVIF";
     case ImageFormat::Jxl: return "JPEG XL";
     case ImageFormat::Jpeg: return "JPEG";
+    case ImageFormat::Tiff: return "TIFF";
     default: return "SVG";
     }
 }
@@ -71,10 +72,11 @@ bool IsVector(ImageFormat format)
 }
 
 // The formats whose files hold several pictures: an animation's frames, a
-// collection's images.
+// collection's images, a document's pages.
 bool HasPages(ImageFormat format)
 {
-    return format == ImageFormat::WebP || format == ImageFormat::Heif || format == ImageFormat::Avif;
+    return format == ImageFormat::WebP || format == ImageFormat::Heif || format == ImageFormat::Avif
+        || format == ImageFormat::Tiff;
 }
 
 // The loader's options for page `index`.
@@ -117,17 +119,21 @@ bool IsCmyk(VipsImage* header)
     return vips_image_get_interpretation(header) == VIPS_INTERPRETATION_CMYK;
 }
 
-// A CMYK page (a JPEG for print) at `size`, upright, its colours brought to
-// sRGB by its own profile, or by a standard press profile where it has
-// none. libvips's thumbnail operation ignores the page's own CMYK profile,
-// so this is done step by step: shrunk in the decoder by a power of two,
-// transformed, then scaled to the size.
-ImageRef DrawCmyk(VipsSource* source, QSize page, QSize size)
+// A CMYK page (for print: a JPEG, a TIFF page) at `size`, upright, its
+// colours brought to sRGB by its own profile, or by a standard press
+// profile where it has none. libvips's thumbnail operation ignores the
+// page's own CMYK profile, so this is done step by step: loaded (a JPEG
+// shrunk in the decoder by a power of two), transformed, then scaled.
+ImageRef DrawCmyk(VipsSource* source, ImageFormat format, int index, QSize page, QSize size)
 {
-    int shrink = 1;
-    while (shrink < 8 && page.width() / (shrink * 2) >= size.width() && page.height() / (shrink * 2) >= size.height())
-        shrink *= 2;
-    VipsImage* loaded = vips_image_new_from_source(source, "", "shrink", shrink, "access", VIPS_ACCESS_SEQUENTIAL, nullptr);
+    QByteArray options = "page=" + QByteArray::number(index);
+    if (format == ImageFormat::Jpeg) {
+        int shrink = 1;
+        while (shrink < 8 && page.width() / (shrink * 2) >= size.width() && page.height() / (shrink * 2) >= size.height())
+            shrink *= 2;
+        options = "shrink=" + QByteArray::number(shrink);
+    }
+    VipsImage* loaded = vips_image_new_from_source(source, options.constData(), "access", VIPS_ACCESS_SEQUENTIAL, nullptr);
     if (!loaded)
         return nullptr;
     ImageRef image(loaded);
@@ -278,7 +284,7 @@ QImage CVipsSource::Draw(int index, QSize size, QRect clip, QString& error) cons
     const Page& page = m_pages[static_cast<size_t>(index)];
     ImageRef picture;
     if (page.cmyk) {
-        picture = DrawCmyk(source.get(), page.size, size);
+        picture = DrawCmyk(source.get(), m_format, index, page.size, size);
     } else {
         // The thumbnail operation shrinks in the decoder where the format
         // can (WebP's scaled decoding, SVG drawn at the size) and turns the

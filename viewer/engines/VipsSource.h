@@ -8,9 +8,9 @@
 #include <vector>
 
 // WebP (the frames of an animation as pages), HEIF, AVIF (the images of a
-// collection as pages), JPEG XL, SVG and CMYK JPEGs through libvips, which
-// shrinks where the format lets its decoder do it (WebP, SVG, JPEG) and
-// keeps the rest streamed. Every page shows upright (EXIF orientation, HEIF's rotation
+// collection as pages), JPEG XL, SVG and CMYK JPEGs and TIFFs through
+// libvips, which shrinks where the format lets its decoder do it (WebP,
+// SVG, JPEG) and keeps the rest streamed. Every page shows upright (EXIF orientation, HEIF's rotation
 // and mirror) and in sRGB (an embedded ICC profile is applied). SVG pages
 // are drawn for the size asked, however large: they stay sharp at every
 // zoom. Raster pages are decoded whole at most once per size and kept for

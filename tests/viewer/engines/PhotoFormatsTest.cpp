@@ -330,28 +330,31 @@ TEST_F(PhotoFormats, AvifColoursGoByTheirPrimaries)
     }
 }
 
-// A CMYK JPEG (as print work is kept) shows by its CMYK profile, near the
-// colours it was separated from, not by the rule of thumb that makes its
-// muted red a pure one.
-TEST_F(PhotoFormats, CmykJpegsShowByTheirProfile)
+// A CMYK JPEG or TIFF (as print work is kept) shows by its CMYK profile,
+// near the colours it was separated from, not by the rule of thumb that
+// makes its muted red a pure one.
+TEST_F(PhotoFormats, CmykPagesShowByTheirProfile)
 {
     const QImage original = MutedQuadrants();
     ASSERT_TRUE(original.save(Path("m.png"), "png"));
     const QString profiles = QStringLiteral("/usr/share/color/icc/ghostscript/");
-    ASSERT_TRUE(Tool("convert", {"m.png", "-profile", profiles + "default_rgb.icc", "-profile", profiles + "default_cmyk.icc", "cmyk.jpg"}));
-    const std::unique_ptr<CPageSource> source = Open("cmyk.jpg");
-    ASSERT_TRUE(source);
-    QString error;
-    const QImage shown = ColourManagement::Render(*source, 0, QSize(64, 48), QRect(0, 0, 64, 48), {}, error);
-    ASSERT_FALSE(shown.isNull()) << error.toStdString();
-    for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
-        const QColor want = original.pixelColor(centre);
-        const QColor got = shown.pixelColor(centre);
-        EXPECT_LE(std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
-                            std::abs(got.blue() - want.blue())}),
-                  16)
-            << "at " << centre.x() << "," << centre.y() << ": got " << got.name().toStdString() << ", want "
-            << want.name().toStdString();
+    for (const char* name : {"cmyk.jpg", "cmyk.tif"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Tool("convert", {"m.png", "-profile", profiles + "default_rgb.icc", "-profile", profiles + "default_cmyk.icc", name}));
+        const std::unique_ptr<CPageSource> source = Open(name);
+        ASSERT_TRUE(source);
+        QString error;
+        const QImage shown = ColourManagement::Render(*source, 0, QSize(64, 48), QRect(0, 0, 64, 48), {}, error);
+        ASSERT_FALSE(shown.isNull()) << error.toStdString();
+        for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
+            const QColor want = original.pixelColor(centre);
+            const QColor got = shown.pixelColor(centre);
+            EXPECT_LE(std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
+                                std::abs(got.blue() - want.blue())}),
+                      16)
+                << "at " << centre.x() << "," << centre.y() << ": got " << got.name().toStdString() << ", want "
+                << want.name().toStdString();
+        }
     }
 }
 
