@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimerEvent>
 #include <QWheelEvent>
 
 namespace {
@@ -31,8 +32,11 @@ constexpr int kWheelStep = 80;  // pixels per notch
 // Pages rendered whole below this area are scrolled without rendering
 // again; larger ones are rendered around the visible part only.
 constexpr int64_t kWholePagePixels = 16 << 20;
-// Renders above this take long enough to show the busy cursor.
-constexpr int64_t kSlowRenderPixels = 4 << 20;
+// A render that takes longer than this shows that it runs; shorter ones
+// come without a flicker.
+constexpr int kProgressDelayMs = 300;
+constexpr int kProgressTickMs = 80;
+const QColor kProgress(0xE0, 0xE0, 0xE0, 0xB0);
 
 PixelPoint ToPixelPoint(QPoint point)
 {
@@ -47,6 +51,8 @@ CImageViewerControl::CImageViewerControl(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&m_renderer, &CBackgroundRenderer::Rendered, this, &CImageViewerControl::OnRendered);
+    connect(&m_renderer, &CBackgroundRenderer::Prefetched, this, &CImageViewerControl::OnPrefetched);
 }
 
 CImageViewerControl::~CImageViewerControl() = default;
@@ -68,16 +74,46 @@ QString CImageViewerControl::Resolve(const QString& file) const
 
 void CImageViewerControl::Fail(const QString& message)
 {
+    m_renderer.CancelAll();
+    StopWaiting();
     m_lastError = message;
     m_message = message;
     m_note.clear();
+    m_frame = {};
+    m_heldDrawing.reset();
     m_pieces.Clear();
     update();
+}
+
+void CImageViewerControl::HoldFrame()
+{
+    if (!m_frame.image.isNull() && !m_heldDrawing)
+        m_heldDrawing = m_lastDrawing;
+    if (!m_heldDrawing)
+        m_frame = {};
+}
+
+void CImageViewerControl::Show(const CPieceCache::Piece& piece)
+{
+    m_frame = piece;
+    m_heldDrawing.reset();
+    // A page shown in part says so below it, without stopping the user.
+    m_note = piece.note;
+    m_pieces.Store(piece);
+    update();
+}
+
+void CImageViewerControl::StopWaiting()
+{
+    m_progressDelay.stop();
+    m_progressTick.stop();
 }
 
 bool CImageViewerControl::Follow(const COpenDocument::Outcome& outcome)
 {
     if (outcome.replaced) {
+        m_renderer.CancelAll();
+        HoldFrame();
         m_pieces.Clear();
         m_message.clear();
     }
@@ -88,23 +124,27 @@ bool CImageViewerControl::Follow(const COpenDocument::Outcome& outcome)
         return false;
     }
     if (!outcome.chosen) {
+        if (outcome.replaced) {
+            m_frame = {};
+            m_heldDrawing.reset();
+        }
         update();
         return false;
     }
-    const bool shown = ShowChosenPage();
-    return shown && outcome.error.isEmpty();
+    ShowChosenPage();
+    return outcome.error.isEmpty();
 }
 
-bool CImageViewerControl::ShowChosenPage()
+void CImageViewerControl::ShowChosenPage()
 {
     // The dialog shows the current page again before every step: what is
     // rendered of it already is kept.
-    m_pieces.KeepOnly(m_document.PageIndex());
+    if (m_frame.pageIndex != m_document.PageIndex())
+        HoldFrame();
     m_scroll = {};
     m_message.clear();
-    const bool shown = Refresh();
+    Refresh();
     update();
-    return shown;
 }
 
 void CImageViewerControl::SetFileName(const QString& file)
@@ -167,11 +207,15 @@ int16_t CImageViewerControl::SaveAs(const QString& file, const QString& format, 
         m_lastError = QStringLiteral("the output has no name");
         return 0;
     }
-    CBusyCursor busy(CBusyCursor::Wait::Long);
-    return DocumentSaver::Save(*m_document.Source(), m_document.PageIndex(), Resolve(file), format, width, height,
-                               m_lastError)
-               ? 1
-               : 0;
+    bool saved = false;
+    {
+        const auto noRenders = m_renderer.HoldOff();
+        CBusyCursor busy(CBusyCursor::Wait::Long);
+        saved = DocumentSaver::Save(*m_document.Source(), m_document.PageIndex(), Resolve(file), format, width,
+                                    height, m_lastError);
+    }
+    Refresh();  // a render the save cancelled is ordered again
+    return saved ? 1 : 0;
 }
 
 bool CImageViewerControl::SplitTiff(const QString& source, int16_t page, const QString& first, const QString& second)
@@ -182,8 +226,14 @@ bool CImageViewerControl::SplitTiff(const QString& source, int16_t page, const Q
         m_lastError = QStringLiteral("an output has no name");
         return false;
     }
-    CBusyCursor busy(CBusyCursor::Wait::Long);
-    return TiffSplitter::Split(Resolve(source), page, firstPath, secondPath, m_lastError);
+    bool split = false;
+    {
+        const auto noRenders = m_renderer.HoldOff();
+        CBusyCursor busy(CBusyCursor::Wait::Long);
+        split = TiffSplitter::Split(Resolve(source), page, firstPath, secondPath, m_lastError);
+    }
+    Refresh();
+    return split;
 }
 
 void CImageViewerControl::SetBrowseFolder(const QString& folder)
@@ -222,41 +272,81 @@ QRect CImageViewerControl::DisplayedPageRect() const
     return ToQRect(ViewGeometry::PageRectInView(ScaledSize(), ViewSize(), m_scroll));
 }
 
-bool CImageViewerControl::Refresh()
+void CImageViewerControl::Refresh()
 {
     m_scroll = ViewGeometry::ClampScroll(m_scroll, ScaledSize(), ViewSize());
     const PixelSize scaled = ScaledSize();
     setCursor(ViewGeometry::IsPannable(scaled, ViewSize()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
-    if (scaled.IsEmpty() || ViewSize().IsEmpty())
-        return m_document.HasPage();
+    if (scaled.IsEmpty() || ViewSize().IsEmpty() || !m_message.isEmpty())
+        return;
 
     const int index = m_document.PageIndex();
     const PixelSize rendered = RenderedSize();
     const PixelRect visible = ViewGeometry::VisibleScaledRect(scaled, ViewSize(), m_scroll);
     const PixelRect needed = ViewGeometry::MapRect(visible, scaled, rendered);
-    if (m_pieces.Covers(index, rendered, needed))
-        return true;
+    if (m_frame.Covers(index, rendered, needed) && !m_heldDrawing) {
+        m_renderer.Withdraw();  // what was ordered for another view is not needed
+        StopWaiting();
+        return;
+    }
+    if (const CPieceCache::Piece* held = m_pieces.Find(index, rendered, needed)) {
+        m_renderer.Withdraw();
+        StopWaiting();
+        Show(CPieceCache::Piece(*held));
+        PrefetchNeighbours();
+        return;
+    }
+    m_renderer.Render({m_document.Source(), index, rendered,
+                       ViewGeometry::RenderRequest(rendered, needed, kWholePagePixels),
+                       ColourManagement::DisplayProfile()});
+    if (!m_progressDelay.isActive() && !m_progressTick.isActive()) {
+        m_waiting.start();
+        m_progressDelay.start(kProgressDelayMs, this);
+    }
+}
 
-    const PixelRect request = ViewGeometry::RenderRequest(rendered, needed, kWholePagePixels);
-    CPageSource& source = *m_document.Source();
-    QString reason;
-    QImage piece;
-    {
-        const bool slow = request.Size().Area() > kSlowRenderPixels || source.IsScalable();
-        CBusyCursor busy(slow ? CBusyCursor::Wait::Long : CBusyCursor::Wait::Short);
-        piece = ColourManagement::Render(
-            source, index, ToQSize(rendered), ToQRect(request), ColourManagement::DisplayProfile(), reason);
-    }
-    if (piece.isNull()) {
+void CImageViewerControl::OnRendered(const RenderedPiece& rendered)
+{
+    StopWaiting();
+    const RenderOrder& order = rendered.order;
+    if (rendered.piece.isNull()) {
         Fail(QStringLiteral("Cannot show page %1 of \"%2\": %3.")
-                 .arg(index + 1)
-                 .arg(QFileInfo(m_document.Path()).fileName(), reason));
-        return false;
+                 .arg(order.pageIndex + 1)
+                 .arg(QFileInfo(m_document.Path()).fileName(), rendered.reason));
+    } else {
+        Show({order.pageIndex, order.rendered, order.rect, rendered.piece, rendered.reason});
+        PrefetchNeighbours();
     }
-    // A page shown in part says so below it, without stopping the user.
-    m_note = reason;
-    m_pieces.Store(index, rendered, request, std::move(piece));
-    return true;
+    emit FrameShown();
+}
+
+void CImageViewerControl::OnPrefetched(const RenderedPiece& rendered)
+{
+    const RenderOrder& order = rendered.order;
+    if (order.source == m_document.Source())
+        m_pieces.Store({order.pageIndex, order.rendered, order.rect, rendered.piece, rendered.reason});
+}
+
+void CImageViewerControl::PrefetchNeighbours()
+{
+    const std::shared_ptr<CPageSource>& source = m_document.Source();
+    if (!source || ViewSize().IsEmpty())
+        return;
+    for (const int index : {m_document.PageIndex() + 1, m_document.PageIndex() - 1}) {
+        if (index < 0 || index >= source->PageCount())
+            continue;
+        const PixelSize page = ToPixelSize(source->PageSize(index));
+        if (page.IsEmpty())
+            continue;
+        const double zoom = ViewGeometry::FitZoom(page, ViewSize());
+        const PixelSize scaled = ViewGeometry::ScaledSize(page, zoom);
+        const PixelSize rendered = ViewGeometry::RenderedSize(page, zoom * devicePixelRatioF(), source->IsScalable());
+        const PixelRect needed
+            = ViewGeometry::MapRect(ViewGeometry::VisibleScaledRect(scaled, ViewSize(), {}), scaled, rendered);
+        if (!m_pieces.Find(index, rendered, needed))
+            m_renderer.Prefetch({source, index, rendered, ViewGeometry::RenderRequest(rendered, needed, kWholePagePixels),
+                                 ColourManagement::DisplayProfile()});
+    }
 }
 
 void CImageViewerControl::ScrollTo(PixelPoint scroll)
@@ -312,24 +402,56 @@ void CImageViewerControl::paintEvent(QPaintEvent*)
         painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, m_message);
         return;
     }
-    if (m_pieces.IsEmpty())
-        return;
-    const auto drawing = PieceMapping::Map(ToPixelRect(DisplayedPageRect()), ViewSize(), m_pieces.RenderedSize(),
-                                           m_pieces.Rect());
-    if (!drawing)
-        return;
-    const PieceMapping::FractionalRect& source = drawing->source;
-    // No smoothing: enlarged pixels stay crisp squares; where the piece is
-    // rendered at the displayed size in device pixels it is copied 1:1.
-    painter.drawImage(QRectF(ToQRect(drawing->target)), m_pieces.Piece(),
-                      QRectF(source.x, source.y, source.width, source.height));
-    PaintScrollBars(painter);
-    if (!m_note.isEmpty()) {
-        const QRect band(0, height() - fontMetrics().height() - 8, width(), fontMetrics().height() + 8);
-        painter.fillRect(band, kNoteBackground);
-        painter.setPen(kMessageText);
-        painter.drawText(band, Qt::AlignCenter, m_note);
+    const bool current = !m_heldDrawing;
+    const auto drawing = current ? PieceMapping::Map(ToPixelRect(DisplayedPageRect()), ViewSize(), m_frame.rendered,
+                                                     m_frame.rect)
+                                 : m_heldDrawing;
+    if (!m_frame.image.isNull() && drawing) {
+        if (current)
+            m_lastDrawing = drawing;
+        const PieceMapping::FractionalRect& source = drawing->source;
+        // No smoothing: enlarged pixels stay crisp squares; where the piece
+        // is rendered at the displayed size in device pixels it is copied 1:1.
+        painter.drawImage(QRectF(ToQRect(drawing->target)), m_frame.image,
+                          QRectF(source.x, source.y, source.width, source.height));
     }
+    if (current && !m_frame.image.isNull()) {
+        PaintScrollBars(painter);
+        if (!m_note.isEmpty()) {
+            const QRect band(0, height() - fontMetrics().height() - 8, width(), fontMetrics().height() + 8);
+            painter.fillRect(band, kNoteBackground);
+            painter.setPen(kMessageText);
+            painter.drawText(band, Qt::AlignCenter, m_note);
+        }
+    }
+    if (m_progressTick.isActive())
+        PaintProgress(painter);
+}
+
+void CImageViewerControl::PaintProgress(QPainter& painter) const
+{
+    // A quarter circle turning in the bottom right corner: enough to say
+    // that work goes on, quiet enough not to distract from the page.
+    constexpr int kSize = 18;
+    constexpr int kMargin = 10;
+    const QRectF ring(width() - kSize - kMargin, height() - kSize - kMargin, kSize, kSize);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kProgress, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    const int turn = static_cast<int>(m_waiting.elapsed() * 360 / 1000 % 360);
+    painter.drawArc(ring, -turn * 16, 100 * 16);
+}
+
+void CImageViewerControl::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_progressDelay.timerId()) {
+        m_progressDelay.stop();
+        m_progressTick.start(kProgressTickMs, this);
+    } else if (event->timerId() != m_progressTick.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    update(width() - 40, height() - 40, 40, 40);
 }
 
 void CImageViewerControl::resizeEvent(QResizeEvent*)

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "base/PixelGeometry.h"
+#include "viewer/BackgroundRenderer.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/OpenDocument.h"
 #include "viewer/PieceCache.h"
 #include "viewer/view/Axis.h"
+#include "viewer/view/PieceMapping.h"
 #include "viewer/view/ZoomState.h"
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QWidget>
+#include <optional>
 
 class CScrollBarLayout;
 
@@ -15,8 +20,9 @@ class CScrollBarLayout;
 // area that the dialog places on its skin, zooms it, pages through the
 // file, saves it in another format and splits TIFF files. The imaging is
 // done by the per-format engines behind the open document; this widget
-// keeps the view's state, has the part of the page in view rendered,
-// paints it and handles the mouse.
+// keeps the view's state, has the part of the page in view rendered on a
+// worker thread, paints it and handles the mouse. While a render runs the
+// last frame stays, and the window answers as ever.
 class CImageViewerControl final : public QWidget, public CImageViewer {
     Q_OBJECT
 public:
@@ -43,6 +49,14 @@ public:
     QString Message() const { return m_message; }                    // shown instead of a page
     QString Note() const { return m_note; }                          // shown below a page shown in part
     QString LastError() const { return m_lastError; }                // of the last failed call
+    // Whether the part in view is still being rendered.
+    bool IsRendering() const { return m_renderer.IsRendering(); }
+    // Whether pages next to it are being rendered ahead of a page step.
+    bool IsRenderingAhead() const { return m_renderer.IsRenderingAhead(); }
+
+signals:
+    // A render for the view has been painted in, or has failed (Message()).
+    void FrameShown();
 
 protected:
     bool event(QEvent* event) override;
@@ -52,6 +66,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // What a press started: panning the page or dragging the thumb of the
@@ -62,7 +77,7 @@ private:
     // Brings the view up to what a document request did; true when the
     // request succeeded and its page is shown.
     bool Follow(const COpenDocument::Outcome& outcome);
-    bool ShowChosenPage();
+    void ShowChosenPage();
     void Fail(const QString& message);
 
     PixelSize ViewSize() const { return {width(), height()}; }
@@ -71,14 +86,35 @@ private:
     CScrollBarLayout ScrollBars() const;
     void ChangeZoom(void (CZoomState::*change)(PixelSize, PixelSize));
     void ScrollTo(PixelPoint scroll);
-    // Brings the rendered piece up to the view's state; false when the
-    // page cannot be rendered (the reason is then the message).
-    bool Refresh();
+    // Brings the frame up to the view's state, from the pieces held or by
+    // ordering a render.
+    void Refresh();
+    void OnRendered(const RenderedPiece& rendered);
+    void OnPrefetched(const RenderedPiece& rendered);
+    // Has the pages on either side rendered ahead, fitted as a page step
+    // shows them.
+    void PrefetchNeighbours();
+    // Keeps the frame painted where it was until the new page's arrives.
+    void HoldFrame();
+    void Show(const CPieceCache::Piece& piece);
+    void StopWaiting();
 
     void PaintScrollBars(class QPainter& painter) const;
+    void PaintProgress(class QPainter& painter) const;
 
     COpenDocument m_document;
+    CBackgroundRenderer m_renderer;
     CPieceCache m_pieces;
+    // What the view paints: a piece of the page shown (at another zoom, too,
+    // stretched until the render for the zoom arrives), or the last frame
+    // of another page, held where it was drawn while the new page renders.
+    CPieceCache::Piece m_frame;
+    std::optional<PieceMapping::Drawing> m_heldDrawing;
+    std::optional<PieceMapping::Drawing> m_lastDrawing;
+    // A render that takes long shows a quiet progress mark after a while.
+    QBasicTimer m_progressDelay;
+    QBasicTimer m_progressTick;
+    QElapsedTimer m_waiting;
     CZoomState m_zoom;
     PixelPoint m_scroll;
     QString m_message;

@@ -33,7 +33,8 @@ public:
     Outcome ShowPage(const QString& path, int page);
 
     bool HasPage() const { return m_source && m_pageIndex >= 0; }
-    CPageSource* Source() const { return m_source.get(); }
+    // Shared with the renders under way, which may outlive the document.
+    const std::shared_ptr<CPageSource>& Source() const { return m_source; }
     const QString& Path() const { return m_path; }
     int PageIndex() const { return m_pageIndex; }  // -1 when none is chosen
     int PageCount() const;
@@ -43,7 +44,7 @@ private:
     Outcome OpenOnPage(const QString& path, int page);
     void Adopt(std::unique_ptr<CPageSource> source, const QString& path, const FileStamp& stamp);
 
-    std::unique_ptr<CPageSource> m_source;
+    std::shared_ptr<CPageSource> m_source;
     QString m_path;
     FileStamp m_stamp;
     int m_pageIndex = -1;

@@ -1,25 +1,29 @@
 #include "viewer/PieceCache.h"
 
-bool CPieceCache::Covers(int pageIndex, PixelSize rendered, const PixelRect& needed) const
+#include <algorithm>
+
+bool CPieceCache::Piece::Covers(int page, PixelSize size, const PixelRect& needed) const
 {
-    return !m_piece.isNull() && m_pageIndex == pageIndex && m_renderedSize == rendered && m_rect.Contains(needed);
+    return !image.isNull() && pageIndex == page && rendered == size && rect.Contains(needed);
 }
 
-void CPieceCache::Store(int pageIndex, PixelSize rendered, const PixelRect& rect, QImage piece)
+const CPieceCache::Piece* CPieceCache::Find(int pageIndex, PixelSize rendered, const PixelRect& needed) const
 {
-    m_piece = std::move(piece);
-    m_pageIndex = pageIndex;
-    m_renderedSize = rendered;
-    m_rect = rect;
+    const auto found = std::find_if(m_pieces.begin(), m_pieces.end(),
+                                    [&](const Piece& piece) { return piece.Covers(pageIndex, rendered, needed); });
+    return found == m_pieces.end() ? nullptr : &*found;
 }
 
-void CPieceCache::Clear()
+void CPieceCache::Store(Piece piece)
 {
-    *this = {};
-}
-
-void CPieceCache::KeepOnly(int pageIndex)
-{
-    if (pageIndex != m_pageIndex)
-        Clear();
+    if (piece.image.isNull())
+        return;
+    // The same part stored again moves to the front instead of taking a
+    // second place.
+    std::erase_if(m_pieces, [&](const Piece& held) {
+        return held.pageIndex == piece.pageIndex && held.rendered == piece.rendered && held.rect == piece.rect;
+    });
+    m_pieces.push_front(std::move(piece));
+    if (m_pieces.size() > kPieces)
+        m_pieces.pop_back();
 }

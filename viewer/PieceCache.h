@@ -3,28 +3,37 @@
 #include "base/PixelGeometry.h"
 
 #include <QImage>
+#include <QString>
+#include <deque>
 
-// The part of one page that was rendered last, at one rendered size. Pages
-// that are small enough are held whole, so scrolling and showing the page
-// again need no new render; larger ones are held around the part in view.
+// Pieces of the open document's pages rendered lately: the one the view
+// shows and those rendered ahead of a page step (the next page and the
+// previous), newest first. Pages that are small enough are held whole, so
+// scrolling and showing the page again need no new render; larger ones are
+// held around the part in view.
 class CPieceCache {
 public:
-    // Whether the piece holds `needed` of page `pageIndex` rendered at `rendered`.
-    bool Covers(int pageIndex, PixelSize rendered, const PixelRect& needed) const;
-    // `piece` is the part `rect` of page `pageIndex` rendered at `rendered`.
-    void Store(int pageIndex, PixelSize rendered, const PixelRect& rect, QImage piece);
-    void Clear();
-    // Drops the piece unless it is of page `pageIndex`.
-    void KeepOnly(int pageIndex);
+    // The part `rect` of page `pageIndex` rendered at `rendered`, and what
+    // its render said about it ("damaged: ...").
+    struct Piece {
+        int pageIndex = -1;
+        PixelSize rendered;
+        PixelRect rect;
+        QImage image;
+        QString note;
 
-    bool IsEmpty() const { return m_piece.isNull(); }
-    const QImage& Piece() const { return m_piece; }
-    PixelSize RenderedSize() const { return m_renderedSize; }
-    const PixelRect& Rect() const { return m_rect; }
+        bool Covers(int page, PixelSize size, const PixelRect& needed) const;
+    };
+
+    // The piece shown, and one ahead on either side.
+    static constexpr size_t kPieces = 3;
+
+    // The newest piece that holds `needed` of page `pageIndex` at `rendered`.
+    const Piece* Find(int pageIndex, PixelSize rendered, const PixelRect& needed) const;
+    // Stores `piece` (again) as the newest, dropping the oldest beyond kPieces.
+    void Store(Piece piece);
+    void Clear() { m_pieces.clear(); }
 
 private:
-    QImage m_piece;
-    int m_pageIndex = -1;
-    PixelSize m_renderedSize;
-    PixelRect m_rect;
+    std::deque<Piece> m_pieces;
 };

@@ -2,6 +2,7 @@
 // QT_SCALE_FACTOR=2): zoom percentages are of the widget's pixels, and the
 // page is drawn with the screen's device pixels.
 
+#include "tests/viewer/support/FrameWait.h"
 #include "viewer/ImageViewerControl.h"
 
 #include <QImage>
@@ -38,6 +39,7 @@ protected:
         const QString path = m_folder.filePath("checkerboard.png");
         ASSERT_TRUE(m_image.save(path, "png"));
         m_viewer->SetFileName(path);
+        ASSERT_TRUE(WaitForFrame(*m_viewer));
         ASSERT_TRUE(m_viewer->Message().isEmpty()) << m_viewer->Message().toStdString();
     }
 
@@ -46,6 +48,8 @@ protected:
     // The page is found where the viewer's rectangle puts it, doubled.
     std::string PageMismatch(int devicePerImagePixel)
     {
+        if (!WaitForFrame(*m_viewer))
+            return "no frame came";
         const QImage shown = m_window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (shown.size() != m_window.size() * kRatio)
             return "the window shows " + std::to_string(shown.width()) + " x " + std::to_string(shown.height());

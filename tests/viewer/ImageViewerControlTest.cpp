@@ -1,11 +1,15 @@
+#include "tests/viewer/support/FrameWait.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/ImageViewerControl.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -32,6 +36,7 @@ protected:
     // What the screen would show.
     QImage Screen()
     {
+        EXPECT_TRUE(WaitForFrame(m_viewer));
         QImage screen(m_viewer.size(), QImage::Format_RGB32);
         m_viewer.render(&screen);
         return screen;
@@ -356,6 +361,7 @@ TEST_F(ViewerControl, AFileThatCannotBeOpenedLeavesAClearTextAndNoPages)
     } cases[] = {{"missing.tif", "does not exist"}, {"broken.png", "broken.png"}};
     for (const auto& c : cases) {
         m_viewer.SetFileName(Path(c.name));
+        ASSERT_TRUE(WaitForFrame(m_viewer));
         EXPECT_EQ(m_viewer.GetPageCount(), 0) << c.name;
         EXPECT_TRUE(m_viewer.Message().contains(QLatin1String(c.name))) << m_viewer.Message().toStdString();
         EXPECT_TRUE(m_viewer.Message().contains(QLatin1String(c.reason))) << m_viewer.Message().toStdString();
@@ -364,6 +370,7 @@ TEST_F(ViewerControl, AFileThatCannotBeOpenedLeavesAClearTextAndNoPages)
         EXPECT_EQ(m_viewer.SaveAs(Path("out.png"), "PNG", 0, 0), 0) << c.name;
     }
     m_viewer.SetFileName(Path("good.png"));
+    ASSERT_TRUE(WaitForFrame(m_viewer));
     EXPECT_TRUE(m_viewer.Message().isEmpty());
     EXPECT_EQ(m_viewer.GetPageCount(), 1);
 }
@@ -380,6 +387,7 @@ TEST_F(ViewerControl, APageCutOffShowsWhatIsThereAndSaysSo)
     const QByteArray whole = ReadBytes(WriteImage("whole.png", Noise(256, 256, 7)));
     WriteBytes(Path("cut.png"), whole.left(whole.size() / 2));
     m_viewer.SetFileName(Path("cut.png"));
+    ASSERT_TRUE(WaitForFrame(m_viewer));
     EXPECT_EQ(m_viewer.Message(), "");
     EXPECT_TRUE(m_viewer.Note().startsWith("damaged: shown up to row ")) << m_viewer.Note().toStdString();
     const QImage screen = Screen();
@@ -390,7 +398,92 @@ TEST_F(ViewerControl, APageCutOffShowsWhatIsThereAndSaysSo)
         << "the view's background shows where the data does not reach";
 
     m_viewer.SetFileName(Path("whole.png"));
+    ASSERT_TRUE(WaitForFrame(m_viewer));
     EXPECT_EQ(m_viewer.Note(), "");
+}
+
+} // namespace
+
+namespace {
+
+// The pages render on a worker: the window keeps the last frame while a
+// new one renders, a file chosen while another still renders takes its
+// place (the older render never shows), a page that cannot be decoded says
+// so, and a page step to a page rendered ahead shows at once.
+TEST_F(ViewerControl, ANewerFileTakesThePlaceOfOneStillRendering)
+{
+    QSignalSpy frames(&m_viewer, &CImageViewerControl::FrameShown);
+    m_viewer.SetFileName(WriteImage("first.png", Quadrants(400, 300)));
+    const QColor first = QColor(Screen().pixel(100, 75));
+    ASSERT_EQ(first, QuadrantColours()[0]);
+    ASSERT_EQ(frames.count(), 1);
+
+    // Thousands of rows to inflate: seconds of work, shown at once as the
+    // frame before it.
+    WriteBytes(Path("slow.png"), HugeRgbaPng(16000));
+    m_viewer.SetFileName(Path("slow.png"));
+    EXPECT_TRUE(m_viewer.IsRendering());
+    QImage meanwhile(m_viewer.size(), QImage::Format_RGB32);
+    m_viewer.render(&meanwhile);
+    EXPECT_EQ(QColor(meanwhile.pixel(100, 75)), first) << "the last frame stays while the next renders";
+
+    QImage white(400, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    m_viewer.SetFileName(WriteImage("white.png", white));
+    EXPECT_EQ(QColor(Screen().pixel(100, 75)), QColor(Qt::white));
+    QTest::qWait(100);
+    EXPECT_EQ(frames.count(), 2) << "the slow file's render never arrived";
+    EXPECT_EQ(m_viewer.Message(), "");
+}
+
+TEST_F(ViewerControl, APageThatCannotBeDecodedSaysSoInTheView)
+{
+    QByteArray bytes = ReadBytes(WriteImage("good.png", Noise(64, 64, 5)));
+    const qsizetype data = bytes.indexOf("IDAT") + 4;
+    ASSERT_GT(data, 4);
+    for (qsizetype i = data; i < data + 16; ++i)
+        bytes[i] = '\xFF';
+    WriteBytes(Path("bad.png"), bytes);
+    m_viewer.SetFileName(Path("bad.png"));
+    EXPECT_EQ(m_viewer.GetPageCount(), 1) << "the header reads";
+    ASSERT_TRUE(WaitForFrame(m_viewer));
+    EXPECT_TRUE(m_viewer.Message().contains("bad.png")) << m_viewer.Message().toStdString();
+    EXPECT_TRUE(m_viewer.DisplayedPageRect().isEmpty());
+}
+
+TEST_F(ViewerControl, APageStepToAPageRenderedAheadShowsAtOnce)
+{
+    WriteTiff(Path("five.tif"), FivePages());
+    m_viewer.SetFileName(Path("five.tif"));
+    ASSERT_TRUE(WaitForFrame(m_viewer));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_viewer.IsRenderingAhead(); }, 10000));
+    m_viewer.SetViewMode(10);
+    EXPECT_EQ(m_viewer.ShowPage(Path("five.tif"), 2), 1);
+    EXPECT_FALSE(m_viewer.IsRendering()) << "page 2 was rendered ahead";
+    const QImage shown = Screen();
+    const QRect page = m_viewer.DisplayedPageRect();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_NE(QColor(shown.pixel(page.center())), QColor(0x30, 0x30, 0x33));
+}
+
+TEST(ViewerControlLifetime, ClosingWhileAPageDecodesStopsTheDecode)
+{
+    QTemporaryDir folder;
+    WriteBytes(folder.filePath("slow.png"), HugeRgbaPng(16000));
+    QElapsedTimer closing;
+    {
+        CImageViewerControl viewer(nullptr);
+        viewer.resize(400, 300);
+        viewer.show();
+        viewer.SetFileName(folder.filePath("slow.png"));
+        ASSERT_TRUE(viewer.IsRendering());
+        QTest::qWait(50);
+        closing.start();
+    }
+    // No timing is asserted; a decode that ignored its cancellation would
+    // hold the test here for seconds, and a thread left behind would be
+    // reported by the sanitizers.
+    SUCCEED() << closing.elapsed() << " ms to close";
 }
 
 } // namespace

@@ -4,24 +4,23 @@
 
 namespace {
 
-// Page 2 rendered at 1000 x 800, of which the part around the middle is held.
-CPieceCache HeldPiece()
+// Page `page` rendered at 1000 x 800, of which the part around the middle
+// is held.
+CPieceCache::Piece MiddleOf(int page)
 {
-    CPieceCache cache;
-    QImage piece(400, 300, QImage::Format_RGB32);
-    piece.fill(Qt::white);
-    cache.Store(2, {1000, 800}, {300, 250, 400, 300}, std::move(piece));
-    return cache;
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return {page, {1000, 800}, {300, 250, 400, 300}, std::move(image), {}};
 }
 
-TEST(PieceCache, CoversOnlyTheSamePageAtTheSameSizeWithinThePiece)
+TEST(PieceCache, FindsOnlyTheSamePageAtTheSameSizeWithinThePiece)
 {
     struct Case {
         const char* name;
         int page;
         PixelSize rendered;
         PixelRect needed;
-        bool covered;
+        bool found;
     } const cases[] = {
         {"the view within the piece", 2, {1000, 800}, {350, 300, 200, 150}, true},
         {"the whole piece", 2, {1000, 800}, {300, 250, 400, 300}, true},
@@ -29,27 +28,32 @@ TEST(PieceCache, CoversOnlyTheSamePageAtTheSameSizeWithinThePiece)
         {"another page", 3, {1000, 800}, {350, 300, 200, 150}, false},
         {"another zoom", 2, {1250, 1000}, {350, 300, 200, 150}, false},
     };
-    const CPieceCache cache = HeldPiece();
+    CPieceCache cache;
+    cache.Store(MiddleOf(2));
     for (const Case& c : cases)
-        EXPECT_EQ(cache.Covers(c.page, c.rendered, c.needed), c.covered) << c.name;
+        EXPECT_EQ(cache.Find(c.page, c.rendered, c.needed) != nullptr, c.found) << c.name;
 }
 
-TEST(PieceCache, APieceIsDroppedForAnotherPageAndNeverCoversWhenEmpty)
+TEST(PieceCache, HoldsTheNewestPiecesAndNothingThatFailed)
 {
     const PixelRect needed{350, 300, 200, 150};
-    CPieceCache cache = HeldPiece();
-    cache.KeepOnly(2);
-    EXPECT_TRUE(cache.Covers(2, {1000, 800}, needed));
-    cache.KeepOnly(3);
-    EXPECT_TRUE(cache.IsEmpty());
-    EXPECT_FALSE(cache.Covers(2, {1000, 800}, needed));
+    CPieceCache cache;
+    for (int page = 0; page < 4; ++page)
+        cache.Store(MiddleOf(page));
+    EXPECT_EQ(cache.Find(0, {1000, 800}, needed), nullptr) << "the oldest goes";
+    for (int page = 1; page < 4; ++page)
+        EXPECT_NE(cache.Find(page, {1000, 800}, needed), nullptr) << page;
 
-    cache = HeldPiece();
-    cache.Clear();
-    EXPECT_FALSE(cache.Covers(2, {1000, 800}, needed));
+    // Shown again, a piece is the newest: the next one stored drops another.
+    cache.Store(MiddleOf(1));
+    cache.Store(MiddleOf(4));
+    EXPECT_NE(cache.Find(1, {1000, 800}, needed), nullptr);
+    EXPECT_EQ(cache.Find(2, {1000, 800}, needed), nullptr);
+
     // A failed render stores nothing that could pass for the page.
-    cache.Store(2, {1000, 800}, {0, 0, 1000, 800}, QImage());
-    EXPECT_FALSE(cache.Covers(2, {1000, 800}, needed));
+    cache.Clear();
+    cache.Store({2, {1000, 800}, {0, 0, 1000, 800}, QImage(), {}});
+    EXPECT_EQ(cache.Find(2, {1000, 800}, needed), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "viewer/engines/PdfSource.h"
 
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/RenderCancellation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,13 @@ QImage CPdfSource::Render(int index, QSize size, QRect clip, QString& error)
     const int bandRows = static_cast<int>(std::max<int64_t>(1, kBandPixels / bounded.width()));
     for (int top = 0; top < bounded.height(); top += bandRows) {
         const int rows = std::min(bandRows, bounded.height() - top);
-        QImage band = page->renderToImage(xResolution, yResolution, bounded.x(), bounded.y() + top, bounded.width(), rows);
+        QImage band = page->renderToImage(xResolution, yResolution, bounded.x(), bounded.y() + top, bounded.width(), rows,
+            Poppler::Page::Rotate0, nullptr, nullptr, [](const QVariant&) { return RenderCancellation::IsRequested(); },
+            QVariant());
+        if (RenderCancellation::IsRequested()) {
+            error = QString::fromLatin1(RenderCancellation::kCancelled);
+            return {};
+        }
         if (band.isNull() || band.size() != QSize(bounded.width(), rows)) {
             error = QStringLiteral("the page cannot be rendered");
             return {};

@@ -3,6 +3,7 @@
 #include "viewer/engines/ColourTransform.h"
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/Orientation.h"
+#include "viewer/engines/RenderCancellation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,12 @@ bool CPngStream::Begin(const std::string& path, std::string& error)
 
 bool CPngStream::ReadRow(uint8_t* bgra, const std::string& where, std::string& error)
 {
+    // Interlaced pages pass over whole passes before their first row: each
+    // row read may be where a cancelled render stops.
+    if (RenderCancellation::IsRequested()) {
+        error = RenderCancellation::kCancelled;
+        return false;
+    }
     if (setjmp(png_jmpbuf(m_png))) {
         error = Failure(where);
         return false;

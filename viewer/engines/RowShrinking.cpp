@@ -1,6 +1,7 @@
 #include "viewer/engines/RowShrinking.h"
 
 #include "viewer/engines/BoxDownsampler.h"
+#include "viewer/engines/RenderCancellation.h"
 #include "viewer/engines/RowDecoder.h"
 
 #include <algorithm>
@@ -29,11 +30,17 @@ bool Shrink(CRowDecoder& decoder, PixelSize target, PixelRect clip, std::span<ui
     if (complete)
         decoded = shrink.FirstSourceRow();
     for (int index = shrink.FirstSourceRow(); complete && index < shrink.EndSourceRow(); ++index) {
-        complete = decoder.ReadRow(row.data(), error);
+        complete = !RenderCancellation::IsRequested() && decoder.ReadRow(row.data(), error);
         if (complete) {
             shrink.AddRow(row.data());
             decoded = index + 1;
         }
+    }
+    // A render nobody waits for stops without a partial page: the rows
+    // that are missing are not the file's fault.
+    if (RenderCancellation::IsRequested()) {
+        error = RenderCancellation::kCancelled;
+        return false;
     }
     if (complete && !shrink.IsComplete()) {
         complete = false;

@@ -4,6 +4,7 @@
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/Orientation.h"
 #include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/RenderCancellation.h"
 #include "viewer/engines/RowShrinking.h"
 #include "viewer/engines/UprightRender.h"
 
@@ -177,6 +178,10 @@ QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
     raster.resize(static_cast<size_t>(width) * static_cast<size_t>(band));
     for (int top = shrink.FirstSourceRow() / band * band; top < shrink.EndSourceRow(); top += band) {
         const int rows = std::min(band, height - top);
+        if (RenderCancellation::IsRequested()) {
+            error = QString::fromLatin1(RenderCancellation::kCancelled);
+            return {};
+        }
         decoder.row_offset = top;
         decoder.col_offset = 0;
         if (!TIFFRGBAImageGet(&decoder, raster.data(), decoder.width, static_cast<uint32_t>(rows))) {

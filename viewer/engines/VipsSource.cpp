@@ -7,6 +7,7 @@
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/HeifColours.h"
 #include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/RenderCancellation.h"
 
 #include <QFile>
 #include <algorithm>
@@ -208,6 +209,15 @@ ImageRef Displayable(VipsImage* image)
 // The pixels of `image` (8-bit sRGB, 3 or 4 bands) as Qt's.
 QImage ToQImage(VipsImage* image)
 {
+    // libvips computes on threads of its own: a cancelled render kills the
+    // computation from its progress signal.
+    if (const std::atomic<bool>* cancelled = RenderCancellation::Watched()) {
+        vips_image_set_progress(image, TRUE);
+        g_signal_connect(image, "eval", G_CALLBACK(+[](VipsImage* computed, VipsProgress*, void* flag) {
+            if (static_cast<const std::atomic<bool>*>(flag)->load(std::memory_order_relaxed))
+                vips_image_set_kill(computed, TRUE);
+        }), const_cast<std::atomic<bool>*>(cancelled));
+    }
     size_t bytes = 0;
     void* pixels = vips_image_write_to_memory(image, &bytes);
     if (!pixels)
@@ -307,7 +317,8 @@ QImage CVipsSource::Draw(int index, QSize size, QRect clip, QString& error) cons
     const ImageRef displayable = picture ? Displayable(picture.get()) : nullptr;
     QImage image = displayable ? ToQImage(displayable.get()) : QImage();
     if (image.isNull())
-        error = DamagedError(m_format);
+        error = RenderCancellation::IsRequested() ? QString::fromLatin1(RenderCancellation::kCancelled)
+                                                  : DamagedError(m_format);
     return image;
 }
 

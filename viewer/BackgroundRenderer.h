@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/PixelGeometry.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class CPageSource;
+
+// A part of a page to render: page `pageIndex` of `source` at `rendered`,
+// only `rect` of it, in the colours of `profile` (the screen's).
+struct RenderOrder {
+    std::shared_ptr<CPageSource> source;
+    int pageIndex = -1;
+    PixelSize rendered;
+    PixelRect rect;
+    QByteArray profile;
+
+    bool operator==(const RenderOrder&) const = default;
+};
+
+// What came of an order: the piece, or a null piece and why not. A piece
+// may come with words all the same ("damaged: shown up to row 386").
+struct RenderedPiece {
+    RenderOrder order;
+    QImage piece;
+    QString reason;
+};
+
+// Renders pages on a worker thread, so the window stays live while a big
+// page decodes. The view has one render under way at most: a newer order
+// cancels the older, which then stops within a few rows and is never
+// delivered. Renders ahead (the next page, the previous) run while the view
+// waits for nothing. One decode runs at a time in the whole program, so the
+// memory one decode may take is what all of them take together.
+class CBackgroundRenderer final : public QObject {
+    Q_OBJECT
+public:
+    explicit CBackgroundRenderer(QObject* parent = nullptr);
+    // Cancels what is under way and waits for the worker to stop.
+    ~CBackgroundRenderer() override;
+
+    // Renders `order` for the view in place of what it asked for before. A
+    // render ahead of the same piece under way is taken over; the others
+    // are cancelled, as the view's render goes first.
+    void Render(RenderOrder order);
+    // Renders `order` ahead, to be delivered as Prefetched.
+    void Prefetch(RenderOrder order);
+    // Cancels the view's render; the renders ahead go on.
+    void Withdraw();
+    void CancelAll();
+    // Whether a render for the view is under way.
+    bool IsRendering() const { return m_viewJob != nullptr; }
+    bool IsRenderingAhead() const { return !m_aheadJobs.empty(); }
+
+    // Holds every render off while the lock lives, those under way cancelled
+    // and stopped: for a save or split, which decodes on the calling thread.
+    [[nodiscard]] std::unique_lock<std::mutex> HoldOff();
+
+signals:
+    // On the thread that owns the renderer (the user interface's).
+    void Rendered(const RenderedPiece& piece);
+    void Prefetched(const RenderedPiece& piece);
+
+private:
+    struct Job;
+
+    void Start(const std::shared_ptr<Job>& job, int priority);
+    void Deliver(const std::shared_ptr<Job>& job, RenderedPiece piece);
+
+    std::shared_ptr<Job> m_viewJob;
+    std::vector<std::shared_ptr<Job>> m_aheadJobs;
+    QThreadPool m_pool;
+};
