@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayProfile.h"
 #include "app/ViewerDlg.h"
-#include "notifier/NotifierPageStart.h"
+#include "notifier/NotifierPageLifetime.h"
 #include "res/AppIcon.h"
 #include "viewer/engines/ColourManagement.h"
 
@@ -28,7 +28,7 @@ bool CViewerApp::InitInstance()
     dialog.SetStartImage(commandLine.imageFile);
     // SKINVIEW_NO_NOTIFIER_PAGE leaves the web engine out, for the start-up
     // benchmark to compare with.
-    std::optional<CNotifierPageStart> page;
+    std::optional<CNotifierPageLifetime> page;
     if (!qEnvironmentVariableIsSet("SKINVIEW_NO_NOTIFIER_PAGE"))
         page.emplace(dialog, dialog.Notifier());
     dialog.DoModal();

@@ -6,9 +6,11 @@
 //   viewer-bench view FILE PAGE WIDTH HEIGHT MODE OUT.png  (MODE: ViewMode, 5 = 100 %)
 //   viewer-bench save FILE PAGE FORMAT A B OUT
 //   viewer-bench split SRC P OUT1 OUT2
-//   viewer-bench flip FILE N
+//   viewer-bench flip FILE N   (N random pages)
+//   viewer-bench step FILE N   (pages 1 to N in turn, as the next-page key)
 //
 // Each exits 0 on success, non-zero with a message on failure.
+#include "tests/viewer/support/FrameWait.h"
 #include "viewer/ImageViewerControl.h"
 
 #include <QApplication>
@@ -58,7 +60,7 @@ QImage Displayed(CImageViewerControl& viewer)
 
 int ShowOrFail(CImageViewerControl& viewer, const QString& file, int page)
 {
-    if (viewer.ShowPage(file, static_cast<int16_t>(page)) != 1)
+    if (viewer.ShowPage(file, static_cast<int16_t>(page)) != 1 || !WaitForFrame(viewer) || !viewer.Message().isEmpty())
         return Fail(viewer.Message().isEmpty() ? viewer.LastError() : viewer.Message());
     return 0;
 }
@@ -66,7 +68,7 @@ int ShowOrFail(CImageViewerControl& viewer, const QString& file, int page)
 int Pages(CImageViewerControl& viewer, const QString& file)
 {
     viewer.SetFileName(file);
-    if (!viewer.Message().isEmpty())
+    if (!WaitForFrame(viewer) || !viewer.Message().isEmpty())
         return Fail(viewer.Message());
     std::printf("%d\n", viewer.GetPageCount());
     return 0;
@@ -88,7 +90,7 @@ int ShowInView(CImageViewerControl& viewer, char** args, int16_t mode, const cha
     if (const int failed = ShowOrFail(viewer, QString::fromLocal8Bit(args[0]), page))
         return failed;
     viewer.SetViewMode(mode);
-    if (!viewer.Message().isEmpty())
+    if (!WaitForFrame(viewer) || !viewer.Message().isEmpty())
         return Fail(viewer.Message());
     const QImage shown = Displayed(viewer);
     const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -154,17 +156,15 @@ double Percentile(std::vector<double> values, double share)
     return values[std::min(index, values.size() - 1)];
 }
 
-// Random pages, each shown and painted into a frame as the screen would get
-// it, so the time is decoding, shrinking and painting together.
-int Flip(CImageViewerControl& viewer, char** args)
+// Pages shown one after another, each timed until it is painted into a
+// frame as the screen would get it: decoding, shrinking and painting
+// together, or taking a page rendered ahead.
+int TimePages(CImageViewerControl& viewer, const QString& file, int flips, bool inTurn)
 {
-    const QString file = QString::fromLocal8Bit(args[0]);
-    int flips = 0;
-    if (!ParseInt(args[1], flips) || flips < 1)
-        return Fail(QStringLiteral("flip: N is a positive number"));
     viewer.resize(kFlipViewWidth, kFlipViewHeight);
     viewer.SetViewMode(10);
     viewer.SetFileName(file);
+    WaitForFrame(viewer);
     const int count = viewer.GetPageCount();
     if (count < 1)
         return Fail(viewer.Message());
@@ -173,9 +173,18 @@ int Flip(CImageViewerControl& viewer, char** args)
     QImage frame(viewer.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> times;
     for (int flip = 0; flip < flips; ++flip) {
-        const int page = pages(random);
+        const int page = inTurn ? flip % count + 1 : pages(random);
+        if (inTurn) {
+            // A reader looks at a page a moment before the next: the pages
+            // beside it are rendered ahead meanwhile.
+            QElapsedTimer reading;
+            reading.start();
+            while (viewer.IsRenderingAhead() && reading.elapsed() < 250)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
         QElapsedTimer timer;
         timer.start();
+        viewer.SetViewMode(10);
         if (const int failed = ShowOrFail(viewer, file, page))
             return failed;
         viewer.render(&frame);
@@ -183,6 +192,24 @@ int Flip(CImageViewerControl& viewer, char** args)
     }
     std::printf("median %.1f p95 %.1f\n", Percentile(times, 0.5), Percentile(times, 0.95));
     return 0;
+}
+
+int FlipOrStep(CImageViewerControl& viewer, char** args, bool inTurn)
+{
+    int flips = 0;
+    if (!ParseInt(args[1], flips) || flips < 1)
+        return Fail(QStringLiteral("N is a positive number"));
+    return TimePages(viewer, QString::fromLocal8Bit(args[0]), flips, inTurn);
+}
+
+int Flip(CImageViewerControl& viewer, char** args)
+{
+    return FlipOrStep(viewer, args, false);
+}
+
+int Step(CImageViewerControl& viewer, char** args)
+{
+    return FlipOrStep(viewer, args, true);
 }
 
 struct Command {
@@ -198,7 +225,7 @@ int PagesCommand(CImageViewerControl& viewer, char** args)
 
 constexpr Command kCommands[] = {
     {"pages", 1, PagesCommand}, {"render", 5, Render}, {"view", 6, View},
-    {"save", 6, Save},          {"split", 4, Split},   {"flip", 2, Flip},
+    {"save", 6, Save},          {"split", 4, Split},   {"flip", 2, Flip}, {"step", 2, Step},
 };
 
 } // namespace
@@ -215,5 +242,5 @@ int main(int argc, char** argv)
         }
     }
     return Fail(QStringLiteral("usage: viewer-bench pages FILE | render FILE PAGE WIDTH HEIGHT OUT.png | "
-                               "view FILE PAGE WIDTH HEIGHT MODE OUT.png | save FILE PAGE FORMAT A B OUT | split SRC P OUT1 OUT2 | flip FILE N"));
+                               "view FILE PAGE WIDTH HEIGHT MODE OUT.png | save FILE PAGE FORMAT A B OUT | split SRC P OUT1 OUT2 | flip FILE N | step FILE N"));
 }

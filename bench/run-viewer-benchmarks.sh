@@ -2,7 +2,8 @@
 # The image viewer control's benchmarks, each beside its peer in one run:
 #   1. first fitted frame of an 8000 x 6000 JPEG in a 1920 x 1080 view,
 #      against vipsthumbnail -s 1920x1080;
-#   2. page flips in a 500-page TIFF (median and p95);
+#   2. page flips in a 500-page TIFF (median and p95): random pages, and
+#      pages in turn as the next-page key shows them (rendered ahead);
 #   3. SplitTiff of a 1000-page TIFF at page 500 against tiffcp on the same
 #      pages, the outputs compared with tiffcmp;
 #   4. peak memory of the fit display of 100-megapixel images.
@@ -72,7 +73,8 @@ echo "vipsthumbnail -o .png, whole process: $(median_ms $runs vipsthumbnail -s 1
 echo "== 2. page flips: 500-page TIFF, 1920 x 1080 view"
 make_document 500 "$work/500.tif"
 "$bench" pages "$work/500.tif"
-"$bench" flip "$work/500.tif" 300
+echo "random pages: $("$bench" flip "$work/500.tif" 300)"
+echo "pages in turn: $("$bench" step "$work/500.tif" 300)"
 
 echo "== 3. split of a 1000-page TIFF at page 500"
 tiffcp "$work/500.tif" "$work/500.tif" "$work/1000.tif"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, running, testing and
-# benchmarking skinview needs. Safe to run again: it only installs what is
-# missing.
+# benchmarking skinview needs (with --peers, the viewers the benchmarks
+# compare with). Safe to run again: it only installs what is missing.
 set -euo pipefail
 
 packages=(
@@ -34,6 +34,11 @@ packages=(
   # fuzzing
   clang libclang-rt-14-dev libfuzzer-14-dev
 )
+
+# --peers: also the viewers the benchmarks measure skinview against.
+if [ "${1:-}" = "--peers" ]; then
+  packages+=(qimgv feh)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

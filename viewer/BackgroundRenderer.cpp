@@ -4,15 +4,13 @@
 #include "viewer/engines/ColourManagement.h"
 #include "viewer/engines/RenderCancellation.h"
 
-#include <QMetaObject>
+#include <QSocketNotifier>
 #include <algorithm>
 #include <atomic>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
-
-// The view's render goes before renders ahead waiting in the queue.
-constexpr int kViewPriority = 1;
-constexpr int kAheadPriority = 0;
 
 std::mutex& OneDecodeAtATime()
 {
@@ -32,19 +30,37 @@ struct CBackgroundRenderer::Job {
     std::atomic<bool> cancelled{false};
 };
 
+struct CBackgroundRenderer::Finished {
+    std::shared_ptr<Job> job;
+    RenderedPiece piece;
+};
+
 CBackgroundRenderer::CBackgroundRenderer(QObject* parent)
     : QObject(parent)
+    , m_doorbell(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
-    // Decodes run one at a time anyway (see OneDecodeAtATime); the decoders
-    // and the colour transform spread their own work over the cores.
-    m_pool.setMaxThreadCount(1);
-    m_pool.setObjectName(QStringLiteral("skinview render"));
+    // One worker: decodes run one at a time anyway (see OneDecodeAtATime),
+    // and the decoders and the colour transform spread their own work over
+    // the cores. Its hand-overs are plain mutexes and a file descriptor,
+    // which thread checkers see through.
+    if (m_doorbell < 0)
+        qFatal("skinview: no eventfd for the render worker");
+    m_doorbellNotifier = std::make_unique<QSocketNotifier>(m_doorbell, QSocketNotifier::Read);
+    connect(m_doorbellNotifier.get(), &QSocketNotifier::activated, this, &CBackgroundRenderer::DeliverFinished);
+    m_worker = std::thread(&CBackgroundRenderer::Work, this);
 }
 
 CBackgroundRenderer::~CBackgroundRenderer()
 {
     CancelAll();
-    m_pool.waitForDone();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bStopping = true;
+    }
+    m_wake.notify_all();
+    m_worker.join();
+    m_doorbellNotifier.reset();
+    close(m_doorbell);
 }
 
 void CBackgroundRenderer::Render(RenderOrder order)
@@ -64,7 +80,7 @@ void CBackgroundRenderer::Render(RenderOrder order)
     if (m_viewJob)
         return;
     m_viewJob = std::make_shared<Job>(std::move(order));
-    Start(m_viewJob, kViewPriority);
+    Queue(m_viewJob, true);
 }
 
 void CBackgroundRenderer::Prefetch(RenderOrder order)
@@ -73,7 +89,7 @@ void CBackgroundRenderer::Prefetch(RenderOrder order)
     if (same(m_viewJob) || std::any_of(m_aheadJobs.begin(), m_aheadJobs.end(), same))
         return;
     m_aheadJobs.push_back(std::make_shared<Job>(std::move(order)));
-    Start(m_aheadJobs.back(), kAheadPriority);
+    Queue(m_aheadJobs.back(), false);
 }
 
 void CBackgroundRenderer::Withdraw()
@@ -97,30 +113,65 @@ std::unique_lock<std::mutex> CBackgroundRenderer::HoldOff()
     return std::unique_lock(OneDecodeAtATime());
 }
 
-void CBackgroundRenderer::Start(const std::shared_ptr<Job>& job, int priority)
+void CBackgroundRenderer::Queue(const std::shared_ptr<Job>& job, bool forView)
 {
-    m_pool.start(
-        [this, job] {
-            RenderedPiece result{job->order, {}, {}};
-            {
-                const std::lock_guard decoding(OneDecodeAtATime());
-                if (job->cancelled)
-                    return;
-                const RenderCancellation::Scope scope(job->cancelled);
-                const RenderOrder& order = job->order;
-                result.piece = ColourManagement::Render(*order.source, order.pageIndex,
-                    QtPixelGeometry::ToQSize(order.rendered), QtPixelGeometry::ToQRect(order.rect), order.profile,
-                    result.reason);
-            }
-            if (job->cancelled)
+    {
+        const std::lock_guard lock(m_mutex);
+        // Cancelled jobs leave the queue here rather than wait their turn.
+        std::erase_if(m_queue, [](const std::shared_ptr<Job>& waiting) { return waiting->cancelled.load(); });
+        if (forView)
+            m_queue.push_front(job);
+        else
+            m_queue.push_back(job);
+    }
+    m_wake.notify_one();
+}
+
+void CBackgroundRenderer::Work()
+{
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_bStopping || !m_queue.empty(); });
+            if (m_bStopping)
                 return;
-            // Delivered on the owner's thread, and dropped there should the
-            // renderer be gone by then.
-            QMetaObject::invokeMethod(
-                this, [this, job, result = std::move(result)]() mutable { Deliver(job, std::move(result)); },
-                Qt::QueuedConnection);
-        },
-        priority);
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        RenderedPiece result{job->order, {}, {}};
+        {
+            const std::lock_guard decoding(OneDecodeAtATime());
+            if (job->cancelled)
+                continue;
+            const RenderCancellation::Scope scope(job->cancelled);
+            const RenderOrder& order = job->order;
+            result.piece = ColourManagement::Render(*order.source, order.pageIndex,
+                QtPixelGeometry::ToQSize(order.rendered), QtPixelGeometry::ToQRect(order.rect), order.profile,
+                result.reason);
+        }
+        if (job->cancelled)
+            continue;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished.push_back({std::move(job), std::move(result)});
+        }
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t rung = write(m_doorbell, &one, sizeof one);
+    }
+}
+
+void CBackgroundRenderer::DeliverFinished()
+{
+    uint64_t rings = 0;
+    [[maybe_unused]] const ssize_t heard = read(m_doorbell, &rings, sizeof rings);
+    std::vector<Finished> finished;
+    {
+        const std::lock_guard lock(m_mutex);
+        finished.swap(m_finished);
+    }
+    for (Finished& done : finished)
+        Deliver(done.job, std::move(done.piece));
 }
 
 void CBackgroundRenderer::Deliver(const std::shared_ptr<Job>& job, RenderedPiece piece)

@@ -6,10 +6,14 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
+#include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
+
+class QSocketNotifier;
 
 class CPageSource;
 
@@ -70,11 +74,26 @@ signals:
 
 private:
     struct Job;
+    struct Finished;
 
-    void Start(const std::shared_ptr<Job>& job, int priority);
+    // For the view: ahead of every job waiting; else behind them.
+    void Queue(const std::shared_ptr<Job>& job, bool forView);
+    void Work();
+    void DeliverFinished();
     void Deliver(const std::shared_ptr<Job>& job, RenderedPiece piece);
 
+    // The user interface's side: what it waits for.
     std::shared_ptr<Job> m_viewJob;
     std::vector<std::shared_ptr<Job>> m_aheadJobs;
-    QThreadPool m_pool;
+
+    // Between the two threads, under m_mutex: the jobs to do and the ones
+    // done. The worker rings m_doorbell (an eventfd) for each one done.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Job>> m_queue;
+    std::vector<Finished> m_finished;
+    bool m_bStopping = false;
+    int m_doorbell = -1;
+    std::unique_ptr<QSocketNotifier> m_doorbellNotifier;
+    std::thread m_worker;
 };

@@ -5,7 +5,7 @@
 
 #include "notifier/HtmlCtrl.h"
 #include "notifier/NotifierPage.h"
-#include "notifier/NotifierPageStart.h"
+#include "notifier/NotifierPageLifetime.h"
 #include "notifier/NotifierPanel.h"
 #include "notifier/PanelMessage.h"
 #include "notifier/TaskNotifierDlg.h"
@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QChildEvent>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -93,26 +93,6 @@ QByteArray Page(const QByteArray& title, const QByteArray& body = "")
 
 // Logs what comes first: a frame of the watched window or a panel put on
 // the watched popup.
-class FrameAndPanelWatch : public QObject {
-public:
-    explicit FrameAndPanelWatch(std::vector<std::string>& log)
-        : m_log(log)
-    {
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_log.push_back("frame");
-        if (event->type() == QEvent::ChildAdded && qobject_cast<CHtmlCtrl*>(static_cast<QChildEvent*>(event)->child()))
-            m_log.push_back("panel");
-        return false;
-    }
-
-private:
-    std::vector<std::string>& m_log;
-};
-
 class HtmlPanel : public testing::Test {
 protected:
     // Loads `address` into `panel` and waits until the page completed.
@@ -297,28 +277,38 @@ TEST_F(HtmlPanel, ThePopupsOwnPageLoadsWithoutTheNetwork)
     EXPECT_TRUE(m_server.Requests().isEmpty()) << m_server.Requests().join(' ').toStdString();
 }
 
-TEST_F(HtmlPanel, ThePopupsPageComesOnlyAfterTheMainWindowsFirstFrame)
+// The popup holds its page only while it shows, and never before the main
+// window's first frame: hidden, it lets the web view go; shown again, it
+// gets a new one with the page.
+TEST_F(HtmlPanel, ThePopupHoldsItsPageWhileItShowsOnceTheMainWindowIsDrawn)
 {
-    std::vector<std::string> order;
-    FrameAndPanelWatch watch(order);
-
+    QTemporaryDir folder;
+    QImage picture(200, 165, QImage::Format_RGB32);
+    picture.fill(QColor(80, 40, 120));
+    ASSERT_TRUE(picture.save(folder.filePath("popup.bmp"), "BMP"));
     QWidget window;
     window.setGeometry(100, 100, 200, 150);
-    window.installEventFilter(&watch);
     CTaskNotifierDlg popup;
     ASSERT_TRUE(popup.Create(&window));
-    popup.installEventFilter(&watch);
-    CNotifierPageStart start(window, popup);
+    ASSERT_TRUE(popup.LoadSkinBitmap(folder.filePath("popup.bmp").toStdString(), -1, -1, -1));
+    CNotifierPageLifetime lifetime(window, popup);
+    popup.SlideIn(10, 600000, 10);
     QTest::qWait(300);
-    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.findChild<CHtmlCtrl*>(), nullptr) << "a page before the main window was drawn";
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 2 && order.back() == "panel"; }, 10000));
-    EXPECT_EQ(order.front(), "frame");
-    auto* panel = popup.findChild<CHtmlCtrl*>();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->title() == "TARVEL"; }, 20000));
-    EXPECT_EQ(panel->url(), NotifierPageAddress());
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        QPointer<CHtmlCtrl> panel;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = popup.findChild<CHtmlCtrl*>()) != nullptr; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel && panel->title() == "TARVEL"; }, 20000));
+        EXPECT_EQ(panel->url(), NotifierPageAddress());
+
+        popup.HideNow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, 5000)) << "the hidden popup kept its page";
+        popup.SlideIn(10, 600000, 10);
+    }
 }
 
 } // namespace
