@@ -7,7 +7,28 @@
 #include "res/AppIcon.h"
 #include "viewer/engines/ColourManagement.h"
 
+#include "base/InstallLayout.h"
+
+#include <QFileInfo>
+#include <filesystem>
 #include <optional>
+
+namespace {
+
+// The notifier page's helper: beside the program in the build tree, among
+// the installed helpers otherwise; empty when neither has it.
+QString NotifierPageHelper()
+{
+    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+    for (const std::filesystem::path& candidate : {folder, InstalledHelperFolder(folder)}) {
+        const QString helper = QString::fromStdString((candidate / "skinview-notifier-page").string());
+        if (QFileInfo(helper).isExecutable())
+            return helper;
+    }
+    return {};
+}
+
+} // namespace
 
 CViewerApp::CViewerApp(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -29,8 +50,13 @@ bool CViewerApp::InitInstance()
     // SKINVIEW_NO_NOTIFIER_PAGE leaves the web engine out, for the start-up
     // benchmark to compare with.
     std::optional<CNotifierPageLifetime> page;
-    if (!qEnvironmentVariableIsSet("SKINVIEW_NO_NOTIFIER_PAGE"))
-        page.emplace(dialog, dialog.Notifier());
+    if (!qEnvironmentVariableIsSet("SKINVIEW_NO_NOTIFIER_PAGE")) {
+        page.emplace(dialog, dialog.Notifier(), NotifierPageHelper());
+        // The picture asked for comes first; the web engine's start would
+        // take half the processor from it.
+        page->Defer();
+        dialog.WhenStarted([&page] { page->Allow(); });
+    }
     dialog.DoModal();
     return false;
 }

@@ -82,6 +82,8 @@ bool CViewerDlg::OnInitDialog()
 
     if (!m_strStartImage.empty())
         OpenImageFile(std::exchange(m_strStartImage, {}));
+    if (m_whenStarted)
+        m_viewer->WhenFrameShown(std::exchange(m_whenStarted, {}));
     return true;
 }
 

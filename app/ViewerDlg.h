@@ -55,6 +55,9 @@ public:
     void OpenImageFile(const std::string& path);
     // The image to open at the end of the initialisation; empty: none.
     void SetStartImage(const std::string& path) { m_strStartImage = path; }
+    // Calls `then` once the start image is on the screen (or failed), or
+    // at the end of the initialisation when there is none.
+    void WhenStarted(std::function<void()> then) { m_whenStarted = std::move(then); }
     // Change Skin packages are looked for where the default package was
     // found, then in the other folders of the start-up search.
     std::string FindSkinPackage(const std::string& name) override;
@@ -87,6 +90,7 @@ protected:
 
 private:
     std::string m_strStartImage;
+    std::function<void()> m_whenStarted;
 
     // The commands (see ViewerCommands.cpp), which buttons and keys run.
     void Run(ViewerCommand command);

@@ -1,6 +1,5 @@
 #include "app/ViewerApp.h"
 #include "menuframe/MenuFrameStyle.h"
-#include "notifier/WebEngineSetup.h"
 
 #include <QGuiApplication>
 #include <cstring>
@@ -27,7 +26,6 @@ void PreferX11(int argc, char** argv)
 int main(int argc, char** argv)
 {
     PreferX11(argc, argv);
-    PrepareWebEngine(SandboxUse::WhereItCanRun);
     // Skin bitmaps are enlarged pixel by pixel: a screen of 1.5 gets 2 and
     // one of 1.25 gets 1, so every skin pixel is a whole block of device
     // pixels. QT_SCALE_FACTOR_ROUNDING_POLICY still has the last word.

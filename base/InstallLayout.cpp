@@ -6,3 +6,8 @@ std::filesystem::path InstalledDataFolder(const std::filesystem::path& executabl
     // folder, both as the install rules place them.
     return (executableFolder / SKINVIEW_DATA_FROM_BIN).lexically_normal();
 }
+
+std::filesystem::path InstalledHelperFolder(const std::filesystem::path& executableFolder)
+{
+    return (executableFolder / SKINVIEW_HELPERS_FROM_BIN).lexically_normal();
+}

@@ -7,3 +7,5 @@
 // executable: an installed tree works under any prefix, moved or per user,
 // without a path compiled in.
 std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder);
+// Likewise the folder of the programs that skinview starts itself.
+std::filesystem::path InstalledHelperFolder(const std::filesystem::path& executableFolder);

@@ -1,17 +1,26 @@
 #include "notifier/NotifierPageLifetime.h"
 
-#include "notifier/HtmlCtrl.h"
-#include "notifier/NotifierPage.h"
-#include "notifier/NotifierPanel.h"
+#include "notifier/PageHelperLine.h"
+#include "notifier/PanelMessage.h"
 #include "notifier/TaskNotifierDlg.h"
 
 #include <QEvent>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
-CNotifierPageLifetime::CNotifierPageLifetime(QWidget& window, CTaskNotifierDlg& popup)
+namespace {
+
+// A helper that does not end when asked is ended.
+constexpr int kEndingMs = 3000;
+
+} // namespace
+
+CNotifierPageLifetime::CNotifierPageLifetime(QWidget& window, CTaskNotifierDlg& popup, QString helper)
     : m_window(window)
     , m_popup(popup)
+    , m_strHelper(std::move(helper))
 {
     m_window.installEventFilter(this);
     m_popup.installEventFilter(this);
@@ -21,6 +30,18 @@ CNotifierPageLifetime::~CNotifierPageLifetime()
 {
     m_window.removeEventFilter(this);
     m_popup.removeEventFilter(this);
+    EndPage();
+}
+
+void CNotifierPageLifetime::Defer()
+{
+    m_bDeferred = true;
+}
+
+void CNotifierPageLifetime::Allow()
+{
+    m_bDeferred = false;
+    QTimer::singleShot(0, this, &CNotifierPageLifetime::StartPage);
 }
 
 bool CNotifierPageLifetime::eventFilter(QObject* watched, QEvent* event)
@@ -29,28 +50,74 @@ bool CNotifierPageLifetime::eventFilter(QObject* watched, QEvent* event)
         m_bWindowDrawn = true;
         // The frame is drawn and handed to the window system before the
         // event loop comes to the timer.
-        QTimer::singleShot(0, this, &CNotifierPageLifetime::AddPanel);
+        QTimer::singleShot(0, this, &CNotifierPageLifetime::StartPage);
     } else if (watched == &m_popup && event->type() == QEvent::Show) {
-        QTimer::singleShot(0, this, &CNotifierPageLifetime::AddPanel);
+        QTimer::singleShot(0, this, &CNotifierPageLifetime::StartPage);
     } else if (watched == &m_popup && event->type() == QEvent::Hide) {
-        DropPanel();
+        EndPage();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void CNotifierPageLifetime::AddPanel()
+void CNotifierPageLifetime::StartPage()
 {
     // Without a skin load there is no popup to show the page on.
-    if (!m_bWindowDrawn || m_panel || !m_popup.IsCreated() || !m_popup.isVisible())
+    if (!m_bWindowDrawn || m_bDeferred || m_helper || m_strHelper.isEmpty() || !m_popup.IsCreated()
+        || !m_popup.isVisible())
         return;
-    m_panel = &AddNotifierPanel(m_popup, NotifierPageAddress());
+    m_helper = std::make_unique<QProcess>();
+    m_helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(m_helper.get(), &QProcess::readyReadStandardOutput, this, &CNotifierPageLifetime::ReadHelper);
+    const QSize place = m_popup.PanelPlace().size();
+    m_helper->start(m_strHelper, {QString::number(place.width()), QString::number(place.height())});
 }
 
-void CNotifierPageLifetime::DropPanel()
+void CNotifierPageLifetime::EndPage()
 {
-    // Later, not within the popup's own hide: the view may be in the middle
-    // of handling an event of its own (the click that sent the popup away).
-    if (m_panel)
-        m_panel->deleteLater();
-    m_panel.clear();
+    if (!m_helper)
+        return;
+    // Asked to end by the end of its input, the helper closes the web
+    // engine in order; its window, embedded, goes with it, and the place
+    // that held it after.
+    QProcess* ending = m_helper.release();
+    ending->setParent(this);
+    QPointer<QWidget> container = m_container;
+    m_container.clear();
+    connect(ending, &QProcess::finished, ending, [ending, container] {
+        delete container.data();
+        ending->deleteLater();
+    });
+    QTimer::singleShot(kEndingMs, ending, &QProcess::kill);
+    ending->closeWriteChannel();
+    if (ending->state() == QProcess::NotRunning) {
+        delete container.data();
+        ending->deleteLater();
+    }
+}
+
+void CNotifierPageLifetime::ReadHelper()
+{
+    while (m_helper && m_helper->canReadLine()) {
+        const QByteArray line = m_helper->readLine();
+        const std::optional<PageHelperLine> said = ParsePageHelperLine({line.constData(), static_cast<size_t>(line.size())});
+        if (!said)
+            continue;
+        if (said->kind == PageHelperLine::Kind::Window)
+            Embed(said->value);
+        else
+            PostPanelMessage(&m_popup, static_cast<int>(said->value));
+    }
+}
+
+void CNotifierPageLifetime::Embed(unsigned long long window)
+{
+    if (m_container)
+        return;
+    QWindow* page = QWindow::fromWinId(static_cast<WId>(window));
+    if (!page)
+        return;
+    m_container = QWidget::createWindowContainer(page, &m_popup);
+    m_container->setFocusPolicy(Qt::NoFocus);
+    m_container->setGeometry(m_popup.PanelPlace().geometry());
+    m_container->show();
 }

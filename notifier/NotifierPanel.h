@@ -1,10 +1,10 @@
 #pragma once
 
 class CHtmlCtrl;
-class CTaskNotifierDlg;
+class QRect;
 class QUrl;
+class QWidget;
 
-// Puts the HTML panel on `popup`, over the place held for it, with the
-// popup as its target, and loads `address` into it. The popup owns the
-// panel.
-CHtmlCtrl& AddNotifierPanel(CTaskNotifierDlg& popup, const QUrl& address);
+// Puts the HTML panel on `host` at `place`, with the host as its target,
+// and loads `address` into it. The host owns the panel.
+CHtmlCtrl& AddNotifierPanel(QWidget& host, const QRect& place, const QUrl& address);

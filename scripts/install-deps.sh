@@ -37,7 +37,7 @@ packages=(
 
 # --peers: also the viewers the benchmarks measure skinview against.
 if [ "${1:-}" = "--peers" ]; then
-  packages+=(qimgv feh)
+  packages+=(qimgv qt5-image-formats-plugins feh)
 fi
 
 missing=()

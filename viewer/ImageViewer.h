@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -60,6 +61,11 @@ public:
 
     // The folder in which the last file dialog chose its file.
     virtual void SetBrowseFolder(const QString& folder) = 0;
+
+    // Calls `then` once the page asked for last is on the screen, or has
+    // failed to render: pages render in the background. At once when
+    // nothing renders.
+    virtual void WhenFrameShown(std::function<void()> then) = 0;
 };
 
 // The real control, a child widget of `parent` that is the returned object

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <utility>
 
 namespace {
 
@@ -107,6 +108,18 @@ void CImageViewerControl::StopWaiting()
 {
     m_progressDelay.stop();
     m_progressTick.stop();
+    if (m_renderer.IsRendering())
+        return;
+    for (const std::function<void()>& then : std::exchange(m_whenFrameShown, {}))
+        then();
+}
+
+void CImageViewerControl::WhenFrameShown(std::function<void()> then)
+{
+    if (m_renderer.IsRendering())
+        m_whenFrameShown.push_back(std::move(then));
+    else
+        then();
 }
 
 bool CImageViewerControl::Follow(const COpenDocument::Outcome& outcome)
@@ -307,7 +320,6 @@ void CImageViewerControl::Refresh()
 
 void CImageViewerControl::OnRendered(const RenderedPiece& rendered)
 {
-    StopWaiting();
     const RenderOrder& order = rendered.order;
     if (rendered.piece.isNull()) {
         Fail(QStringLiteral("Cannot show page %1 of \"%2\": %3.")
@@ -315,6 +327,7 @@ void CImageViewerControl::OnRendered(const RenderedPiece& rendered)
                  .arg(QFileInfo(m_document.Path()).fileName(), rendered.reason));
     } else {
         Show({order.pageIndex, order.rendered, order.rect, rendered.piece, rendered.reason});
+        StopWaiting();
         PrefetchNeighbours();
     }
     emit FrameShown();

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class CScrollBarLayout;
 
@@ -40,6 +41,7 @@ public:
     void ZoomOut() override;
     bool SplitTiff(const QString& source, int16_t page, const QString& first, const QString& second) override;
     void SetBrowseFolder(const QString& folder) override;
+    void WhenFrameShown(std::function<void()> then) override;
 
     // What the view shows, for the benchmark driver and the tests.
     int CurrentPage() const { return m_document.PageIndex() + 1; }  // 0 when none
@@ -115,6 +117,7 @@ private:
     QBasicTimer m_progressDelay;
     QBasicTimer m_progressTick;
     QElapsedTimer m_waiting;
+    std::vector<std::function<void()>> m_whenFrameShown;
     CZoomState m_zoom;
     PixelPoint m_scroll;
     QString m_message;

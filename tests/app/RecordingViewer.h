@@ -43,6 +43,7 @@ public:
         return splitResult;
     }
     void SetBrowseFolder(const QString& folder) override { Record("BrowseFolder " + folder); }
+    void WhenFrameShown(std::function<void()> then) override { then(); }
 
     std::vector<std::string> calls;
     int16_t pageCount = 0;

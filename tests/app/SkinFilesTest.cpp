@@ -14,6 +14,7 @@ TEST(InstallLayout, TheDataFolderIsFoundBesideTheExecutablesFolder)
 {
     EXPECT_EQ(InstalledDataFolder("/opt/sv/bin"), std::filesystem::path("/opt/sv/share/skinview"));
     EXPECT_EQ(InstalledDataFolder("/home/u/.local/bin"), std::filesystem::path("/home/u/.local/share/skinview"));
+    EXPECT_EQ(InstalledHelperFolder("/opt/sv/bin"), std::filesystem::path("/opt/sv/libexec/skinview"));
 }
 
 struct SearchCase {

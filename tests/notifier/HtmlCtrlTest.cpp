@@ -16,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -238,7 +241,7 @@ TEST_F(HtmlPanel, AClickIntoThePanelSlidesThePopupOut)
     ASSERT_TRUE(popup.LoadSkinBitmap(folder.filePath("popup.bmp").toStdString(), 255, 0, 255));
     popup.SlideIn(60, 600000, 60);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popup.Slide().m_nState == kShown; }, 10000));
-    CHtmlCtrl& panel = AddNotifierPanel(popup, m_server.Address("/page"));
+    CHtmlCtrl& panel = AddNotifierPanel(popup, popup.PanelPlace().geometry(), m_server.Address("/page"));
     EXPECT_EQ(panel.parentWidget(), &popup);
     EXPECT_EQ(panel.geometry(), popup.PanelPlace().geometry());
     bool loaded = false;
@@ -277,36 +280,58 @@ TEST_F(HtmlPanel, ThePopupsOwnPageLoadsWithoutTheNetwork)
     EXPECT_TRUE(m_server.Requests().isEmpty()) << m_server.Requests().join(' ').toStdString();
 }
 
-// The popup holds its page only while it shows, and never before the main
-// window's first frame: hidden, it lets the web view go; shown again, it
-// gets a new one with the page.
-TEST_F(HtmlPanel, ThePopupHoldsItsPageWhileItShowsOnceTheMainWindowIsDrawn)
+// The popup's page comes from a helper process, embedded in the popup,
+// only while the popup shows, never before the main window's first frame
+// or while something holds it back; hidden (or sent away by a click into
+// the page), the popup ends the helper, and shown again it starts a new one.
+TEST_F(HtmlPanel, ThePopupShowsItsPageFromAHelperOnlyWhileItShows)
 {
+    XTestInput input;
+    ASSERT_TRUE(input.IsAvailable());
     QTemporaryDir folder;
+    const QColor skin(80, 40, 120);
     QImage picture(200, 165, QImage::Format_RGB32);
-    picture.fill(QColor(80, 40, 120));
+    picture.fill(skin);
     ASSERT_TRUE(picture.save(folder.filePath("popup.bmp"), "BMP"));
     QWidget window;
     window.setGeometry(100, 100, 200, 150);
     CTaskNotifierDlg popup;
     ASSERT_TRUE(popup.Create(&window));
     ASSERT_TRUE(popup.LoadSkinBitmap(folder.filePath("popup.bmp").toStdString(), -1, -1, -1));
-    CNotifierPageLifetime lifetime(window, popup);
+    CNotifierPageLifetime lifetime(window, popup, QStringLiteral(SKINVIEW_NOTIFIER_PAGE));
+    lifetime.Defer();
     popup.SlideIn(10, 600000, 10);
     QTest::qWait(300);
-    EXPECT_TRUE(popup.isVisible());
-    EXPECT_EQ(popup.findChild<CHtmlCtrl*>(), nullptr) << "a page before the main window was drawn";
-
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(lifetime.Helper(), nullptr) << "a page before the main window was drawn";
     window.show();
-    for (int showing = 1; showing <= 2; ++showing) {
-        SCOPED_TRACE(showing);
-        QPointer<CHtmlCtrl> panel;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = popup.findChild<CHtmlCtrl*>()) != nullptr; }, 10000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return panel && panel->title() == "TARVEL"; }, 20000));
-        EXPECT_EQ(panel->url(), NotifierPageAddress());
+    QTest::qWait(300);
+    EXPECT_EQ(lifetime.Helper(), nullptr) << "a page while held back";
+    lifetime.Allow();
 
-        popup.HideNow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, 5000)) << "the hidden popup kept its page";
+    const auto pageShows = [&] {
+        const QPoint centre = popup.mapToGlobal(popup.PanelPlace().geometry().center());
+        const QColor shown = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage().pixelColor(0, 0);
+        return shown != skin;
+    };
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "sent away by a click" : "hidden");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lifetime.Helper() != nullptr; }, 10000));
+        const QPointer<const QProcess> helper = lifetime.Helper();
+        EXPECT_TRUE(QTest::qWaitFor(pageShows, 30000)) << "the page never showed in the popup";
+        if (byClick) {
+            // As a user's click would, a while after the page appeared.
+            QTest::qWait(1000);
+            SettleX11();
+            input.MoveTo(popup.mapToGlobal(popup.PanelPlace().geometry().center()));
+            input.Press();
+            input.Release();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !popup.isVisible(); }, 10000)) << "the click did not reach the popup";
+        } else {
+            popup.HideNow();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return helper.isNull(); }, 10000)) << "the helper outlived the popup";
+        EXPECT_EQ(lifetime.Helper(), nullptr);
         popup.SlideIn(10, 600000, 10);
     }
 }

@@ -211,12 +211,16 @@ QImage ToQImage(VipsImage* image)
 {
     // libvips computes on threads of its own: a cancelled render kills the
     // computation from its progress signal.
+    // Its first signal comes as the computation starts, the others as it
+    // goes on.
     if (const std::atomic<bool>* cancelled = RenderCancellation::Watched()) {
         vips_image_set_progress(image, TRUE);
-        g_signal_connect(image, "eval", G_CALLBACK(+[](VipsImage* computed, VipsProgress*, void* flag) {
+        const auto killIfCancelled = +[](VipsImage* computed, VipsProgress*, void* flag) {
             if (static_cast<const std::atomic<bool>*>(flag)->load(std::memory_order_relaxed))
                 vips_image_set_kill(computed, TRUE);
-        }), const_cast<std::atomic<bool>*>(cancelled));
+        };
+        for (const char* signal : {"preeval", "eval"})
+            g_signal_connect(image, signal, G_CALLBACK(killIfCancelled), const_cast<std::atomic<bool>*>(cancelled));
     }
     size_t bytes = 0;
     void* pixels = vips_image_write_to_memory(image, &bytes);
