@@ -180,7 +180,7 @@ int TimePages(CImageViewerControl& viewer, const QString& file, int flips, bool 
             QElapsedTimer reading;
             reading.start();
             while (viewer.IsRenderingAhead() && reading.elapsed() < 250)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         QElapsedTimer timer;
         timer.start();

@@ -30,7 +30,12 @@ CNotifierPageLifetime::~CNotifierPageLifetime()
 {
     m_window.removeEventFilter(this);
     m_popup.removeEventFilter(this);
+    // Leaving, skinview does not wait for the helpers to end in order.
     EndPage();
+    for (QProcess* helper : findChildren<QProcess*>()) {
+        helper->kill();
+        helper->waitForFinished(kEndingMs);
+    }
 }
 
 void CNotifierPageLifetime::Defer()

@@ -18,9 +18,22 @@ constexpr png_uint_32 kMaxAncillaryChunks = 1000;
 constexpr ColourProfiles::Chromaticities kSrgbChromaticities{0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
 constexpr double kSrgbLikeGamma = 1 / 2.2;
 
+bool IsNearSrgb(const ColourProfiles::Chromaticities& xy)
+{
+    const double given[] = {xy.whiteX, xy.whiteY, xy.redX, xy.redY, xy.greenX, xy.greenY, xy.blueX, xy.blueY};
+    const ColourProfiles::Chromaticities& srgb = kSrgbChromaticities;
+    const double wanted[] = {srgb.whiteX, srgb.whiteY, srgb.redX, srgb.redY, srgb.greenX, srgb.greenY, srgb.blueX, srgb.blueY};
+    for (size_t i = 0; i < std::size(given); ++i) {
+        if (std::abs(given[i] - wanted[i]) > 0.002)
+            return false;
+    }
+    return true;
+}
+
 // The colours the file's samples mean: its iCCP profile, or one made from
 // its cHRM and gAMA chunks; none for sRGB, said so or not said at all. A
-// gamma alone near sRGB's is sRGB's, as the writers that add it mean it.
+// gamma near sRGB's, alone or with sRGB's primaries (as ImageMagick writes
+// every sRGB picture), is sRGB's, as the writers that add it mean it.
 std::vector<uint8_t> ReadProfile(png_structp png, png_infop info)
 {
     if (png_get_valid(png, info, PNG_INFO_sRGB))
@@ -37,7 +50,8 @@ std::vector<uint8_t> ReadProfile(png_structp png, png_infop info)
     const bool hasChromaticities = png_get_cHRM(png, info, &xy.whiteX, &xy.whiteY, &xy.redX, &xy.redY, &xy.greenX,
                                        &xy.greenY, &xy.blueX, &xy.blueY)
         != 0;
-    if (!hasChromaticities && (!hasGamma || std::abs(gamma - kSrgbLikeGamma) < 0.01))
+    const bool srgbGamma = !hasGamma || std::abs(gamma - kSrgbLikeGamma) < 0.01;
+    if (srgbGamma && (!hasChromaticities || IsNearSrgb(xy)))
         return {};
     return ColourProfiles::FromChromaticities(xy, gamma);
 }

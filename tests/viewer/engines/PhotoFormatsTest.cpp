@@ -358,8 +358,9 @@ TEST_F(PhotoFormats, CmykPagesShowByTheirProfile)
     }
 }
 
-// Without a profile a page keeps its numbers exactly; a PNG that gives
-// only its gamma (a gAMA chunk of 1.0: linear samples) is brightened.
+// Without a profile a page keeps its numbers exactly, and so does one that
+// ImageMagick tagged with sRGB's gamma and primaries; a PNG that gives only
+// its gamma (a gAMA chunk of 1.0: linear samples) is brightened.
 TEST_F(PhotoFormats, UntaggedPagesStayExactAndAGammaAloneCounts)
 {
     QImage grey(16, 16, QImage::Format_RGB32);
@@ -367,17 +368,20 @@ TEST_F(PhotoFormats, UntaggedPagesStayExactAndAGammaAloneCounts)
     ASSERT_TRUE(grey.save(Path("plain.png"), "png"));
     ASSERT_TRUE(grey.save(Path("linear.png"), "png"));
     ASSERT_TRUE(Tool("exiftool", {"-q", "-overwrite_original", "-PNG:Gamma=1.0", "linear.png"}));
+    ASSERT_TRUE(Tool("convert", {"plain.png", "PNG24:magick.png"}));
+    ASSERT_TRUE(ReadBytes(Path("magick.png")).contains("cHRM")) << "ImageMagick wrote no primaries";
     const struct {
         const char* file;
         QColor shown;
-    } cases[] = {{"plain.png", QColor(128, 128, 128)}, {"linear.png", QColor(188, 188, 188)}};
+    } cases[] = {{"plain.png", QColor(128, 128, 128)}, {"magick.png", QColor(128, 128, 128)},
+                 {"linear.png", QColor(188, 188, 188)}};
     for (const auto& c : cases) {
         const std::unique_ptr<CPageSource> source = Open(c.file);
         ASSERT_TRUE(source);
         QString error;
         const QImage shown = ColourManagement::Render(*source, 0, QSize(16, 16), QRect(0, 0, 16, 16), {}, error);
         const QColor got = shown.pixelColor(8, 8);
-        EXPECT_LE(std::abs(got.red() - c.shown.red()), c.file == std::string_view("plain.png") ? 0 : 2)
+        EXPECT_LE(std::abs(got.red() - c.shown.red()), c.file == std::string_view("linear.png") ? 2 : 0)
             << c.file << ": " << got.name().toStdString();
     }
 }
