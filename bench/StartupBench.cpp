@@ -4,7 +4,9 @@
 // (bench/startup-bench.sh starts one): the first window mapped on the root
 // is the main window.
 //
-// Usage: startup-bench [runs] (skinview is taken from beside this program)
+// Usage: startup-bench [runs] [file] (skinview is taken from beside this
+// program; with a file, it is started on it: the window must not wait for
+// the picture)
 
 #include "tests/support/CloseRequest.h"
 
@@ -54,7 +56,15 @@ std::optional<Window> WaitForMappedWindow(Display* display)
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect)
+            if (event.type != MapNotify || event.xmap.override_redirect)
+                continue;
+            // A window not wholly on the screen (the notifier popup as it
+            // starts to slide in, the page's helper before skinview takes
+            // it into the popup) is not the main one.
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.x >= 0 && attributes.y >= 0
+                && attributes.x + attributes.width <= DisplayWidth(display, DefaultScreen(display))
+                && attributes.y + attributes.height <= DisplayHeight(display, DefaultScreen(display)))
                 return event.xmap.window;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -95,7 +105,7 @@ void Close(Display* display, Window window, pid_t pid)
 }
 
 // Milliseconds from the start of skinview to its painted main window.
-std::optional<double> TimeOneStart(Display* display, const std::string& program, bool withPage)
+std::optional<double> TimeOneStart(Display* display, const std::string& program, std::string file, bool withPage)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -109,7 +119,7 @@ std::optional<double> TimeOneStart(Display* display, const std::string& program,
         envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string arg0 = program;
-    char* argv[] = { arg0.data(), nullptr };
+    char* argv[] = { arg0.data(), file.empty() ? nullptr : file.data(), nullptr };
 
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
@@ -143,6 +153,7 @@ double Median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const std::string file = argc > 2 ? argv[2] : std::string();
     const std::string program = (std::filesystem::path(argv[0]).parent_path() / "skinview").string();
     const DisplayPtr display(XOpenDisplay(nullptr));
     if (!display) {
@@ -154,7 +165,7 @@ int main(int argc, char** argv)
     std::vector<double> with, without;
     for (int i = 0; i < runs; ++i) {
         for (const bool withPage : { false, true }) {
-            const std::optional<double> ms = TimeOneStart(display.get(), program, withPage);
+            const std::optional<double> ms = TimeOneStart(display.get(), program, file, withPage);
             if (!ms) {
                 std::fprintf(stderr, "startup-bench: skinview showed no painted window\n");
                 return 1;
