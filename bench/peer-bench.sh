@@ -21,13 +21,15 @@ make_marked() {  # WIDTH HEIGHT OUTPUT
   convert "$work/plain.png" -fill '#FF00FF' \
     -draw "rectangle $((w * 2 / 5)),$((h * 2 / 5)) $((w * 3 / 5)),$((h * 3 / 5))" "$3"
 }
-make_marked 8000 6000 "$work/photo-48mp.jpg"
-make_marked 4000 3000 "$work/photo-12mp.png"
-make_marked 4000 3000 "$work/plain-12mp.png"
-convert "$work/plain-12mp.png" -compress lzw "$work/photo-12mp.tif"
-make_marked 800 600 "$work/photo-800x600.png"
+# Each picture alone in its folder: qimgv reads the pictures beside the one
+# it shows ahead, which would count in its memory.
+mkdir -p "$work"/{jpg,png,tif,small}
+make_marked 8000 6000 "$work/jpg/photo-48mp.jpg"
+make_marked 4000 3000 "$work/png/photo-12mp.png"
+convert "$work/png/photo-12mp.png" -compress lzw "$work/tif/photo-12mp.tif"
+make_marked 800 600 "$work/small/photo-800x600.png"
 
 # Each program keeps its settings and caches in the run's folder.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 "$root/tests/support/run-x11.sh" "$bin/peer-bench" "$runs" \
-  "$work/photo-48mp.jpg" "$work/photo-12mp.png" "$work/photo-12mp.tif" "$work/photo-800x600.png"
+  "$work/jpg/photo-48mp.jpg" "$work/png/photo-12mp.png" "$work/tif/photo-12mp.tif" "$work/small/photo-800x600.png"

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -42,6 +44,7 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt)
 {
     const char* files[] = {
         "bin/skinview",
+        "libexec/skinview/skinview-notifier-page",
         "share/skinview/Purple.skn",
         "share/skinview/Orange.zip",
         "share/skinview/Black.zip",
@@ -57,7 +60,8 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt)
     };
     for (const char* file : files)
         EXPECT_TRUE(QFile::exists(Path(file))) << file;
-    EXPECT_TRUE(QFile::permissions(Path("bin/skinview")) & QFile::ExeOwner);
+    for (const char* program : {"bin/skinview", "libexec/skinview/skinview-notifier-page"})
+        EXPECT_TRUE(QFile::permissions(Path(program)) & QFile::ExeOwner) << program;
 
     for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
         const QImage icon(Path(QString("share/icons/hicolor/%1x%1/apps/skinview.png").arg(size)));
@@ -113,6 +117,31 @@ TEST_F(Installed, TheProgramFindsItsSkinFromAnotherFolder)
     XWindowAttributes attributes;
     ASSERT_TRUE(XGetWindowAttributes(viewer.Display(), viewer.Window(), &attributes));
     EXPECT_EQ(QSize(attributes.width, attributes.height), LayoutOf(kDefaultArrangement).window);
+}
+
+// The notifier's page comes from the installed helper, which the program
+// finds from its own place too.
+TEST_F(Installed, TheProgramStartsItsInstalledPageHelper)
+{
+    SkinviewProcess viewer;
+    viewer.Process().setProgram(Path("bin/skinview"));
+    ASSERT_TRUE(viewer.Start()) << "the installed skinview showed no window";
+    const QString helper = QFileInfo(Path("libexec/skinview/skinview-notifier-page")).canonicalFilePath();
+    const auto helperRuns = [&] {
+        const QString parent = QString::number(viewer.Process().processId());
+        for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat("/proc/" + pid + "/stat");
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1] == parent.toLatin1()
+                && QFileInfo("/proc/" + pid + "/exe").canonicalFilePath() == helper)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(helperRuns, 10000)) << "no " << helper.toStdString() << " beneath skinview";
 }
 
 } // namespace
