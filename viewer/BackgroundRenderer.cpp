@@ -3,6 +3,7 @@
 #include "base/QtPixelGeometry.h"
 #include "viewer/engines/ColourManagement.h"
 #include "viewer/engines/RenderCancellation.h"
+#include "viewer/engines/SizeRefusal.h"
 
 #include <QSocketNotifier>
 #include <algorithm>
@@ -139,16 +140,19 @@ void CBackgroundRenderer::Work()
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        RenderedPiece result{job->order, {}, {}};
+        RenderedPiece result{job->order, {}, {}, ViewerErrorKind::None};
         {
             const std::lock_guard decoding(OneDecodeAtATime());
             if (job->cancelled)
                 continue;
             const RenderCancellation::Scope scope(job->cancelled);
+            const SizeRefusal::Watch refusals;
             const RenderOrder& order = job->order;
             result.piece = ColourManagement::Render(*order.source, order.pageIndex,
                 QtPixelGeometry::ToQSize(order.rendered), QtPixelGeometry::ToQRect(order.rect), order.profile,
                 result.reason);
+            if (result.piece.isNull())
+                result.kind = refusals.Refused() ? ViewerErrorKind::TooLarge : ViewerErrorKind::Damaged;
         }
         if (job->cancelled)
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/PixelGeometry.h"
+#include "viewer/engines/ViewerErrorKind.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -29,12 +30,14 @@ struct RenderOrder {
     bool operator==(const RenderOrder&) const = default;
 };
 
-// What came of an order: the piece, or a null piece and why not. A piece
-// may come with words all the same ("damaged: shown up to row 386").
+// What came of an order: the piece, or a null piece and why not, and what
+// kind of failure that is. A piece may come with words all the same
+// ("damaged: shown up to row 386").
 struct RenderedPiece {
     RenderOrder order;
     QImage piece;
     QString reason;
+    ViewerErrorKind kind = ViewerErrorKind::None;
 };
 
 // Renders pages on a worker thread, so the window stays live while a big

@@ -73,10 +73,11 @@ QString CImageViewerControl::Resolve(const QString& file) const
     return QDir::cleanPath(info.absoluteFilePath());
 }
 
-void CImageViewerControl::Fail(const QString& message)
+void CImageViewerControl::Fail(ViewerErrorKind kind, const QString& message)
 {
     m_renderer.CancelAll();
     StopWaiting();
+    m_lastErrorKind = kind;
     m_lastError = message;
     m_message = message;
     m_note.clear();
@@ -130,10 +131,14 @@ bool CImageViewerControl::Follow(const COpenDocument::Outcome& outcome)
         m_pieces.Clear();
         m_message.clear();
     }
-    if (!outcome.error.isEmpty())
+    if (!outcome.error.isEmpty()) {
         m_lastError = outcome.error;
+        m_lastErrorKind = outcome.kind;
+    } else if (outcome.chosen) {
+        m_lastErrorKind = ViewerErrorKind::None;
+    }
     if (outcome.unreadable) {
-        Fail(outcome.error);
+        Fail(outcome.kind, outcome.error);
         return false;
     }
     if (!outcome.chosen) {
@@ -322,7 +327,7 @@ void CImageViewerControl::OnRendered(const RenderedPiece& rendered)
 {
     const RenderOrder& order = rendered.order;
     if (rendered.piece.isNull()) {
-        Fail(QStringLiteral("Cannot show page %1 of \"%2\": %3.")
+        Fail(rendered.kind, QStringLiteral("Cannot show page %1 of \"%2\": %3.")
                  .arg(order.pageIndex + 1)
                  .arg(QFileInfo(m_document.Path()).fileName(), rendered.reason));
     } else {

@@ -51,6 +51,9 @@ public:
     QString Message() const { return m_message; }                    // shown instead of a page
     QString Note() const { return m_note; }                          // shown below a page shown in part
     QString LastError() const { return m_lastError; }                // of the last failed call
+    // The kind of the view's last failure to open or show a page; None
+    // while the page asked for shows.
+    ViewerErrorKind LastErrorKind() const { return m_lastErrorKind; }
     // Whether the part in view is still being rendered.
     bool IsRendering() const { return m_renderer.IsRendering(); }
     // Whether pages next to it are being rendered ahead of a page step.
@@ -80,7 +83,7 @@ private:
     // request succeeded and its page is shown.
     bool Follow(const COpenDocument::Outcome& outcome);
     void ShowChosenPage();
-    void Fail(const QString& message);
+    void Fail(ViewerErrorKind kind, const QString& message);
 
     PixelSize ViewSize() const { return {width(), height()}; }
     PixelSize ScaledSize() const;
@@ -124,6 +127,7 @@ private:
     // What the view says below a page shown in part ("damaged: ...").
     QString m_note;
     QString m_lastError;
+    ViewerErrorKind m_lastErrorKind = ViewerErrorKind::None;
     QString m_browseFolder;
 
     Drag m_drag = Drag::None;

@@ -24,20 +24,22 @@ QString NotAPage(int page)
 
 using Outcome = COpenDocument::Outcome;
 
-Outcome Refused(const QString& error)
+Outcome Refused(ViewerErrorKind kind, const QString& error)
 {
     Outcome outcome;
     outcome.error = error;
+    outcome.kind = kind;
     return outcome;
 }
 
 // A new file (or none) in the old one's place, on a page chosen or not.
-Outcome Replaced(bool chosen, const QString& error = {})
+Outcome Replaced(bool chosen, ViewerErrorKind kind = ViewerErrorKind::None, const QString& error = {})
 {
     Outcome outcome;
     outcome.replaced = true;
     outcome.chosen = chosen;
     outcome.error = error;
+    outcome.kind = kind;
     return outcome;
 }
 
@@ -76,12 +78,12 @@ COpenDocument::Outcome COpenDocument::Open(const QString& path)
 COpenDocument::Outcome COpenDocument::ShowPage(const QString& path, int page)
 {
     if (path.isEmpty())
-        return Refused(QStringLiteral("no file to show"));
+        return Refused(ViewerErrorKind::Missing, QStringLiteral("no file to show"));
     const bool current = m_source && path == m_path && StampOf(path) == m_stamp;
     if (!current)
         return OpenOnPage(path, page);
     if (!PageBounds::IsPage(page, m_source->PageCount()))
-        return Refused(NotAPage(page));
+        return Refused(ViewerErrorKind::NoSuchPage, NotAPage(page));
     m_pageIndex = page - 1;
     Outcome outcome;
     outcome.chosen = true;
@@ -92,15 +94,16 @@ COpenDocument::Outcome COpenDocument::OpenOnPage(const QString& path, int page)
 {
     const FileStamp stamp = StampOf(path);
     QString reason;
+    ViewerErrorKind kind = ViewerErrorKind::None;
     std::unique_ptr<CPageSource> candidate;
     {
         CBusyCursor busy(CBusyCursor::Wait::Long);
-        candidate = PageSourceFactory::Open(path, reason);
+        candidate = PageSourceFactory::Open(path, reason, kind);
     }
     if (!candidate) {
         Adopt(nullptr, path, stamp);
         const QString name = QFileInfo(path).fileName();
-        Outcome outcome = Replaced(false, QStringLiteral("Cannot open \"%1\": %2.").arg(name, reason));
+        Outcome outcome = Replaced(false, kind, QStringLiteral("Cannot open \"%1\": %2.").arg(name, reason));
         outcome.unreadable = true;
         return outcome;
     }
@@ -108,11 +111,11 @@ COpenDocument::Outcome COpenDocument::OpenOnPage(const QString& path, int page)
         // A wrong page of another file changes nothing; the file open, when
         // it has changed on disk, is taken anew all the same.
         if (path != m_path)
-            return Refused(NotAPage(page));
+            return Refused(ViewerErrorKind::NoSuchPage, NotAPage(page));
         const int kept = std::clamp(m_pageIndex, 0, candidate->PageCount() - 1);
         Adopt(std::move(candidate), path, stamp);
         m_pageIndex = kept;
-        return Replaced(true, NotAPage(page));
+        return Replaced(true, ViewerErrorKind::NoSuchPage, NotAPage(page));
     }
     Adopt(std::move(candidate), path, stamp);
     m_pageIndex = page - 1;

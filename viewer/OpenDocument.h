@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/PixelGeometry.h"
+#include "viewer/engines/ViewerErrorKind.h"
 #include "viewer/view/FileStamp.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ public:
         bool chosen = false;      // a page was chosen, which the view now shows
         bool unreadable = false;  // the file cannot be opened: `error` takes the page's place
         QString error;            // why the request failed; empty when it did not
+        ViewerErrorKind kind = ViewerErrorKind::None;  // and what kind of failure that is
     };
 
     COpenDocument();

@@ -233,6 +233,7 @@ TEST(StartImage, AMissingImageLeavesTheViewersMessageAndTheDialogRunning)
     dialog.SetStartImage(start.Folder() + "no such picture.png");
     EXPECT_TRUE(dialog.OnInitDialog());
     auto& viewer = dialog.ViewerAs<CImageViewerControl>();
+    EXPECT_EQ(viewer.LastErrorKind(), ViewerErrorKind::Missing);
     EXPECT_TRUE(viewer.Message().contains("no such picture.png")) << viewer.Message().toStdString();
     EXPECT_EQ(viewer.CurrentPage(), 0);
     EXPECT_EQ(dialog.m_arrEditBoxes.GetAt(4)->text(), "0");

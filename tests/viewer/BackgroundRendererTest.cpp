@@ -5,6 +5,7 @@
 #include "viewer/BackgroundRenderer.h"
 #include "viewer/engines/PageSource.h"
 #include "viewer/engines/RenderCancellation.h"
+#include "viewer/engines/SizeRefusal.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -85,25 +86,39 @@ TEST(BackgroundRenderer, ANewerOrderCancelsTheOlderWhosePieceNeverArrives)
     EXPECT_FALSE(renderer.IsRendering());
 }
 
-TEST(BackgroundRenderer, AnErrorOnTheWorkerArrivesWithItsReason)
+TEST(BackgroundRenderer, AnErrorOnTheWorkerArrivesWithItsReasonAndKind)
 {
-    class CBrokenSource final : public CPageSource {
+    // A page whose data breaks, and one that a decoder refuses for its
+    // size, deep down where only words reach the engine.
+    class CFailingSource final : public CPageSource {
     public:
+        explicit CFailingSource(bool tooLarge)
+            : m_bTooLarge(tooLarge)
+        {
+        }
         int PageCount() const override { return 1; }
         QSize PageSize(int) const override { return {40, 30}; }
         QImage Render(int, QSize, QRect, QString& error) override
         {
-            error = QStringLiteral("the data breaks off before the first row");
+            if (m_bTooLarge)
+                SizeRefusal::Mark();
+            error = m_bTooLarge ? QStringLiteral("the part is too large") : QStringLiteral("the data breaks off");
             return {};
         }
+
+    private:
+        bool m_bTooLarge;
     };
-    CBackgroundRenderer renderer;
-    QSignalSpy rendered(&renderer, &CBackgroundRenderer::Rendered);
-    renderer.Render(PageOf(std::make_shared<CBrokenSource>(), 0));
-    ASSERT_TRUE(rendered.wait(10000));
-    const auto piece = rendered.at(0).at(0).value<RenderedPiece>();
-    EXPECT_TRUE(piece.piece.isNull());
-    EXPECT_EQ(piece.reason, "the data breaks off before the first row");
+    for (const bool tooLarge : {false, true}) {
+        CBackgroundRenderer renderer;
+        QSignalSpy rendered(&renderer, &CBackgroundRenderer::Rendered);
+        renderer.Render(PageOf(std::make_shared<CFailingSource>(tooLarge), 0));
+        ASSERT_TRUE(rendered.wait(10000));
+        const auto piece = rendered.at(0).at(0).value<RenderedPiece>();
+        EXPECT_TRUE(piece.piece.isNull());
+        EXPECT_EQ(piece.reason, tooLarge ? "the part is too large" : "the data breaks off");
+        EXPECT_EQ(piece.kind, tooLarge ? ViewerErrorKind::TooLarge : ViewerErrorKind::Damaged);
+    }
 }
 
 TEST(BackgroundRenderer, TheViewTakesOverARenderAheadOfThePieceItWants)

@@ -307,6 +307,7 @@ TEST_F(ViewerControl, ShowPageKeepsToThePagesOfTheFile)
     EXPECT_EQ(m_viewer.CurrentPage(), 3);
     for (int16_t wrong : {int16_t{0}, int16_t{6}, int16_t{-1}, int16_t{32767}}) {
         EXPECT_EQ(m_viewer.ShowPage(five, wrong), 0) << wrong;
+        EXPECT_EQ(m_viewer.LastErrorKind(), ViewerErrorKind::NoSuchPage) << wrong;
         EXPECT_EQ(m_viewer.CurrentPage(), 3) << wrong;
     }
     // A wrong page of another file leaves the file shown as it was.
@@ -357,14 +358,15 @@ TEST_F(ViewerControl, AFileThatCannotBeOpenedLeavesAClearTextAndNoPages)
     TestImages::WriteBytes(Path("broken.png"), ReadBytes(Path("good.png")).left(30));
     const struct {
         const char* name;
-        const char* reason;
-    } cases[] = {{"missing.tif", "does not exist"}, {"broken.png", "broken.png"}};
+        ViewerErrorKind kind;
+    } cases[] = {{"missing.tif", ViewerErrorKind::Missing}, {"broken.png", ViewerErrorKind::Damaged}};
     for (const auto& c : cases) {
         m_viewer.SetFileName(Path(c.name));
         ASSERT_TRUE(WaitForFrame(m_viewer));
         EXPECT_EQ(m_viewer.GetPageCount(), 0) << c.name;
+        EXPECT_EQ(m_viewer.LastErrorKind(), c.kind) << c.name;
+        // The words name the file, for the user.
         EXPECT_TRUE(m_viewer.Message().contains(QLatin1String(c.name))) << m_viewer.Message().toStdString();
-        EXPECT_TRUE(m_viewer.Message().contains(QLatin1String(c.reason))) << m_viewer.Message().toStdString();
         EXPECT_TRUE(m_viewer.DisplayedPageRect().isEmpty()) << c.name;
         EXPECT_EQ(m_viewer.ShowPage(Path(c.name), 1), 0) << c.name;
         EXPECT_EQ(m_viewer.SaveAs(Path("out.png"), "PNG", 0, 0), 0) << c.name;
@@ -372,6 +374,7 @@ TEST_F(ViewerControl, AFileThatCannotBeOpenedLeavesAClearTextAndNoPages)
     m_viewer.SetFileName(Path("good.png"));
     ASSERT_TRUE(WaitForFrame(m_viewer));
     EXPECT_TRUE(m_viewer.Message().isEmpty());
+    EXPECT_EQ(m_viewer.LastErrorKind(), ViewerErrorKind::None);
     EXPECT_EQ(m_viewer.GetPageCount(), 1);
 }
 
@@ -447,6 +450,7 @@ TEST_F(ViewerControl, APageThatCannotBeDecodedSaysSoInTheView)
     m_viewer.SetFileName(Path("bad.png"));
     EXPECT_EQ(m_viewer.GetPageCount(), 1) << "the header reads";
     ASSERT_TRUE(WaitForFrame(m_viewer));
+    EXPECT_EQ(m_viewer.LastErrorKind(), ViewerErrorKind::Damaged);
     EXPECT_TRUE(m_viewer.Message().contains("bad.png")) << m_viewer.Message().toStdString();
     EXPECT_TRUE(m_viewer.DisplayedPageRect().isEmpty());
 }

@@ -81,12 +81,17 @@ TEST_F(OpenDocument, AFileThatCannotBeOpenedLeavesNoPagesAndSaysWhy)
 {
     ASSERT_TRUE(Quadrants(40, 40).save(Path("good.png"), "png"));
     WriteBytes(Path("broken.png"), ReadBytes(Path("good.png")).left(30));
-    for (const char* name : {"missing.tif", "broken.png"}) {
+    const struct {
+        const char* name;
+        ViewerErrorKind kind;
+    } cases[] = {{"missing.tif", ViewerErrorKind::Missing}, {"broken.png", ViewerErrorKind::Damaged}};
+    for (const auto& [name, kind] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(m_document.Open(Path("good.png")).chosen);
         const COpenDocument::Outcome outcome = m_document.Open(Path(name));
         EXPECT_TRUE(outcome.replaced && outcome.unreadable);
         EXPECT_FALSE(outcome.chosen);
+        EXPECT_EQ(outcome.kind, kind);
         EXPECT_TRUE(outcome.error.contains(QLatin1String(name))) << outcome.error.toStdString();
         EXPECT_FALSE(m_document.HasPage());
         EXPECT_EQ(m_document.PageCount(), 0);

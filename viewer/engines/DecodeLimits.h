@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer/engines/SizeRefusal.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -53,6 +55,7 @@ inline std::string SizeError(int64_t width, int64_t height, int64_t maxPixels = 
             return std::string("the image declares a ") + name + " of " + std::to_string(value)
                 + " pixels, more than any real image has";
     }
+    SizeRefusal::Mark();
     return "the image is too large to show (" + std::to_string(width) + " x " + std::to_string(height)
         + " pixels; at most " + std::to_string(maxPixels >> 20) + " megapixels)";
 }

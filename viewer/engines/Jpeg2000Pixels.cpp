@@ -1,6 +1,7 @@
 #include "viewer/engines/Jpeg2000Pixels.h"
 
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/SizeRefusal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,7 @@ QImage ToQImage(const opj_image_t& image, bool boxedFile, QString& error)
         height = std::max(height, component.h);
     }
     if (!DecodeLimits::FitsPage(width, height)) {
+        SizeRefusal::Mark();
         error = QStringLiteral("the image is too large (%1 x %2 pixels)").arg(width).arg(height);
         return {};
     }

@@ -4,6 +4,7 @@
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/Jp2ColourBox.h"
 #include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/SizeRefusal.h"
 
 #include <QFile>
 
@@ -85,6 +86,7 @@ QImage CJpeg2000Source::Render(int, QSize size, QRect clip, QString& error)
     // part shown, scaled on its own.
     const PixelRect area = Jpeg2000Plan::SourceArea(page, view, QtPixelGeometry::ToPixelRect(bounded));
     if (!FitsDecode(m_codestream, Jpeg2000Plan::Reduced(area.Size(), reduce))) {
+        SizeRefusal::Mark();
         error = QStringLiteral("the part shown is too large to decode");
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "base/AsciiText.h"
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/SizeRefusal.h"
 
 #include <algorithm>
 
@@ -69,6 +70,7 @@ std::unique_ptr<QFile> MapFile(const QString& path, std::span<const uchar>& byte
         return nullptr;
     }
     if (file->size() > DecodeLimits::kMaxFileBytes) {
+        SizeRefusal::Mark();
         error = QStringLiteral("the file is too large");
         return nullptr;
     }

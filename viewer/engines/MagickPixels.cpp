@@ -2,6 +2,7 @@
 
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/MagickHandles.h"
+#include "viewer/engines/SizeRefusal.h"
 
 #include <Magick++.h>
 
@@ -12,6 +13,7 @@ QImage ToQImage(const MagickCore::_Image* image, QString& error)
     const auto width = static_cast<int64_t>(image->columns);
     const auto height = static_cast<int64_t>(image->rows);
     if (!DecodeLimits::FitsPage(width, height)) {
+        SizeRefusal::Mark();
         error = QStringLiteral("the image is too large (%1 x %2 pixels)").arg(width).arg(height);
         return {};
     }

@@ -12,6 +12,7 @@
 #include "viewer/engines/PnmDecoder.h"
 #include "viewer/engines/QtReaderSource.h"
 #include "viewer/engines/RowSource.h"
+#include "viewer/engines/SizeRefusal.h"
 #include "viewer/engines/TiffSource.h"
 #include "viewer/engines/VipsSource.h"
 
@@ -55,25 +56,30 @@ bool IsCmykJpeg(const QString& path)
 
 namespace PageSourceFactory {
 
-std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
+std::unique_ptr<CPageSource> Open(const QString& path, QString& error, ViewerErrorKind& kind)
 {
+    kind = ViewerErrorKind::None;
     const QFileInfo info(path);
     if (!info.exists()) {
+        kind = ViewerErrorKind::Missing;
         error = QStringLiteral("the file does not exist");
         return nullptr;
     }
     if (!info.isFile()) {
+        kind = ViewerErrorKind::NotAFile;
         error = QStringLiteral("it is not a file");
         return nullptr;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        kind = ViewerErrorKind::Unreadable;
         error = QStringLiteral("the file cannot be read (%1)").arg(file.errorString());
         return nullptr;
     }
     const QByteArray head = file.read(ImageFormats::kSignatureBytes);
     file.close();
     if (head.isEmpty()) {
+        kind = ViewerErrorKind::Damaged;
         error = QStringLiteral("the file is empty");
         return nullptr;
     }
@@ -81,9 +87,11 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
         {reinterpret_cast<const unsigned char*>(head.constData()), static_cast<size_t>(head.size())},
         info.suffix().toStdString());
 
+    const SizeRefusal::Watch refusals;
     std::unique_ptr<CPageSource> source;
     switch (format) {
     case ImageFormat::Unknown:
+        kind = ViewerErrorKind::Unsupported;
         error = QStringLiteral("it is not an image of a supported format");
         return nullptr;
     case ImageFormat::Jpeg:
@@ -122,9 +130,17 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
     }
     if (source && source->PageCount() < 1) {
         error = QStringLiteral("the file holds no page");
-        return nullptr;
+        source.reset();
     }
+    if (!source)
+        kind = refusals.Refused() ? ViewerErrorKind::TooLarge : ViewerErrorKind::Damaged;
     return source;
+}
+
+std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
+{
+    ViewerErrorKind kind = ViewerErrorKind::None;
+    return Open(path, error, kind);
 }
 
 } // namespace PageSourceFactory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/engines/PageSource.h"
+#include "viewer/engines/ViewerErrorKind.h"
 
 #include <memory>
 
@@ -11,8 +12,11 @@
 // ImageMagick for the rest.
 namespace PageSourceFactory {
 
-// Nothing, with `error` set to a short reason, when the file cannot be
-// opened: it is missing, of no supported format, damaged or too large.
+// Nothing, with `error` set to a short reason and `kind` to what kind of
+// failure it is, when the file cannot be opened: it is missing, not a
+// file, unreadable, of no supported format, damaged or too large.
+std::unique_ptr<CPageSource> Open(const QString& path, QString& error, ViewerErrorKind& kind);
+// The same where only the reason is wanted.
 std::unique_ptr<CPageSource> Open(const QString& path, QString& error);
 
 } // namespace PageSourceFactory

@@ -2,6 +2,7 @@
 
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/RenderCancellation.h"
+#include "viewer/engines/SizeRefusal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,7 @@ QImage CPdfSource::Render(int index, QSize size, QRect clip, QString& error)
         return {};
     }
     if (int64_t{bounded.width()} * bounded.height() > kMaxRenderPixels) {
+        SizeRefusal::Mark();
         error = QStringLiteral("the part of the page asked for is too large to render (%1 x %2 pixels; at most %3 "
                                "megapixels)")
                     .arg(bounded.width())

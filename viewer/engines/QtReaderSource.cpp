@@ -4,6 +4,7 @@
 #include "viewer/engines/JpegFrame.h"
 #include "viewer/engines/Orientation.h"
 #include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/SizeRefusal.h"
 #include "viewer/engines/UprightRender.h"
 
 #include <QFile>
@@ -29,6 +30,7 @@ QString JpegFrameError(const std::optional<JpegFrame>& frame)
         return QString::fromStdString(DecodeLimits::SizeError(frame->width, frame->height));
     if (!frame || !frame->progressive || frame->coefficientBytes <= kMaxCoefficientBytes)
         return {};
+    SizeRefusal::Mark();
     return QStringLiteral("the progressive JPEG is too large to decode (%1 x %2 pixels need %3 MB; at most %4 MB)")
         .arg(frame->width)
         .arg(frame->height)
@@ -95,11 +97,13 @@ QString SizeError(QSize size, const QByteArray& format)
     if (!DecodeLimits::FitsStreamedPage(size.width(), size.height()))
         return QString::fromStdString(DecodeLimits::SizeError(size.width(), size.height()));
     // JPEG shrinks in its decoder; Qt's GIF reader builds the whole canvas.
-    if (format == "gif" && int64_t{size.width()} * size.height() > DecodeLimits::kMaxWholeDecodePixels)
+    if (format == "gif" && int64_t{size.width()} * size.height() > DecodeLimits::kMaxWholeDecodePixels) {
+        SizeRefusal::Mark();
         return QStringLiteral("the GIF's canvas is too large to show (%1 x %2 pixels; GIFs are shown up to %3 megapixels)")
             .arg(size.width())
             .arg(size.height())
             .arg(DecodeLimits::kMaxWholeDecodePixels >> 20);
+    }
     return {};
 }
 

@@ -1,9 +1,10 @@
 #include "viewer/engines/RowSource.h"
 
 #include "viewer/engines/DecodeLimits.h"
-#include "viewer/engines/RasterScaling.h"
 #include "viewer/engines/Orientation.h"
+#include "viewer/engines/RasterScaling.h"
 #include "viewer/engines/RowShrinking.h"
+#include "viewer/engines/SizeRefusal.h"
 #include "viewer/engines/UprightRender.h"
 
 namespace {
@@ -70,6 +71,7 @@ QImage CRowSource::RenderStored(QSize size, QRect clip, QString& error)
         // Larger than the page (a save's output size): the page at its own
         // size, then scaled, where that fits in memory.
         if (!DecodeLimits::FitsPage(full.width(), full.height())) {
+            SizeRefusal::Mark();
             error = QStringLiteral("the page is too large to enlarge");
             return {};
         }

@@ -6,6 +6,7 @@
 #include "viewer/engines/RasterScaling.h"
 #include "viewer/engines/RenderCancellation.h"
 #include "viewer/engines/RowShrinking.h"
+#include "viewer/engines/SizeRefusal.h"
 #include "viewer/engines/UprightRender.h"
 
 #include <QRegularExpression>
@@ -115,6 +116,7 @@ QImage CTiffSource::RenderStored(int index, QSize size, QRect clip, QString& err
     if (shrinking)
         return Shrink(size, clip, error);
     if (!DecodeLimits::FitsPage(page.stored.width(), page.stored.height())) {
+        SizeRefusal::Mark();
         error = QStringLiteral("the page is too large to enlarge (%1 x %2 pixels)")
                     .arg(page.stored.width())
                     .arg(page.stored.height());
@@ -164,6 +166,7 @@ QImage CTiffSource::Shrink(QSize size, QRect clip, QString& error)
     const bool tiled = TIFFIsTiled(tiff);
     const auto stripBytes = static_cast<int64_t>(tiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff));
     if (stripBytes > kMaxStripBytes) {
+        SizeRefusal::Mark();
         error = QStringLiteral("the page is stored in %1 of %2 MB each, too large to decode (at most %3 MB)")
                     .arg(tiled ? QStringLiteral("tiles") : QStringLiteral("strips"))
                     .arg(stripBytes >> 20)

@@ -2,9 +2,12 @@
 
 #include "viewer/engines/PageSourceFactory.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -19,7 +22,12 @@ protected:
     // must come with a reason.
     bool OpensAndRenders(const QString& name, QString& error) const
     {
-        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(name), error);
+        ViewerErrorKind kind = ViewerErrorKind::None;
+        return OpensAndRenders(name, error, kind);
+    }
+    bool OpensAndRenders(const QString& name, QString& error, ViewerErrorKind& kind) const
+    {
+        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(name), error, kind);
         if (!source)
             return false;
         const QSize size = source->PageSize(0).boundedTo(QSize(640, 480));
@@ -112,24 +120,36 @@ TEST_F(EngineDamage, BombsAndLyingHeadersFailWithAReason)
     }
 }
 
-TEST_F(EngineDamage, NonImagesFailWithAReason)
+TEST_F(EngineDamage, FilesThatCannotBeOpenedFailWithTheirKindAndAReason)
 {
     WriteBytes(Path("empty.png"), {});
     WriteBytes(Path("text.png"), "just some text, no image at all");
     WriteBytes(Path("fake.pdf"), "%PDF-1.4\nnot really\n");
     WriteBytes(Path("fake.tif"), QByteArray("II*\0\xFF\xFF\xFF\x7F", 8));
+    WriteBytes(Path("huge.png"), LyingPng(60000, 60000));
+    WriteBytes(Path("flat.png"), LyingPng(0, 100));
     QDir(m_folder.path()).mkdir("folder.png");
+    WriteBytes(Path("locked.png"), LyingPng(10, 10));
+    QFile(Path("locked.png")).setPermissions({});
+    const bool superuser = geteuid() == 0;  // reads whatever the permissions say
     struct Case {
         const char* name;
-        const char* reason;  // a word the reason must hold
+        ViewerErrorKind kind;
     } const cases[] = {
-        {"missing.png", "exist"}, {"empty.png", "empty"}, {"text.png", "supported"},
-        {"fake.pdf", "PDF"},      {"fake.tif", ""},       {"folder.png", "file"},
+        {"missing.png", ViewerErrorKind::Missing},   {"folder.png", ViewerErrorKind::NotAFile},
+        {"locked.png", ViewerErrorKind::Unreadable}, {"text.png", ViewerErrorKind::Unsupported},
+        {"empty.png", ViewerErrorKind::Damaged},     {"fake.pdf", ViewerErrorKind::Damaged},
+        {"fake.tif", ViewerErrorKind::Damaged},      {"flat.png", ViewerErrorKind::Damaged},
+        {"huge.png", ViewerErrorKind::TooLarge},
     };
     for (const Case& c : cases) {
+        if (superuser && c.kind == ViewerErrorKind::Unreadable)
+            continue;
         QString error;
-        EXPECT_FALSE(OpensAndRenders(c.name, error)) << c.name;
-        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.name << ": " << error.toStdString();
+        ViewerErrorKind kind = ViewerErrorKind::None;
+        EXPECT_FALSE(OpensAndRenders(c.name, error, kind)) << c.name;
+        EXPECT_EQ(kind, c.kind) << c.name << ": " << error.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << c.name;
     }
 }
 
