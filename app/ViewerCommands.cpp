@@ -119,14 +119,19 @@ void CViewerDlg::OnBrowse1()
         OpenImageFile(*chosen);
 }
 
-void CViewerDlg::OpenImageFile(const std::string& path)
+QString CViewerDlg::PointViewerAt(const std::string& path)
 {
-    const QFileInfo file(FromPath(path));
-    SetEditText(0, file.filePath());
     // The viewer gets the name alone and finds it in the folder it was
     // chosen in.
+    const QFileInfo file(FromPath(path));
     m_viewer->SetBrowseFolder(file.absolutePath());
-    OpenImage(path, file.fileName());
+    return file.fileName();
+}
+
+void CViewerDlg::OpenImageFile(const std::string& path)
+{
+    SetEditText(0, FromPath(path));
+    OpenImage(path, PointViewerAt(path));
 }
 
 void CViewerDlg::OnSave()

@@ -97,6 +97,17 @@ std::vector<std::string> CViewerDlg::ExtraSkinPackages()
     return ListExtraSkinPackages(m_arrInstalledSkinFolders);
 }
 
+void CViewerDlg::OnViewerRectKnown()
+{
+    // The start picture begins to render in the viewer's size while the
+    // rest of the skin is built and the window shown; opened as the command
+    // line asks at the end of the initialisation, it is found under way.
+    if (m_strStartImage.empty() || m_rcViewer.isNull())
+        return;
+    m_viewer->Widget()->setGeometry(m_rcViewer);
+    m_viewer->SetFileName(PointViewerAt(m_strStartImage));
+}
+
 void CViewerDlg::OnSkinSwitched()
 {
     PlaceViewer();

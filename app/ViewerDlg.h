@@ -61,6 +61,7 @@ public:
     // Change Skin packages are looked for where the default package was
     // found, then in the other folders of the start-up search.
     std::string FindSkinPackage(const std::string& name) override;
+    void OnViewerRectKnown() override;
     // The packages in the skin folders of the user and of the system.
     std::vector<std::string> ExtraSkinPackages() override;
     // The new skin gets the viewer on its rectangle and the first values
@@ -106,6 +107,9 @@ private:
     void OnPlay();
     // Opens `path` in the viewer as `file` names it, then shows its first
     // page and its page count.
+    // Points the viewer at the folder of `path` and gives the file name it
+    // then opens by.
+    QString PointViewerAt(const std::string& path);
     void OpenImage(const std::string& path, const QString& file);
     int PageCount() { return m_viewer->GetPageCount(); }
     void ApplyPageStep(const PageStep& step);

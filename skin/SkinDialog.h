@@ -135,6 +135,10 @@ public:
     // Runs after a skin switch has built the new controls and before what
     // the user put into the old ones is written into them.
     virtual void OnSkinSwitched();
+    // Runs as a package is loaded, once its viewer rectangle is known and
+    // before the rest of the skin is built: work that needs only the
+    // viewer's size can start meanwhile.
+    virtual void OnViewerRectKnown();
 
     virtual std::string GetPathFolder(const std::string& path);
     virtual void ReleaseSkin();

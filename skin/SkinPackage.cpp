@@ -129,8 +129,14 @@ bool CSkinDialog::LoadPackage(const std::string& package)
         RemoveFolder(workFolder);
         return false;
     }
+    LoadControlRect(CIniFile(*description));
+    OnViewerRectKnown();
     LoadUnpacked(*description, workFolder);
     return true;
+}
+
+void CSkinDialog::OnViewerRectKnown()
+{
 }
 
 void CSkinDialog::LoadUnpacked(const std::string& description, const std::string& workFolder)

@@ -72,6 +72,10 @@ COpenDocument::Outcome COpenDocument::Open(const QString& path)
         Adopt(nullptr, {}, {});
         return Replaced(false);
     }
+    // The file open already, unchanged on disk, is not read anew: what is
+    // rendered or rendering of it stays good.
+    if (m_source && path == m_path && StampOf(path) == m_stamp)
+        return ShowPage(path, 1);
     return OpenOnPage(path, 1);
 }
 

@@ -218,7 +218,14 @@ TEST(StartImage, TheImageToStartWithOpensAsTheOpenCommandOpensIt)
     dialog.Recorder().pageCount = 3;
     dialog.SetStartImage(QFile::encodeName(path).toStdString());
     dialog.OnInitDialog();
-    EXPECT_EQ(dialog.Recorder().calls, OpenedThroughTheDialog(path));
+    // The viewer is given the file as soon as its size is known, to start
+    // rendering while the skin is built; then it is opened as the open
+    // command opens a file.
+    const Strings& calls = dialog.Recorder().calls;
+    const Strings early = {"BrowseFolder " + QFileInfo(path).absolutePath().toStdString(), "FileName given.tif"};
+    ASSERT_GE(calls.size(), early.size());
+    EXPECT_EQ(Strings(calls.begin(), calls.begin() + 2), early);
+    EXPECT_EQ(Strings(calls.begin() + 2, calls.end()), OpenedThroughTheDialog(path));
     EXPECT_EQ(dialog.m_arrEditBoxes.GetAt(0)->text(), path);
     EXPECT_EQ(dialog.m_arrEditBoxes.GetAt(3)->text(), "1");
     EXPECT_TRUE(dialog.shown.empty());
