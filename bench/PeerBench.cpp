@@ -11,6 +11,7 @@
 // frame counts as shown once a patch of it is on the screen.
 
 #include "tests/support/CloseRequest.h"
+#include "tests/support/X11Display.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -39,11 +40,6 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
 struct Program {
     std::string name;

@@ -8,10 +8,14 @@
 // program; with a file, it is started on it: the window must not wait for
 // the picture)
 
+// Qt's headers before Xlib's, whose macros (None, CursorShape) they use as names.
+#include "skins/SkinLayout.h"
 #include "tests/support/CloseRequest.h"
+#include "tests/support/X11Display.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,11 +36,6 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
 unsigned long PixelAt(Display* display, Window window, int x, int y)
 {
@@ -104,8 +103,57 @@ void Close(Display* display, Window window, pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-// Milliseconds from the start of skinview to its painted main window.
-std::optional<double> TimeOneStart(Display* display, const std::string& program, std::string file, bool withPage)
+// The button whose hover frame is timed, on the default skin.
+QRect HoverButton()
+{
+    for (const SkinControl& control : LayoutOf(kDefaultArrangement).controls) {
+        if (control.name == "BUTTON_NEXT")
+            return control.rect;
+    }
+    return {};
+}
+
+// Milliseconds from the pointer's arrival on a skinned button of `window`
+// to its hover frame on the screen; nothing when none came within 5 s.
+std::optional<double> TimeHover(Display* display, Window window)
+{
+    const QRect button = HoverButton();
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), button.x(), button.y(), &x, &y, &child);
+    const auto grab = [&] {
+        XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(button.width()),
+                                  static_cast<unsigned>(button.height()), AllPlanes, ZPixmap);
+        std::vector<unsigned long> pixels;
+        for (int row = 0; image && row < button.height(); ++row) {
+            for (int column = 0; column < button.width(); ++column)
+                pixels.push_back(XGetPixel(image, column, row));
+        }
+        if (image)
+            XDestroyImage(image);
+        return pixels;
+    };
+    const std::vector<unsigned long> before = grab();
+    XTestFakeMotionEvent(display, -1, x + button.width() / 2, y + button.height() / 2, CurrentTime);
+    XFlush(display);
+    const auto arrived = Clock::now();
+    while (Clock::now() - arrived < std::chrono::seconds(5)) {
+        if (grab() != before)
+            return std::chrono::duration<double, std::milli>(Clock::now() - arrived).count();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return std::nullopt;
+}
+
+struct Start {
+    double windowMs = 0;
+    std::optional<double> hoverMs;  // started on a file: while it decodes
+};
+
+// Milliseconds from the start of skinview to its painted main window, and
+// with a file, to a button's hover frame 0.3 s later, while the file decodes.
+std::optional<Start> TimeOneStart(Display* display, const std::string& program, std::string file, bool withPage)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -121,6 +169,7 @@ std::optional<double> TimeOneStart(Display* display, const std::string& program,
     std::string arg0 = program;
     char* argv[] = { arg0.data(), file.empty() ? nullptr : file.data(), nullptr };
 
+    XTestFakeMotionEvent(display, -1, 0, 0, CurrentTime);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, True);
     const auto start = Clock::now();
@@ -131,6 +180,12 @@ std::optional<double> TimeOneStart(Display* display, const std::string& program,
     const bool painted = window && WaitForFirstFrame(display, *window);
     const auto end = Clock::now();
     XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+    Start result;
+    result.windowMs = std::chrono::duration<double, std::milli>(end - start).count();
+    if (painted && !file.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        result.hoverMs = TimeHover(display, *window);
+    }
     if (window)
         Close(display, *window, pid);
     else {
@@ -139,7 +194,7 @@ std::optional<double> TimeOneStart(Display* display, const std::string& program,
     }
     if (!painted)
         return std::nullopt;
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return result;
 }
 
 double Median(std::vector<double> values)
@@ -162,15 +217,22 @@ int main(int argc, char** argv)
     }
     // The two kinds of start take turns, so that a load on the machine
     // weighs on both alike.
-    std::vector<double> with, without;
+    std::vector<double> with, without, hover;
     for (int i = 0; i < runs; ++i) {
         for (const bool withPage : { false, true }) {
-            const std::optional<double> ms = TimeOneStart(display.get(), program, file, withPage);
-            if (!ms) {
+            const std::optional<Start> started = TimeOneStart(display.get(), program, file, withPage);
+            if (!started) {
                 std::fprintf(stderr, "startup-bench: skinview showed no painted window\n");
                 return 1;
             }
-            (withPage ? with : without).push_back(*ms);
+            (withPage ? with : without).push_back(started->windowMs);
+            if (!file.empty()) {
+                if (!started->hoverMs) {
+                    std::fprintf(stderr, "startup-bench: the button showed no hover frame within 5 s\n");
+                    return 1;
+                }
+                hover.push_back(*started->hoverMs);
+            }
         }
     }
     std::printf("main window on screen, median of %d starts:\n", runs);

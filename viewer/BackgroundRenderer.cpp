@@ -22,18 +22,22 @@ std::mutex& OneDecodeAtATime()
 } // namespace
 
 struct CBackgroundRenderer::Job {
-    explicit Job(RenderOrder what)
+    Job(RenderOrder what, bool roughFirst)
         : order(std::move(what))
+        , coarseFirst(roughFirst)
     {
     }
 
     const RenderOrder order;
+    // The view waits for it: a rough page, where there is one, comes first.
+    const bool coarseFirst;
     std::atomic<bool> cancelled{false};
 };
 
 struct CBackgroundRenderer::Finished {
     std::shared_ptr<Job> job;
     RenderedPiece piece;
+    bool coarse = false;
 };
 
 CBackgroundRenderer::CBackgroundRenderer(QObject* parent)
@@ -80,7 +84,7 @@ void CBackgroundRenderer::Render(RenderOrder order)
     m_aheadJobs.clear();
     if (m_viewJob)
         return;
-    m_viewJob = std::make_shared<Job>(std::move(order));
+    m_viewJob = std::make_shared<Job>(std::move(order), true);
     Queue(m_viewJob, true);
 }
 
@@ -89,7 +93,7 @@ void CBackgroundRenderer::Prefetch(RenderOrder order)
     const auto same = [&](const std::shared_ptr<Job>& job) { return job && job->order == order; };
     if (same(m_viewJob) || std::any_of(m_aheadJobs.begin(), m_aheadJobs.end(), same))
         return;
-    m_aheadJobs.push_back(std::make_shared<Job>(std::move(order)));
+    m_aheadJobs.push_back(std::make_shared<Job>(std::move(order), false));
     Queue(m_aheadJobs.back(), false);
 }
 
@@ -146,6 +150,8 @@ void CBackgroundRenderer::Work()
             if (job->cancelled)
                 continue;
             const RenderCancellation::Scope scope(job->cancelled);
+            if (job->coarseFirst)
+                DeliverCoarse(job);
             const SizeRefusal::Watch refusals;
             const RenderOrder& order = job->order;
             result.piece = ColourManagement::Render(*order.source, order.pageIndex,
@@ -156,13 +162,28 @@ void CBackgroundRenderer::Work()
         }
         if (job->cancelled)
             continue;
-        {
-            const std::lock_guard lock(m_mutex);
-            m_finished.push_back({std::move(job), std::move(result)});
-        }
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t rung = write(m_doorbell, &one, sizeof one);
+        Hand(std::move(job), std::move(result), false);
     }
+}
+
+void CBackgroundRenderer::DeliverCoarse(const std::shared_ptr<Job>& job)
+{
+    const RenderOrder& order = job->order;
+    QString reason;
+    QImage rough = ColourManagement::RenderCoarse(*order.source, order.pageIndex, QtPixelGeometry::ToQSize(order.rendered),
+                                                  order.profile, reason);
+    if (!rough.isNull() && !job->cancelled)
+        Hand(job, {order, std::move(rough), {}, ViewerErrorKind::None}, true);
+}
+
+void CBackgroundRenderer::Hand(std::shared_ptr<Job> job, RenderedPiece piece, bool coarse)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_finished.push_back({std::move(job), std::move(piece), coarse});
+    }
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t rung = write(m_doorbell, &one, sizeof one);
 }
 
 void CBackgroundRenderer::DeliverFinished()
@@ -174,8 +195,12 @@ void CBackgroundRenderer::DeliverFinished()
         const std::lock_guard lock(m_mutex);
         finished.swap(m_finished);
     }
-    for (Finished& done : finished)
-        Deliver(done.job, std::move(done.piece));
+    for (Finished& done : finished) {
+        if (!done.coarse)
+            Deliver(done.job, std::move(done.piece));
+        else if (!done.job->cancelled && done.job == m_viewJob)
+            emit Previewed(done.piece);
+    }
 }
 
 void CBackgroundRenderer::Deliver(const std::shared_ptr<Job>& job, RenderedPiece piece)

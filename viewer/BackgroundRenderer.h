@@ -43,7 +43,8 @@ struct RenderedPiece {
 // Renders pages on a worker thread, so the window stays live while a big
 // page decodes. The view has one render under way at most: a newer order
 // cancels the older, which then stops within a few rows and is never
-// delivered. Renders ahead (the next page, the previous) run while the view
+// delivered. Where the format gives a rough page cheaply, the view's render
+// delivers that first (Previewed), then the page. Renders ahead (the next page, the previous) run while the view
 // waits for nothing. One decode runs at a time in the whole program, so the
 // memory one decode may take is what all of them take together.
 class CBackgroundRenderer final : public QObject {
@@ -73,6 +74,9 @@ public:
 signals:
     // On the thread that owns the renderer (the user interface's).
     void Rendered(const RenderedPiece& piece);
+    // The rough page ahead of the view's render; its piece is the whole
+    // page at the piece's own size.
+    void Previewed(const RenderedPiece& piece);
     void Prefetched(const RenderedPiece& piece);
 
 private:
@@ -82,6 +86,9 @@ private:
     // For the view: ahead of every job waiting; else behind them.
     void Queue(const std::shared_ptr<Job>& job, bool forView);
     void Work();
+    // On the worker: the rough page of the view's render, handed over.
+    void DeliverCoarse(const std::shared_ptr<Job>& job);
+    void Hand(std::shared_ptr<Job> job, RenderedPiece piece, bool coarse);
     void DeliverFinished();
     void Deliver(const std::shared_ptr<Job>& job, RenderedPiece piece);
 

@@ -54,6 +54,7 @@ CImageViewerControl::CImageViewerControl(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_renderer, &CBackgroundRenderer::Rendered, this, &CImageViewerControl::OnRendered);
     connect(&m_renderer, &CBackgroundRenderer::Prefetched, this, &CImageViewerControl::OnPrefetched);
+    connect(&m_renderer, &CBackgroundRenderer::Previewed, this, &CImageViewerControl::OnPreviewed);
 }
 
 CImageViewerControl::~CImageViewerControl() = default;
@@ -336,6 +337,22 @@ void CImageViewerControl::OnRendered(const RenderedPiece& rendered)
         PrefetchNeighbours();
     }
     emit FrameShown();
+}
+
+void CImageViewerControl::OnPreviewed(const RenderedPiece& rough)
+{
+    // The rough page stands in until the page comes, unless the frame shown
+    // is of this page already and finer (a zoom's stretched frame).
+    const int index = rough.order.pageIndex;
+    const bool finer = !m_heldDrawing && m_frame.pageIndex == index && !m_frame.image.isNull()
+        && m_frame.rendered.width >= rough.piece.width();
+    if (rough.order.source != m_document.Source() || index != m_document.PageIndex() || finer)
+        return;
+    const PixelSize size = ToPixelSize(rough.piece.size());
+    m_frame = {index, size, {0, 0, size.width, size.height}, rough.piece, {}};
+    m_heldDrawing.reset();
+    m_note.clear();
+    update();
 }
 
 void CImageViewerControl::OnPrefetched(const RenderedPiece& rendered)

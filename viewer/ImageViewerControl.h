@@ -95,6 +95,7 @@ private:
     // ordering a render.
     void Refresh();
     void OnRendered(const RenderedPiece& rendered);
+    void OnPreviewed(const RenderedPiece& rough);
     void OnPrefetched(const RenderedPiece& rendered);
     // Has the pages on either side rendered ahead, fitted as a page step
     // shows them.

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -119,6 +121,49 @@ TEST(BackgroundRenderer, AnErrorOnTheWorkerArrivesWithItsReasonAndKind)
         EXPECT_EQ(piece.reason, tooLarge ? "the part is too large" : "the data breaks off");
         EXPECT_EQ(piece.kind, tooLarge ? ViewerErrorKind::TooLarge : ViewerErrorKind::Damaged);
     }
+}
+
+// A rough page, where the format gives one, comes to the view before the
+// page; renders ahead give none.
+TEST(BackgroundRenderer, ARoughPageComesBeforeThePage)
+{
+    class CRoughSource final : public CPageSource {
+    public:
+        int PageCount() const override { return 2; }
+        QSize PageSize(int) const override { return {40, 30}; }
+        QImage RenderCoarse(int, QSize, QString&) override
+        {
+            ++roughs;
+            QImage rough(5, 4, QImage::Format_RGB32);
+            rough.fill(Qt::red);
+            return rough;
+        }
+        QImage Render(int, QSize size, QRect clip, QString&) override
+        {
+            QImage page(clip.intersected(QRect(QPoint(0, 0), size)).size(), QImage::Format_RGB32);
+            page.fill(Qt::blue);
+            return page;
+        }
+        std::atomic<int> roughs{0};
+    };
+    const auto source = std::make_shared<CRoughSource>();
+    CBackgroundRenderer renderer;
+    std::vector<std::string> arrivals;
+    QObject::connect(&renderer, &CBackgroundRenderer::Previewed, [&](const RenderedPiece& piece) {
+        arrivals.push_back("rough " + std::to_string(piece.piece.width()));
+        EXPECT_TRUE(renderer.IsRendering()) << "the page is still to come";
+    });
+    QObject::connect(&renderer, &CBackgroundRenderer::Rendered, [&](const RenderedPiece& piece) {
+        arrivals.push_back("page " + std::to_string(piece.piece.width()));
+    });
+    QSignalSpy prefetched(&renderer, &CBackgroundRenderer::Prefetched);
+    renderer.Render(PageOf(source, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !renderer.IsRendering(); }, 10000));
+    EXPECT_EQ(arrivals, (std::vector<std::string>{"rough 5", "page 40"}));
+
+    renderer.Prefetch(PageOf(source, 1));
+    ASSERT_TRUE(prefetched.wait(10000));
+    EXPECT_EQ(source->roughs, 1) << "a render ahead needs no rough page";
 }
 
 TEST(BackgroundRenderer, TheViewTakesOverARenderAheadOfThePieceItWants)

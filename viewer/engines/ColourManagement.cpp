@@ -83,13 +83,12 @@ QByteArray DisplayProfile()
     return Display();
 }
 
-QImage Render(CPageSource& source, int index, QSize size, QRect clip, const QByteArray& destination, QString& error)
+namespace {
+
+// `image`, rendered from page `index` of `source`, in the colours of
+// `destination`.
+QImage BroughtTo(QImage image, const CPageSource& source, int index, const QByteArray& destination)
 {
-    // The engine sets its words only when it has some; a page shown whole
-    // leaves none, whatever the caller's string held before.
-    QString reason;
-    QImage image = source.Render(index, size, clip, reason);
-    error = reason;
     if (image.isNull())
         return image;
     const std::shared_ptr<const CColourTransform> transform = Transforms().Get(source.Profile(index), destination);
@@ -116,6 +115,26 @@ QImage Render(CPageSource& source, int index, QSize size, QRect clip, const QByt
     for (std::thread& helper : helpers)
         helper.join();
     return image;
+}
+
+} // namespace
+
+QImage Render(CPageSource& source, int index, QSize size, QRect clip, const QByteArray& destination, QString& error)
+{
+    // The engine sets its words only when it has some; a page shown whole
+    // leaves none, whatever the caller's string held before.
+    QString reason;
+    QImage image = source.Render(index, size, clip, reason);
+    error = reason;
+    return BroughtTo(std::move(image), source, index, destination);
+}
+
+QImage RenderCoarse(CPageSource& source, int index, QSize size, const QByteArray& destination, QString& error)
+{
+    QString reason;
+    QImage image = source.RenderCoarse(index, size, reason);
+    error = reason;
+    return BroughtTo(std::move(image), source, index, destination);
 }
 
 } // namespace ColourManagement

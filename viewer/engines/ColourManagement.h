@@ -23,5 +23,7 @@ QByteArray DisplayProfile();
 // empty: sRGB). Pages in sRGB going to sRGB keep their values exactly.
 // `error` is empty after a page rendered whole, whatever it held before.
 QImage Render(CPageSource& source, int index, QSize size, QRect clip, const QByteArray& destination, QString& error);
+// CPageSource::RenderCoarse's rough page, its colours brought likewise.
+QImage RenderCoarse(CPageSource& source, int index, QSize size, const QByteArray& destination, QString& error);
 
 } // namespace ColourManagement

@@ -22,6 +22,11 @@ public:
     // image with `error` set ("damaged: shown up to row 386 of 480") when
     // its data ends or breaks part way: the rest is transparent.
     virtual QImage Render(int index, QSize size, QRect clip, QString& error) = 0;
+    // A rough rendering of the whole of page `index`, for a view that renders
+    // it at `size`, at a size of its own no larger, from what the format
+    // gives at a fraction of Render's cost; the view shows it until Render's
+    // arrives. Null where the format gives nothing cheaper.
+    virtual QImage RenderCoarse(int, QSize, QString&) { return {}; }
     // Whether pages stay sharp when rendered above PageSize (vector pages).
     virtual bool IsScalable() const { return false; }
     // The ICC profile that describes the colours Render gives for page

@@ -3,6 +3,7 @@
 #include "viewer/engines/PngStream.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -42,6 +43,48 @@ std::string PassPlace(int pass, int row)
     return "row " + std::to_string(row + 1) + " of interlace pass " + std::to_string(pass + 1) + " of 7";
 }
 
+// The first pass of an interlaced PNG as a page of its own: every eighth
+// pixel of every eighth row, the first 1/64 of the file's pixel data.
+class CFirstPassDecoder final : public CRowDecoder {
+public:
+    CFirstPassDecoder(std::string path, PixelSize page)
+        : m_path(std::move(path))
+        , m_size{PassColumns(page, 0), PassRows(page, 0)}
+        // libpng may fill a row as wide as the page's before it is cut to
+        // the pass's.
+        , m_passRow(static_cast<size_t>(page.width) * 4)
+    {
+    }
+
+    PixelSize Size() const override { return m_size; }
+    bool Start(std::string& error) override
+    {
+        m_nextRow = 0;
+        m_stream = std::make_unique<CPngStream>();
+        return m_stream->Begin(m_path, error);
+    }
+    bool ReadRow(uint32_t* pixels, std::string& error) override
+    {
+        if (m_nextRow >= m_size.height) {
+            error = "the pass has no more rows";
+            return false;
+        }
+        if (!m_stream->ReadRow(m_passRow.data(), PassPlace(0, m_nextRow), error))
+            return false;
+        ++m_nextRow;
+        std::memcpy(pixels, m_passRow.data(), static_cast<size_t>(m_size.width) * 4);
+        Premultiply(pixels, m_size.width);
+        return true;
+    }
+
+private:
+    std::string m_path;
+    PixelSize m_size;
+    std::vector<uint8_t> m_passRow;
+    std::unique_ptr<CPngStream> m_stream;
+    int m_nextRow = 0;
+};
+
 } // namespace
 
 CPngDecoder::CPngDecoder(std::string path, PixelSize size, bool interlaced)
@@ -52,6 +95,13 @@ CPngDecoder::CPngDecoder(std::string path, PixelSize size, bool interlaced)
 }
 
 CPngDecoder::~CPngDecoder() = default;
+
+std::unique_ptr<CRowDecoder> CPngDecoder::CoarseDecoder() const
+{
+    if (!m_interlaced || PassRows(m_size, 0) == 0)
+        return nullptr;
+    return std::make_unique<CFirstPassDecoder>(m_path, m_size);
+}
 
 std::unique_ptr<CPngDecoder> CPngDecoder::Open(const std::string& path, std::string& error)
 {

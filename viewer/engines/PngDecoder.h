@@ -26,6 +26,7 @@ public:
     std::vector<uint8_t> Profile() const override { return m_profile; }
     bool Start(std::string& error) override;
     bool ReadRow(uint32_t* pixels, std::string& error) override;
+    std::unique_ptr<CRowDecoder> CoarseDecoder() const override;
 
 private:
     CPngDecoder(std::string path, PixelSize size, bool interlaced);

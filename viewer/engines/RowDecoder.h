@@ -3,6 +3,7 @@
 #include "base/PixelGeometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     virtual bool ReadRow(uint32_t* pixels, std::string& error) = 0;
     // Passes over the next `count` stored rows; formats whose rows lie at
     // known offsets seek, the others decode them into `scratch` (a row).
+    // A decoder of a rough version of the page that costs a fraction of
+    // decoding it: the first pass of an interlaced PNG, every eighth pixel
+    // of every eighth row. Null where the format stores no such thing.
+    virtual std::unique_ptr<CRowDecoder> CoarseDecoder() const { return nullptr; }
     virtual bool SkipRows(int count, uint32_t* scratch, std::string& error)
     {
         for (int row = 0; row < count; ++row) {

@@ -24,6 +24,11 @@ public:
     {
         return RowShrinking::Shrink(*m_decoder, target, clip, output, error);
     }
+    std::unique_ptr<CShrinkablePage> Coarse() const override
+    {
+        std::unique_ptr<CRowDecoder> coarse = m_decoder->CoarseDecoder();
+        return coarse ? std::make_unique<CDecodedPage>(std::move(coarse)) : nullptr;
+    }
 
 private:
     std::unique_ptr<CRowDecoder> m_decoder;
@@ -55,13 +60,29 @@ QByteArray CRowSource::Profile(int) const
 
 QImage CRowSource::Render(int, QSize size, QRect clip, QString& error)
 {
-    return RenderUpright(m_page->Orientation(), size, clip,
-        [this, &error](QSize storedSize, QRect storedClip) { return RenderStored(storedSize, storedClip, error); });
+    return RenderUpright(m_page->Orientation(), size, clip, [this, &error](QSize storedSize, QRect storedClip) {
+        return RenderStored(*m_page, storedSize, storedClip, error);
+    });
 }
 
-QImage CRowSource::RenderStored(QSize size, QRect clip, QString& error)
+QImage CRowSource::RenderCoarse(int, QSize size, QString& error)
 {
-    const QSize full(m_page->Size().width, m_page->Size().height);
+    const std::unique_ptr<CShrinkablePage> coarse = m_page->Coarse();
+    if (!coarse)
+        return {};
+    // The rough page at the view's size, or at its own where that is less:
+    // the view stretches it over the page anyway.
+    const PixelSize own = Orientations::StoredSize(m_page->Orientation(), coarse->Size());
+    const QSize shown = size.boundedTo(QSize(own.width, own.height));
+    if (shown.isEmpty())
+        return {};
+    return RenderUpright(m_page->Orientation(), shown, QRect(QPoint(0, 0), shown),
+        [&](QSize storedSize, QRect storedClip) { return RenderStored(*coarse, storedSize, storedClip, error); });
+}
+
+QImage CRowSource::RenderStored(CShrinkablePage& page, QSize size, QRect clip, QString& error)
+{
+    const QSize full(page.Size().width, page.Size().height);
     const QRect bounded = clip.intersected(QRect(QPoint(0, 0), size));
     if (bounded.isEmpty()) {
         error = QStringLiteral("nothing of the page is asked for");
@@ -75,7 +96,7 @@ QImage CRowSource::RenderStored(QSize size, QRect clip, QString& error)
             error = QStringLiteral("the page is too large to enlarge");
             return {};
         }
-        const QImage whole = RenderStored(full, QRect(QPoint(0, 0), full), error);
+        const QImage whole = RenderStored(page, full, QRect(QPoint(0, 0), full), error);
         return whole.isNull() ? QImage() : RasterScaling::ScaledClip(whole, size, clip);
     }
     QImage image(bounded.size(), QImage::Format_ARGB32_Premultiplied);
@@ -84,7 +105,7 @@ QImage CRowSource::RenderStored(QSize size, QRect clip, QString& error)
         return {};
     }
     std::string reason;
-    const bool shown = m_page->Shrink({size.width(), size.height()}, {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
+    const bool shown = page.Shrink({size.width(), size.height()}, {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
         {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)}, reason);
     // A page shown in part comes with the words that say so.
     error = QString::fromStdString(reason);

@@ -18,11 +18,13 @@ public:
     int PageCount() const override { return 1; }
     QSize PageSize(int) const override;
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
+    QImage RenderCoarse(int index, QSize size, QString& error) override;
     QByteArray Profile(int) const override;
 
 private:
-    // The stored page, before it is turned upright.
-    QImage RenderStored(QSize size, QRect clip, QString& error);
+    // The stored `page` (ours or its rough version), before it is turned
+    // upright.
+    static QImage RenderStored(CShrinkablePage& page, QSize size, QRect clip, QString& error);
 
     std::unique_ptr<CShrinkablePage> m_page;
 };

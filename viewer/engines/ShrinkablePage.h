@@ -3,6 +3,7 @@
 #include "base/PixelGeometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,4 +27,7 @@ public:
     // part way, true with `error` saying which rows show (see
     // RowShrinking::Shrink).
     virtual bool Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error) = 0;
+    // A rough version of the page, smaller, that costs a fraction of it to
+    // decode (see CRowDecoder::CoarseDecoder); null where there is none.
+    virtual std::unique_ptr<CShrinkablePage> Coarse() const { return nullptr; }
 };

@@ -29,6 +29,13 @@ int LargestDifference(const QImage& a, const QImage& b)
 // Every layout a PNG can have decodes, row by row, to the pixels Qt's own
 // reader makes of the file (16-bit samples may round one step apart). Not
 // 16-bit RGB with a colour key: Qt 6.4's reader takes its rows for RGBA.
+// Writes a PNG of `layout` at `path` and opens it.
+std::unique_ptr<CPageSource> WriteAndOpen(const QString& path, QSize size, const PngLayout& layout, QString& error)
+{
+    WritePng(path, size.width(), size.height(), layout);
+    return PageSourceFactory::Open(path, error);
+}
+
 TEST(PngDecode, EveryLayoutMatchesQtsReader)
 {
     QTemporaryDir folder;
@@ -59,9 +66,8 @@ TEST(PngDecode, EveryLayoutMatchesQtsReader)
     };
     for (const Case& c : cases) {
         const QString path = folder.filePath(QStringLiteral("%1.png").arg(c.name));
-        WritePng(path, c.size.width(), c.size.height(), c.layout);
         QString error;
-        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(path, error);
+        const std::unique_ptr<CPageSource> source = WriteAndOpen(path, c.size, c.layout, error);
         ASSERT_TRUE(source) << c.name << ": " << error.toStdString();
         ASSERT_EQ(source->PageSize(0), c.size) << c.name;
         const QImage ours = source->Render(0, c.size, QRect(QPoint(0, 0), c.size), error);
@@ -75,6 +81,46 @@ TEST(PngDecode, EveryLayoutMatchesQtsReader)
         const QRect clip(half.width() / 4, half.height() / 4, (half.width() + 1) / 2, (half.height() + 1) / 2);
         EXPECT_EQ(source->Render(0, half, clip, error), whole.copy(clip)) << c.name;
     }
+}
+
+// An interlaced PNG gives its first pass, every eighth pixel of every
+// eighth row, as a rough page for the view to show until the page comes: it
+// costs 1/64 of the pixels. A PNG stored row after row gives none.
+TEST(PngDecode, AnInterlacedPageGivesItsFirstPassAsARoughPage)
+{
+    QTemporaryDir folder;
+    struct Case {
+        const char* name;
+        PngLayout layout;
+        QSize size;
+        QSize rough;  // the first pass's size: every eighth column and row
+    } const cases[] = {
+        {"RGBA 8", {PNG_COLOR_TYPE_RGBA, 8, false, true}, {77, 45}, {10, 6}},
+        {"palette 4", {PNG_COLOR_TYPE_PALETTE, 4, false, true}, {64, 17}, {8, 3}},
+        {"grey 8, one column", {PNG_COLOR_TYPE_GRAY, 8, false, true}, {1, 9}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QStringLiteral("%1.png").arg(c.name));
+        QString error;
+        const std::unique_ptr<CPageSource> source = WriteAndOpen(path, c.size, c.layout, error);
+        ASSERT_TRUE(source) << c.name << ": " << error.toStdString();
+        // Asked for a view larger than the pass, it gives the pass as it is.
+        const QImage rough = source->RenderCoarse(0, c.size * 4, error);
+        ASSERT_EQ(rough.size(), c.rough) << c.name << ": " << error.toStdString();
+        const QImage page = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < rough.height(); ++y) {
+            for (int x = 0; x < rough.width(); ++x)
+                ASSERT_EQ(rough.pixel(x, y), page.pixel(8 * x, 8 * y)) << c.name << " at " << x << "," << y;
+        }
+        // For a smaller view it is shrunk to the view.
+        const QSize smaller = (c.rough / 2).expandedTo(QSize(1, 1));
+        EXPECT_EQ(source->RenderCoarse(0, smaller, error).size(), smaller) << c.name;
+    }
+    QString error;
+    const std::unique_ptr<CPageSource> source
+        = WriteAndOpen(folder.filePath("plain.png"), QSize(40, 40), {PNG_COLOR_TYPE_RGB, 8}, error);
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(source->RenderCoarse(0, QSize(40, 40), error).isNull());
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+
+// A connection to the X server, closed when it goes.
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
