@@ -240,5 +240,8 @@ int main(int argc, char** argv)
         *std::min_element(without.begin(), without.end()));
     std::printf("  with the notifier page:    %7.1f ms (min %.1f)\n", Median(with),
         *std::min_element(with.begin(), with.end()));
+    if (!hover.empty())
+        std::printf("a button's hover frame 0.3 s later, while the picture decodes: %.1f ms (max %.1f)\n",
+            Median(hover), *std::max_element(hover.begin(), hover.end()));
     return 0;
 }
