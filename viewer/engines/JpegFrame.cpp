@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kStartOfImage = 0xD8;
+constexpr int kApp1 = 0xE1;
 constexpr int kApp2 = 0xE2;
 constexpr int kEndOfImage = 0xD9;
 constexpr int kStartOfScan = 0xDA;
@@ -115,6 +116,7 @@ std::optional<JpegFrame> Read(const std::string& path)
     if (!file || !file->Read(start, 2) || start[0] != 0xFF || start[1] != kStartOfImage)
         return std::nullopt;
     CIccSegments profile;
+    std::vector<uint8_t> exif;
     for (;;) {
         int marker = file->Byte();
         if (marker != 0xFF)
@@ -134,10 +136,13 @@ std::optional<JpegFrame> Read(const std::string& path)
             return std::nullopt;
         if (marker == kApp2)
             profile.Add(data, length);
+        if (marker == kApp1 && exif.empty() && length >= 6 && std::equal(data, data + 6, "Exif\0\0"))
+            exif.assign(data, data + length);
         if (IsFrameHeader(marker)) {
             std::optional<JpegFrame> frame = ParseFrame(marker, data, length);
             if (frame) {
                 frame->iccProfile = profile.Profile();
+                frame->exif = std::move(exif);
                 frame->cutOff = !EndsWithEndOfImage(*file);
             }
             return frame;

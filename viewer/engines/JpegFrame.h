@@ -19,6 +19,9 @@ struct JpegFrame {
     // The ICC profile of its colours, put together from its APP2 segments
     // in front of the frame header; empty when it has none.
     std::vector<uint8_t> iccProfile;
+    // Its EXIF block (APP1, "Exif\0\0" and a TIFF structure); empty when
+    // it has none.
+    std::vector<uint8_t> exif;
     // No end-of-image marker near the file's end: the file was cut off.
     bool cutOff = false;
 };

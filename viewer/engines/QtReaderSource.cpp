@@ -1,6 +1,7 @@
 #include "viewer/engines/QtReaderSource.h"
 
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/ExifThumbnail.h"
 #include "viewer/engines/JpegFrame.h"
 #include "viewer/engines/Orientation.h"
 #include "viewer/engines/RasterScaling.h"
@@ -175,6 +176,7 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize size = turned ? reader.size().transposed() : reader.size();
     QByteArray profile;
+    QByteArray thumbnail;
     bool cutOff = false;
     if (format == "jpeg") {
         const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
@@ -184,6 +186,8 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
         if (frame) {
             profile = QByteArray(reinterpret_cast<const char*>(frame->iccProfile.data()), static_cast<qsizetype>(frame->iccProfile.size()));
             cutOff = frame->cutOff;
+            const std::span<const uint8_t> small = ExifThumbnail(frame->exif);
+            thumbnail = QByteArray(reinterpret_cast<const char*>(small.data()), static_cast<qsizetype>(small.size()));
         }
     }
     if (!reader.canRead() || !size.isValid()) {
@@ -201,6 +205,7 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
     auto source = std::unique_ptr<CQtReaderSource>(new CQtReaderSource(
         path, format, OrientationOf(reader.transformation()), std::vector<QSize>(static_cast<size_t>(frames), size)));
     source->m_profile = std::move(profile);
+    source->m_thumbnail = std::move(thumbnail);
     source->m_bCutOff = cutOff;
     return source;
 }
@@ -223,6 +228,26 @@ QImage CQtReaderSource::DecodeFrame(int index, QString& error)
     m_cachedFrame = frame;
     m_cachedIndex = index;
     return frame;
+}
+
+QImage CQtReaderSource::RenderCoarse(int index, QSize size, QString&)
+{
+    if (m_thumbnail.isEmpty())
+        return {};
+    const QImage thumbnail = QImage::fromData(m_thumbnail, "JPEG");
+    // Stored as the photo is; one of another shape (a letterboxed one) would
+    // show stretched.
+    const QSize stored = Orientations::SwapsSides(m_orientation) ? PageSize(index).transposed() : PageSize(index);
+    if (thumbnail.isNull() || std::abs(double(thumbnail.width()) / thumbnail.height() - double(stored.width()) / stored.height())
+            > 0.02 * double(stored.width()) / stored.height())
+        return {};
+    const QSize own = Orientations::SwapsSides(m_orientation) ? thumbnail.size().transposed() : thumbnail.size();
+    const QSize shown = size.boundedTo(own);
+    if (shown.isEmpty())
+        return {};
+    return RenderUpright(m_orientation, shown, QRect(QPoint(0, 0), shown), [&](QSize storedSize, QRect storedClip) {
+        return RasterScaling::ScaledClip(thumbnail, storedSize, storedClip);
+    });
 }
 
 QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error)

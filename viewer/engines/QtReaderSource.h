@@ -21,6 +21,8 @@ public:
     QSize PageSize(int index) const override { return m_sizes[static_cast<size_t>(index)]; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
     QByteArray Profile(int) const override { return m_profile; }
+    // A photo's EXIF thumbnail, where it has one of the photo's shape.
+    QImage RenderCoarse(int index, QSize size, QString& error) override;
 
 private:
     CQtReaderSource(QString path, QByteArray format, int orientation, std::vector<QSize> sizes);
@@ -30,6 +32,7 @@ private:
     QByteArray m_format;
     int m_orientation;  // how the stored picture turns upright (Orientation.h)
     QByteArray m_profile;  // a JPEG's ICC profile
+    QByteArray m_thumbnail;  // a JPEG's EXIF thumbnail, a JPEG itself
     bool m_bCutOff = false;  // a file cut off before its end
     std::vector<QSize> m_sizes;
     // The last whole frame decoded, so scrolling a zoomed page of a format

@@ -463,3 +463,43 @@ TEST_F(PhotoFormats, BrokenFilesAreRefusedWithTheReason)
 }
 
 } // namespace
+
+namespace {
+
+// A photo's EXIF thumbnail is its rough page until the photo is decoded:
+// the photo here is red, its thumbnail green. One of another shape (a
+// letterboxed thumbnail) is not used, and a photo without one gives none.
+TEST_F(PhotoFormats, APhotosExifThumbnailIsItsRoughPage)
+{
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    ASSERT_TRUE(photo.save(Path("photo.jpg"), "jpeg"));
+    ASSERT_TRUE(photo.save(Path("plain.jpg"), "jpeg"));
+    ASSERT_TRUE(photo.save(Path("boxed.jpg"), "jpeg"));
+    for (const QSize size : {QSize(160, 120), QSize(160, 160)}) {
+        QImage thumbnail(size, QImage::Format_RGB32);
+        thumbnail.fill(Qt::green);
+        ASSERT_TRUE(thumbnail.save(Path(QStringLiteral("thumb%1.jpg").arg(size.height())), "jpeg"));
+    }
+    ASSERT_TRUE(Tool("exiftool", {"-q", "-overwrite_original", "-ThumbnailImage<=thumb120.jpg", "photo.jpg"}));
+    ASSERT_TRUE(Tool("exiftool", {"-q", "-overwrite_original", "-ThumbnailImage<=thumb160.jpg", "boxed.jpg"}));
+
+    const std::unique_ptr<CPageSource> source = Open("photo.jpg");
+    ASSERT_TRUE(source);
+    QString error;
+    const QImage rough = source->RenderCoarse(0, QSize(640, 480), error);
+    ASSERT_EQ(rough.size(), QSize(160, 120));
+    EXPECT_GT(QColor(rough.pixel(80, 60)).green(), 200);
+    EXPECT_LT(QColor(rough.pixel(80, 60)).red(), 60);
+    // For a smaller view it is shrunk to the view; the page itself is red.
+    EXPECT_EQ(source->RenderCoarse(0, QSize(80, 60), error).size(), QSize(80, 60));
+    EXPECT_GT(QColor(source->Render(0, QSize(64, 48), QRect(0, 0, 64, 48), error).pixel(32, 24)).red(), 200);
+
+    for (const char* without : {"plain.jpg", "boxed.jpg"}) {
+        const std::unique_ptr<CPageSource> other = Open(without);
+        ASSERT_TRUE(other);
+        EXPECT_TRUE(other->RenderCoarse(0, QSize(640, 480), error).isNull()) << without;
+    }
+}
+
+} // namespace
