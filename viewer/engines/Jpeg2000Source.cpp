@@ -59,6 +59,22 @@ std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const QString& path, Imag
     return source;
 }
 
+QImage CJpeg2000Source::RenderCoarse(int, QSize size, QString& error)
+{
+    const PixelSize page = m_codestream.page;
+    const PixelSize view = QtPixelGeometry::ToPixelSize(size);
+    const int needed = Jpeg2000Plan::ReduceFor(page, {std::min(view.width, page.width), std::min(view.height, page.height)},
+                                               m_codestream.maxReduce);
+    const int smallest = m_codestream.maxReduce;
+    if (smallest < needed + 2 || !FitsDecode(m_codestream, Jpeg2000Plan::Reduced(page, smallest)))
+        return {};
+    const QImage decoded = m_decoder.Decode(smallest, {0, 0, page.width, page.height}, error);
+    const QSize shown = size.boundedTo(decoded.size());
+    if (decoded.isNull() || shown.isEmpty())
+        return {};
+    return shown == decoded.size() ? decoded : RasterScaling::ScaledClip(decoded, shown, QRect(QPoint(0, 0), shown));
+}
+
 QImage CJpeg2000Source::Render(int, QSize size, QRect clip, QString& error)
 {
     const PixelSize page = m_codestream.page;

@@ -17,6 +17,9 @@ public:
     int PageCount() const override { return 1; }
     QSize PageSize(int) const override { return {m_codestream.page.width, m_codestream.page.height}; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
+    // The page at its smallest resolution level, where that is at least two
+    // levels below what the view needs: a sixteenth of the work, or less.
+    QImage RenderCoarse(int index, QSize size, QString& error) override;
     QByteArray Profile(int) const override { return m_profile; }
 
 private:

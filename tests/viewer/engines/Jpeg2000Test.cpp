@@ -111,6 +111,26 @@ TEST_F(Jpeg2000, ShrunkViewsAndPartsMatchTheWholePage)
     }
 }
 
+// A page with resolution levels well below the view's gives its smallest
+// as a rough page, the same picture; one whose levels the view needs gives
+// none.
+TEST_F(Jpeg2000, TheSmallestResolutionLevelIsTheRoughPage)
+{
+    WriteJpeg2000(Path("levels.jp2"), Quadrants(512, 384), {Components::Rgb, 8, false, 6});
+    WriteJpeg2000(Path("flat.jp2"), Quadrants(512, 384), {Components::Rgb, 8, false, 1});
+    QString error;
+    const std::unique_ptr<CPageSource> levels = Open("levels.jp2", error);
+    ASSERT_TRUE(levels) << error.toStdString();
+    const QImage rough = levels->RenderCoarse(0, QSize(512, 384), error);
+    ASSERT_EQ(rough.size(), QSize(16, 12)) << "five levels below the page: 512 / 32";
+    EXPECT_LE(QuadrantError(rough), 8);
+    EXPECT_TRUE(levels->RenderCoarse(0, QSize(32, 24), error).isNull()) << "the view needs the smaller levels itself";
+
+    const std::unique_ptr<CPageSource> flat = Open("flat.jp2", error);
+    ASSERT_TRUE(flat) << error.toStdString();
+    EXPECT_TRUE(flat->RenderCoarse(0, QSize(512, 384), error).isNull());
+}
+
 // Every byte of a codestream's main header (size, coding style,
 // quantisation: where a lie costs most) set to a few other values: each
 // file shows something or fails with openjpeg's or our reason, and none
