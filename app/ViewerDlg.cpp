@@ -104,7 +104,7 @@ void CViewerDlg::OnViewerRectKnown()
     // line asks at the end of the initialisation, it is found under way.
     if (m_strStartImage.empty() || m_rcViewer.isNull())
         return;
-    m_viewer->Widget()->setGeometry(m_rcViewer);
+    PlaceViewer();
     m_viewer->SetFileName(PointViewerAt(m_strStartImage));
 }
 

@@ -11,6 +11,7 @@
 #include <lcms2.h>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +35,22 @@ int CentreError(const QImage& a, const QImage& b)
     return worst;
 }
 
+// Expects the centres of the four quadrants of `shown` (64 x 48) to be
+// within `tolerance` of the colours `want` gives for them.
+void ExpectQuadrantCentres(const QImage& shown, const std::function<QColor(QPoint)>& want, int tolerance,
+                           const std::string& what = {})
+{
+    for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
+        const QColor wanted = want(centre);
+        const QColor got = shown.pixelColor(centre);
+        EXPECT_LE(std::max({std::abs(got.red() - wanted.red()), std::abs(got.green() - wanted.green()),
+                            std::abs(got.blue() - wanted.blue())}),
+                  tolerance)
+            << what << " at " << centre.x() << "," << centre.y() << ": got " << got.name().toStdString()
+            << ", want " << wanted.name().toStdString();
+    }
+}
+
 class PhotoFormats : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(Quadrants(64, 48).save(Path("q.png"), "png")); }
@@ -49,6 +66,18 @@ protected:
         std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(name), error);
         EXPECT_TRUE(source) << name.toStdString() << ": " << error.toStdString();
         return source;
+    }
+    // File `name` shown at 64 x 48 in sRGB; null, and a failure, when it
+    // cannot be.
+    QImage ShownInSrgb(const QString& name) const
+    {
+        const std::unique_ptr<CPageSource> source = Open(name);
+        if (!source)
+            return {};
+        QString error;
+        QImage shown = ColourManagement::Render(*source, 0, QSize(64, 48), QRect(0, 0, 64, 48), {}, error);
+        EXPECT_FALSE(shown.isNull()) << name.toStdString() << ": " << error.toStdString();
+        return shown;
     }
     QTemporaryDir m_folder;
 };
@@ -281,20 +310,10 @@ TEST_F(PhotoFormats, EmbeddedProfilesBringTheirColoursToSrgb)
                 ASSERT_TRUE(QFile::copy(Path(format.file), Path(name)));
                 ASSERT_TRUE(Tool("exiftool", {"-q", "-overwrite_original", "-ICC_Profile<=" + icc, name}));
             }
-            const std::unique_ptr<CPageSource> source = Open(name);
-            ASSERT_TRUE(source);
-            QString error;
-            const QImage shown = ColourManagement::Render(*source, 0, QSize(64, 48), QRect(0, 0, 64, 48), {}, error);
-            ASSERT_FALSE(shown.isNull()) << error.toStdString();
-            for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
-                const QColor want = InSrgb(stored.pixelColor(centre), profile.profile);
-                const QColor got = shown.pixelColor(centre);
-                EXPECT_LE(std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
-                                    std::abs(got.blue() - want.blue())}),
-                          format.tolerance)
-                    << "at " << centre.x() << "," << centre.y() << ": got " << got.name().toStdString() << ", want "
-                    << want.name().toStdString();
-            }
+            const QImage shown = ShownInSrgb(name);
+            ASSERT_FALSE(shown.isNull());
+            ExpectQuadrantCentres(shown, [&](QPoint centre) { return InSrgb(stored.pixelColor(centre), profile.profile); },
+                                  format.tolerance);
             if (std::string_view(profile.name) == "swapped") {
                 const QColor red = shown.pixelColor(16, 12);
                 EXPECT_GT(red.green(), red.red()) << "stored red shows green";
@@ -313,20 +332,11 @@ TEST_F(PhotoFormats, AvifColoursGoByTheirPrimaries)
     ASSERT_TRUE(Tool("avifenc", {"--lossless", "--cicp", "1/13/0", "m.png", "srgb.avif"}));
     const QByteArray p3 = RgbProfile({0.3127, 0.3290, 1.0}, {{0.680, 0.320, 1}, {0.265, 0.690, 1}, {0.150, 0.060, 1}}, SrgbCurve());
     for (const bool wide : {true, false}) {
-        const std::unique_ptr<CPageSource> source = Open(wide ? "p3.avif" : "srgb.avif");
-        ASSERT_TRUE(source);
-        QString error;
-        const QImage shown = ColourManagement::Render(*source, 0, QSize(64, 48), QRect(0, 0, 64, 48), {}, error);
-        ASSERT_FALSE(shown.isNull()) << error.toStdString();
-        for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
-            const QColor want = wide ? InSrgb(stored.pixelColor(centre), p3) : stored.pixelColor(centre);
-            const QColor got = shown.pixelColor(centre);
-            EXPECT_LE(std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
-                                std::abs(got.blue() - want.blue())}),
-                      2)
-                << (wide ? "P3" : "sRGB") << " at " << centre.x() << "," << centre.y() << ": got "
-                << got.name().toStdString() << ", want " << want.name().toStdString();
-        }
+        const QImage shown = ShownInSrgb(wide ? "p3.avif" : "srgb.avif");
+        ASSERT_FALSE(shown.isNull());
+        ExpectQuadrantCentres(
+            shown, [&](QPoint centre) { return wide ? InSrgb(stored.pixelColor(centre), p3) : stored.pixelColor(centre); },
+            2, wide ? "P3" : "sRGB");
     }
 }
 
@@ -341,20 +351,9 @@ TEST_F(PhotoFormats, CmykPagesShowByTheirProfile)
     for (const char* name : {"cmyk.jpg", "cmyk.tif"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(Tool("convert", {"m.png", "-profile", profiles + "default_rgb.icc", "-profile", profiles + "default_cmyk.icc", name}));
-        const std::unique_ptr<CPageSource> source = Open(name);
-        ASSERT_TRUE(source);
-        QString error;
-        const QImage shown = ColourManagement::Render(*source, 0, QSize(64, 48), QRect(0, 0, 64, 48), {}, error);
-        ASSERT_FALSE(shown.isNull()) << error.toStdString();
-        for (const QPoint centre : {QPoint(16, 12), QPoint(48, 12), QPoint(16, 36), QPoint(48, 36)}) {
-            const QColor want = original.pixelColor(centre);
-            const QColor got = shown.pixelColor(centre);
-            EXPECT_LE(std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
-                                std::abs(got.blue() - want.blue())}),
-                      16)
-                << "at " << centre.x() << "," << centre.y() << ": got " << got.name().toStdString() << ", want "
-                << want.name().toStdString();
-        }
+        const QImage shown = ShownInSrgb(name);
+        ASSERT_FALSE(shown.isNull());
+        ExpectQuadrantCentres(shown, [&](QPoint centre) { return original.pixelColor(centre); }, 16);
     }
 }
 
