@@ -1,5 +1,6 @@
 #include "viewer/ImageViewerControl.h"
 
+#include "base/QtFilePath.h"
 #include "base/QtPixelGeometry.h"
 #include "viewer/BusyCursor.h"
 #include "viewer/engines/ColourManagement.h"
@@ -64,14 +65,14 @@ std::unique_ptr<CImageViewer> CreateImageViewer(QWidget* parent)
     return std::make_unique<CImageViewerControl>(parent);
 }
 
-QString CImageViewerControl::Resolve(const QString& file) const
+std::filesystem::path CImageViewerControl::Resolve(const QString& file) const
 {
     if (file.isEmpty())
         return {};
     QFileInfo info(file);
     if (info.isRelative())
         info = QFileInfo(QDir(m_browseFolder.isEmpty() ? QDir::currentPath() : m_browseFolder), file);
-    return QDir::cleanPath(info.absoluteFilePath());
+    return QtFilePath::FromQt(QDir::cleanPath(info.absoluteFilePath()));
 }
 
 void CImageViewerControl::Fail(ViewerErrorKind kind, const QString& message)
@@ -239,9 +240,9 @@ int16_t CImageViewerControl::SaveAs(const QString& file, const QString& format, 
 
 bool CImageViewerControl::SplitTiff(const QString& source, int16_t page, const QString& first, const QString& second)
 {
-    const QString firstPath = Resolve(first);
-    const QString secondPath = Resolve(second);
-    if (firstPath.isEmpty() || secondPath.isEmpty()) {
+    const std::filesystem::path firstPath = Resolve(first);
+    const std::filesystem::path secondPath = Resolve(second);
+    if (firstPath.empty() || secondPath.empty()) {
         m_lastError = QStringLiteral("an output has no name");
         return false;
     }
@@ -330,7 +331,7 @@ void CImageViewerControl::OnRendered(const RenderedPiece& rendered)
     if (rendered.piece.isNull()) {
         Fail(rendered.kind, QStringLiteral("Cannot show page %1 of \"%2\": %3.")
                  .arg(order.pageIndex + 1)
-                 .arg(QFileInfo(m_document.Path()).fileName(), rendered.reason));
+                 .arg(QtFilePath::ToQt(m_document.Path().filename()), rendered.reason));
     } else {
         Show({order.pageIndex, order.rendered, order.rect, rendered.piece, rendered.reason});
         StopWaiting();

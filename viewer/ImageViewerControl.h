@@ -12,6 +12,7 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QWidget>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -78,7 +79,7 @@ private:
     // bar along `m_dragAxis`.
     enum class Drag { None, Pan, Thumb };
 
-    QString Resolve(const QString& file) const;
+    std::filesystem::path Resolve(const QString& file) const;
     // Brings the view up to what a document request did; true when the
     // request succeeded and its page is shown.
     bool Follow(const COpenDocument::Outcome& outcome);

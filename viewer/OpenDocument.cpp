@@ -1,21 +1,15 @@
 #include "viewer/OpenDocument.h"
 
+#include "base/QtFilePath.h"
 #include "base/QtPixelGeometry.h"
 #include "viewer/BusyCursor.h"
 #include "viewer/engines/PageSource.h"
 #include "viewer/engines/PageSourceFactory.h"
 #include "viewer/view/PageBounds.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
-
-FileStamp StampOf(const QString& path)
-{
-    return FileStamp::Of(QFile::encodeName(path).toStdString());
-}
 
 QString NotAPage(int page)
 {
@@ -58,7 +52,8 @@ PixelSize COpenDocument::PageSize() const
     return HasPage() ? QtPixelGeometry::ToPixelSize(m_source->PageSize(m_pageIndex)) : PixelSize{};
 }
 
-void COpenDocument::Adopt(std::unique_ptr<CPageSource> source, const QString& path, const FileStamp& stamp)
+void COpenDocument::Adopt(std::unique_ptr<CPageSource> source, const std::filesystem::path& path,
+                          const FileStamp& stamp)
 {
     m_source = std::move(source);
     m_path = path;
@@ -66,24 +61,24 @@ void COpenDocument::Adopt(std::unique_ptr<CPageSource> source, const QString& pa
     m_pageIndex = -1;
 }
 
-COpenDocument::Outcome COpenDocument::Open(const QString& path)
+COpenDocument::Outcome COpenDocument::Open(const std::filesystem::path& path)
 {
-    if (path.isEmpty()) {
+    if (path.empty()) {
         Adopt(nullptr, {}, {});
         return Replaced(false);
     }
     // The file open already, unchanged on disk, is not read anew: what is
     // rendered or rendering of it stays good.
-    if (m_source && path == m_path && StampOf(path) == m_stamp)
+    if (m_source && path == m_path && FileStamp::Of(path) == m_stamp)
         return ShowPage(path, 1);
     return OpenOnPage(path, 1);
 }
 
-COpenDocument::Outcome COpenDocument::ShowPage(const QString& path, int page)
+COpenDocument::Outcome COpenDocument::ShowPage(const std::filesystem::path& path, int page)
 {
-    if (path.isEmpty())
+    if (path.empty())
         return Refused(ViewerErrorKind::Missing, QStringLiteral("no file to show"));
-    const bool current = m_source && path == m_path && StampOf(path) == m_stamp;
+    const bool current = m_source && path == m_path && FileStamp::Of(path) == m_stamp;
     if (!current)
         return OpenOnPage(path, page);
     if (!PageBounds::IsPage(page, m_source->PageCount()))
@@ -94,9 +89,9 @@ COpenDocument::Outcome COpenDocument::ShowPage(const QString& path, int page)
     return outcome;
 }
 
-COpenDocument::Outcome COpenDocument::OpenOnPage(const QString& path, int page)
+COpenDocument::Outcome COpenDocument::OpenOnPage(const std::filesystem::path& path, int page)
 {
-    const FileStamp stamp = StampOf(path);
+    const FileStamp stamp = FileStamp::Of(path);
     QString reason;
     ViewerErrorKind kind = ViewerErrorKind::None;
     std::unique_ptr<CPageSource> candidate;
@@ -106,7 +101,7 @@ COpenDocument::Outcome COpenDocument::OpenOnPage(const QString& path, int page)
     }
     if (!candidate) {
         Adopt(nullptr, path, stamp);
-        const QString name = QFileInfo(path).fileName();
+        const QString name = QtFilePath::ToQt(path.filename());
         Outcome outcome = Replaced(false, kind, QStringLiteral("Cannot open \"%1\": %2.").arg(name, reason));
         outcome.unreadable = true;
         return outcome;

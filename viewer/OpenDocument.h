@@ -5,6 +5,7 @@
 #include "viewer/view/FileStamp.h"
 
 #include <QString>
+#include <filesystem>
 #include <memory>
 
 class CPageSource;
@@ -27,27 +28,27 @@ public:
     ~COpenDocument();
 
     // Opens `path` and chooses its first page; an empty path closes.
-    Outcome Open(const QString& path);
+    Outcome Open(const std::filesystem::path& path);
     // Chooses page `page` (1-based) of `path`, opening the file first when
     // it is not the one open or has changed on disk. A page outside the
     // file changes nothing, except that the open file, changed on disk, is
     // taken anew on the page it was on, or its last.
-    Outcome ShowPage(const QString& path, int page);
+    Outcome ShowPage(const std::filesystem::path& path, int page);
 
     bool HasPage() const { return m_source && m_pageIndex >= 0; }
     // Shared with the renders under way, which may outlive the document.
     const std::shared_ptr<CPageSource>& Source() const { return m_source; }
-    const QString& Path() const { return m_path; }
+    const std::filesystem::path& Path() const { return m_path; }
     int PageIndex() const { return m_pageIndex; }  // -1 when none is chosen
     int PageCount() const;
     PixelSize PageSize() const;  // of the chosen page at 100 %; empty when none
 
 private:
-    Outcome OpenOnPage(const QString& path, int page);
-    void Adopt(std::unique_ptr<CPageSource> source, const QString& path, const FileStamp& stamp);
+    Outcome OpenOnPage(const std::filesystem::path& path, int page);
+    void Adopt(std::unique_ptr<CPageSource> source, const std::filesystem::path& path, const FileStamp& stamp);
 
     std::shared_ptr<CPageSource> m_source;
-    QString m_path;
+    std::filesystem::path m_path;
     FileStamp m_stamp;
     int m_pageIndex = -1;
 };

@@ -1,6 +1,7 @@
 // The main window's commands on a skin of their own, with the real image
 // viewer control, real image files and the user's answers scripted.
 
+#include "base/QtFilePath.h"
 #include "controls/Label.h"
 #include "controls/SkinComboEdit.h"
 #include "controls/SkinComboFrame.h"
@@ -606,7 +607,7 @@ TEST_F(Commands, SaveWritesEachFormatOfTheFormatBoxAtTheTypedSize)
             QByteArray(c.header.data(), static_cast<qsizetype>(c.header.size())))
             << c.format;
         QString error;
-        const std::unique_ptr<CPageSource> saved = PageSourceFactory::Open(path, error);
+        const std::unique_ptr<CPageSource> saved = PageSourceFactory::Open(QtFilePath::FromQt(path), error);
         ASSERT_TRUE(saved) << c.format << ": " << error.toStdString();
         EXPECT_EQ(saved->PageSize(0), QSize(160, 120)) << c.format;
         EXPECT_FALSE(saved->Render(0, QSize(160, 120), QRect(0, 0, 160, 120), error).isNull()) << c.format;

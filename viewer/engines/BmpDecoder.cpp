@@ -59,7 +59,7 @@ CBmpDecoder::CBmpDecoder(std::unique_ptr<CInputFile> file)
 {
 }
 
-std::unique_ptr<CBmpDecoder> CBmpDecoder::Open(const std::string& path, std::string& error)
+std::unique_ptr<CBmpDecoder> CBmpDecoder::Open(const std::filesystem::path& path, std::string& error)
 {
     std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
     if (!file)

@@ -4,6 +4,7 @@
 #include "viewer/engines/RowDecoder.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,7 @@ class CBmpDecoder final : public CRowDecoder {
 public:
     // Nothing, with `error` set to what is wrong with the file, when it is
     // no bitmap this decoder can show.
-    static std::unique_ptr<CBmpDecoder> Open(const std::string& path, std::string& error);
+    static std::unique_ptr<CBmpDecoder> Open(const std::filesystem::path& path, std::string& error);
 
     PixelSize Size() const override { return m_size; }
     bool IsBottomUp() const override { return m_bottomUp; }

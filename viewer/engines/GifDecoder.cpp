@@ -133,13 +133,13 @@ int CGifDecoder::CLzwStream::Read(uint8_t* indices, int count, std::string& erro
     return produced;
 }
 
-CGifDecoder::CGifDecoder(std::string path, std::unique_ptr<CInputFile> file)
+CGifDecoder::CGifDecoder(std::filesystem::path path, std::unique_ptr<CInputFile> file)
     : m_path(std::move(path))
     , m_file(std::move(file))
 {
 }
 
-std::unique_ptr<CGifDecoder> CGifDecoder::Open(const std::string& path, std::string& error)
+std::unique_ptr<CGifDecoder> CGifDecoder::Open(const std::filesystem::path& path, std::string& error)
 {
     std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
     if (!file)

@@ -4,6 +4,7 @@
 #include "viewer/engines/RowDecoder.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,7 @@ class CGifDecoder final : public CRowDecoder {
 public:
     // Nothing, with `error` set to what is wrong with the file, when it is
     // no GIF this decoder can show.
-    static std::unique_ptr<CGifDecoder> Open(const std::string& path, std::string& error);
+    static std::unique_ptr<CGifDecoder> Open(const std::filesystem::path& path, std::string& error);
 
     PixelSize Size() const override { return m_canvas; }
     bool Start(std::string& error) override;
@@ -53,12 +54,12 @@ private:
         std::vector<uint8_t> m_pending;  // a string's indices, last first
     };
 
-    CGifDecoder(std::string path, std::unique_ptr<CInputFile> file);
+    CGifDecoder(std::filesystem::path path, std::unique_ptr<CInputFile> file);
     std::string ParseHeaders();
     // The pass (0 to 3) that stores row `row` of the picture.
     int PassOf(int row) const;
 
-    std::string m_path;
+    std::filesystem::path m_path;
     std::unique_ptr<CInputFile> m_file;
     PixelSize m_canvas;
     PixelRect m_picture;              // within the canvas's coordinates

@@ -39,7 +39,7 @@ double EncodingGamma(heif_transfer_characteristics transfer)
 
 } // namespace
 
-std::vector<uint8_t> ReadHeifNclxProfile(const std::string& path, int index)
+std::vector<uint8_t> ReadHeifNclxProfile(const std::filesystem::path& path, int index)
 {
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     if (!context || heif_context_read_from_file(context.get(), path.c_str(), nullptr).code != heif_error_Ok)

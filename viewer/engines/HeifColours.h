@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <filesystem>
 #include <vector>
 
 // The colours of the top-level image `index` of the HEIF or AVIF file at
@@ -10,4 +10,4 @@
 // when it is sRGB (or BT.709, taken as sRGB as displays take it), when the
 // box is missing, or when its transfer is one this viewer does not map
 // (high dynamic range: PQ, HLG).
-std::vector<uint8_t> ReadHeifNclxProfile(const std::string& path, int index);
+std::vector<uint8_t> ReadHeifNclxProfile(const std::filesystem::path& path, int index);

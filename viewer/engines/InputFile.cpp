@@ -9,7 +9,7 @@ CInputFile::CInputFile(std::unique_ptr<FILE, Closer> file, int64_t size)
 {
 }
 
-std::unique_ptr<CInputFile> CInputFile::Open(const std::string& path, std::string& error)
+std::unique_ptr<CInputFile> CInputFile::Open(const std::filesystem::path& path, std::string& error)
 {
     std::unique_ptr<FILE, Closer> file(std::fopen(path.c_str(), "rb"));
     if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {

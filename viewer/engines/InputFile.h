@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,7 @@
 class CInputFile {
 public:
     // Nothing, with `error` set, when the file cannot be opened.
-    static std::unique_ptr<CInputFile> Open(const std::string& path, std::string& error);
+    static std::unique_ptr<CInputFile> Open(const std::filesystem::path& path, std::string& error);
 
     // False when the file ends before `size` bytes were read.
     bool Read(void* data, size_t size);

@@ -69,7 +69,7 @@ std::optional<Box> FindBox(CInputFile& file, int64_t start, int64_t end, uint32_
 
 } // namespace
 
-std::vector<uint8_t> ReadJp2IccProfile(const std::string& path)
+std::vector<uint8_t> ReadJp2IccProfile(const std::filesystem::path& path)
 {
     std::string error;
     const std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <filesystem>
 #include <vector>
 
 // The ICC profile in the colour box ("colr", within the header box "jp2h")
@@ -9,4 +9,4 @@
 // names a colour space instead, or the file has none. libopenjp2 hands the
 // profile over only with decoded pixels, and a page's colours are known
 // before any is decoded.
-std::vector<uint8_t> ReadJp2IccProfile(const std::string& path);
+std::vector<uint8_t> ReadJp2IccProfile(const std::filesystem::path& path);

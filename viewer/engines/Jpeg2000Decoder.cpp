@@ -2,7 +2,6 @@
 
 #include "viewer/engines/Jpeg2000Pixels.h"
 
-#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <memory>
@@ -51,9 +50,9 @@ void KeepError(const char* message, void* reading)
         error = QString::fromLocal8Bit(message).trimmed();
 }
 
-bool Start(Reading& reading, const QString& path, ImageFormat format, QString& error)
+bool Start(Reading& reading, const std::filesystem::path& path, ImageFormat format, QString& error)
 {
-    reading.stream.reset(opj_stream_create_default_file_stream(QFile::encodeName(path).constData(), OPJ_TRUE));
+    reading.stream.reset(opj_stream_create_default_file_stream(path.c_str(), OPJ_TRUE));
     if (!reading.stream) {
         error = QStringLiteral("the file cannot be read");
         return false;
@@ -77,7 +76,7 @@ bool Start(Reading& reading, const QString& path, ImageFormat format, QString& e
 
 } // namespace
 
-CJpeg2000Decoder::CJpeg2000Decoder(QString path, ImageFormat format)
+CJpeg2000Decoder::CJpeg2000Decoder(std::filesystem::path path, ImageFormat format)
     : m_path(std::move(path))
     , m_format(format)
 {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 // One JPEG 2000 file (a JP2 box file or a raw codestream) read through
@@ -13,7 +14,7 @@
 // one resolution level and for one area only.
 class CJpeg2000Decoder {
 public:
-    CJpeg2000Decoder(QString path, ImageFormat format);
+    CJpeg2000Decoder(std::filesystem::path path, ImageFormat format);
 
     // Nothing, with `error` set to openjpeg's reason, when the header is damaged.
     std::optional<Jpeg2000Plan::Codestream> ReadHeader(QString& error) const;
@@ -24,6 +25,6 @@ public:
     QImage Decode(int reduce, PixelRect area, QString& error) const;
 
 private:
-    QString m_path;
+    std::filesystem::path m_path;
     ImageFormat m_format;
 };

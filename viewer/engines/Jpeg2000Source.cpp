@@ -6,7 +6,6 @@
 #include "viewer/engines/RasterScaling.h"
 #include "viewer/engines/SizeRefusal.h"
 
-#include <QFile>
 
 namespace {
 
@@ -24,7 +23,8 @@ CJpeg2000Source::CJpeg2000Source(CJpeg2000Decoder decoder, const Jpeg2000Plan::C
 {
 }
 
-std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const QString& path, ImageFormat format, QString& error)
+std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const std::filesystem::path& path, ImageFormat format,
+                                                        QString& error)
 {
     CJpeg2000Decoder decoder(path, format);
     const std::optional<Jpeg2000Plan::Codestream> codestream = decoder.ReadHeader(error);
@@ -53,7 +53,7 @@ std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const QString& path, Imag
     }
     auto source = std::unique_ptr<CJpeg2000Source>(new CJpeg2000Source(std::move(decoder), *codestream));
     if (format == ImageFormat::Jp2) {
-        const std::vector<uint8_t> profile = ReadJp2IccProfile(QFile::encodeName(path).toStdString());
+        const std::vector<uint8_t> profile = ReadJp2IccProfile(path);
         source->m_profile = QByteArray(reinterpret_cast<const char*>(profile.data()), static_cast<qsizetype>(profile.size()));
     }
     return source;

@@ -3,6 +3,7 @@
 #include "viewer/engines/Jpeg2000Decoder.h"
 #include "viewer/engines/PageSource.h"
 
+#include <filesystem>
 #include <memory>
 
 // JPEG 2000 (JP2 files and raw codestreams) through libopenjp2, whose
@@ -12,7 +13,7 @@
 // a huge image shows within the decode limits or is refused with its size.
 class CJpeg2000Source final : public CPageSource {
 public:
-    static std::unique_ptr<CJpeg2000Source> Open(const QString& path, ImageFormat format, QString& error);
+    static std::unique_ptr<CJpeg2000Source> Open(const std::filesystem::path& path, ImageFormat format, QString& error);
 
     int PageCount() const override { return 1; }
     QSize PageSize(int) const override { return {m_codestream.page.width, m_codestream.page.height}; }

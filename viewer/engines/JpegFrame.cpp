@@ -108,7 +108,7 @@ bool EndsWithEndOfImage(CInputFile& file)
 
 namespace JpegFrames {
 
-std::optional<JpegFrame> Read(const std::string& path)
+std::optional<JpegFrame> Read(const std::filesystem::path& path)
 {
     std::string error;
     const std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
 
 // The frame header of a JPEG file, found by walking its marker segments,
@@ -29,6 +29,6 @@ struct JpegFrame {
 namespace JpegFrames {
 
 // Nothing when the file holds no frame header before its first scan.
-std::optional<JpegFrame> Read(const std::string& path);
+std::optional<JpegFrame> Read(const std::filesystem::path& path);
 
 } // namespace JpegFrames

@@ -62,7 +62,7 @@ const MagickCoder* Of(ImageFormat format)
     }
 }
 
-std::unique_ptr<QFile> MapFile(const QString& path, std::span<const uchar>& bytes, QString& error)
+std::unique_ptr<QFile> MapFile(const std::filesystem::path& path, std::span<const uchar>& bytes, QString& error)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,7 +33,7 @@ const MagickCoder* Of(ImageFormat format);
 // The file's bytes into `bytes`, mapped rather than copied (a streamed page
 // reads them again on every view) as long as the file lives; nothing, with
 // `error` set, when the file cannot be read.
-std::unique_ptr<QFile> MapFile(const QString& path, std::span<const uchar>& bytes, QString& error);
+std::unique_ptr<QFile> MapFile(const std::filesystem::path& path, std::span<const uchar>& bytes, QString& error);
 
 // The most pixels an image read with `coder` may have.
 int64_t MaxPixels(const MagickCoder& coder);

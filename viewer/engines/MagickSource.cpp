@@ -62,7 +62,7 @@ CMagickSource::CMagickSource(std::vector<Page> pages)
 {
 }
 
-std::unique_ptr<CPageSource> CMagickSource::Open(const QString& path, ImageFormat format, QString& error)
+std::unique_ptr<CPageSource> CMagickSource::Open(const std::filesystem::path& path, ImageFormat format, QString& error)
 {
     const MagickCoder* coder = MagickCoders::Of(format);
     if (!coder) {

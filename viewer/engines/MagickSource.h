@@ -3,6 +3,7 @@
 #include "viewer/engines/ImageFormat.h"
 #include "viewer/engines/PageSource.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,7 @@
 // size was checked to fit in memory.
 class CMagickSource final : public CPageSource {
 public:
-    static std::unique_ptr<CPageSource> Open(const QString& path, ImageFormat format, QString& error);
+    static std::unique_ptr<CPageSource> Open(const std::filesystem::path& path, ImageFormat format, QString& error);
 
     int PageCount() const override { return static_cast<int>(m_pages.size()); }
     QSize PageSize(int index) const override { return m_pages[static_cast<size_t>(index)].image.size(); }

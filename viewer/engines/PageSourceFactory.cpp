@@ -23,10 +23,10 @@ namespace {
 
 // A page of one of our row decoders, or nothing with `error` set.
 template <typename Decoder>
-std::unique_ptr<CPageSource> OpenRows(const QString& path, QString& error)
+std::unique_ptr<CPageSource> OpenRows(const std::filesystem::path& path, QString& error)
 {
     std::string reason;
-    std::unique_ptr<Decoder> decoder = Decoder::Open(QFile::encodeName(path).toStdString(), reason);
+    std::unique_ptr<Decoder> decoder = Decoder::Open(path, reason);
     if (!decoder) {
         error = QString::fromStdString(reason);
         return nullptr;
@@ -37,18 +37,18 @@ std::unique_ptr<CPageSource> OpenRows(const QString& path, QString& error)
 // Qt's reader composites every frame of a GIF onto its whole canvas, as an
 // animation shows them; a canvas too large to hold shows its first picture,
 // decoded row by row.
-std::unique_ptr<CPageSource> OpenGif(const QString& path, QString& error)
+std::unique_ptr<CPageSource> OpenGif(const std::filesystem::path& path, QString& error)
 {
     std::string reason;
-    std::unique_ptr<CGifDecoder> decoder = CGifDecoder::Open(QFile::encodeName(path).toStdString(), reason);
+    std::unique_ptr<CGifDecoder> decoder = CGifDecoder::Open(path, reason);
     if (decoder && decoder->Size().Area() > DecodeLimits::kMaxWholeDecodePixels)
         return std::make_unique<CRowSource>(std::move(decoder));
     return CQtReaderSource::Open(path, "gif", error);
 }
 
-bool IsCmykJpeg(const QString& path)
+bool IsCmykJpeg(const std::filesystem::path& path)
 {
-    const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
+    const std::optional<JpegFrame> frame = JpegFrames::Read(path);
     return frame && frame->components == 4;
 }
 
@@ -56,7 +56,7 @@ bool IsCmykJpeg(const QString& path)
 
 namespace PageSourceFactory {
 
-std::unique_ptr<CPageSource> Open(const QString& path, QString& error, ViewerErrorKind& kind)
+std::unique_ptr<CPageSource> Open(const std::filesystem::path& path, QString& error, ViewerErrorKind& kind)
 {
     kind = ViewerErrorKind::None;
     const QFileInfo info(path);
@@ -137,7 +137,7 @@ std::unique_ptr<CPageSource> Open(const QString& path, QString& error, ViewerErr
     return source;
 }
 
-std::unique_ptr<CPageSource> Open(const QString& path, QString& error)
+std::unique_ptr<CPageSource> Open(const std::filesystem::path& path, QString& error)
 {
     ViewerErrorKind kind = ViewerErrorKind::None;
     return Open(path, error, kind);

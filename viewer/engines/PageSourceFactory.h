@@ -3,6 +3,7 @@
 #include "viewer/engines/PageSource.h"
 #include "viewer/engines/ViewerErrorKind.h"
 
+#include <filesystem>
 #include <memory>
 
 // Opens a file with the engine chosen for its format (detected from its
@@ -15,8 +16,8 @@ namespace PageSourceFactory {
 // Nothing, with `error` set to a short reason and `kind` to what kind of
 // failure it is, when the file cannot be opened: it is missing, not a
 // file, unreadable, of no supported format, damaged or too large.
-std::unique_ptr<CPageSource> Open(const QString& path, QString& error, ViewerErrorKind& kind);
+std::unique_ptr<CPageSource> Open(const std::filesystem::path& path, QString& error, ViewerErrorKind& kind);
 // The same where only the reason is wanted.
-std::unique_ptr<CPageSource> Open(const QString& path, QString& error);
+std::unique_ptr<CPageSource> Open(const std::filesystem::path& path, QString& error);
 
 } // namespace PageSourceFactory

@@ -1,5 +1,6 @@
 #include "viewer/engines/PdfSource.h"
 
+#include "base/QtFilePath.h"
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/RenderCancellation.h"
 #include "viewer/engines/SizeRefusal.h"
@@ -41,7 +42,7 @@ CPdfSource::CPdfSource(std::unique_ptr<Poppler::Document> document, std::vector<
 
 CPdfSource::~CPdfSource() = default;
 
-std::unique_ptr<CPdfSource> CPdfSource::Open(const QString& path, QString& error)
+std::unique_ptr<CPdfSource> CPdfSource::Open(const std::filesystem::path& path, QString& error)
 {
     // poppler prints every complaint about a damaged file; the reason the
     // user sees is ours.
@@ -50,7 +51,7 @@ std::unique_ptr<CPdfSource> CPdfSource::Open(const QString& path, QString& error
         return true;
     }();
     (void)quiet;
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(QtFilePath::ToQt(path));
     if (!document) {
         error = QStringLiteral("the PDF document is damaged");
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "viewer/engines/PageSource.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,7 @@ class CPdfSource final : public CPageSource {
 public:
     static constexpr double kPixelsPerInch = 96.0;
 
-    static std::unique_ptr<CPdfSource> Open(const QString& path, QString& error);
+    static std::unique_ptr<CPdfSource> Open(const std::filesystem::path& path, QString& error);
     ~CPdfSource() override;
 
     int PageCount() const override { return static_cast<int>(m_sizes.size()); }

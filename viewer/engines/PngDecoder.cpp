@@ -47,7 +47,7 @@ std::string PassPlace(int pass, int row)
 // pixel of every eighth row, the first 1/64 of the file's pixel data.
 class CFirstPassDecoder final : public CRowDecoder {
 public:
-    CFirstPassDecoder(std::string path, PixelSize page)
+    CFirstPassDecoder(std::filesystem::path path, PixelSize page)
         : m_path(std::move(path))
         , m_size{PassColumns(page, 0), PassRows(page, 0)}
         // libpng may fill a row as wide as the page's before it is cut to
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    std::string m_path;
+    std::filesystem::path m_path;
     PixelSize m_size;
     std::vector<uint8_t> m_passRow;
     std::unique_ptr<CPngStream> m_stream;
@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-CPngDecoder::CPngDecoder(std::string path, PixelSize size, bool interlaced)
+CPngDecoder::CPngDecoder(std::filesystem::path path, PixelSize size, bool interlaced)
     : m_path(std::move(path))
     , m_size(size)
     , m_interlaced(interlaced)
@@ -103,7 +103,7 @@ std::unique_ptr<CRowDecoder> CPngDecoder::CoarseDecoder() const
     return std::make_unique<CFirstPassDecoder>(m_path, m_size);
 }
 
-std::unique_ptr<CPngDecoder> CPngDecoder::Open(const std::string& path, std::string& error)
+std::unique_ptr<CPngDecoder> CPngDecoder::Open(const std::filesystem::path& path, std::string& error)
 {
     auto stream = std::make_unique<CPngStream>();
     if (!stream->Begin(path, error))

@@ -2,6 +2,7 @@
 
 #include "viewer/engines/RowDecoder.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,7 @@ class CPngDecoder final : public CRowDecoder {
 public:
     // Nothing, with `error` set to what is wrong with the file, when it is
     // no PNG this decoder can show.
-    static std::unique_ptr<CPngDecoder> Open(const std::string& path, std::string& error);
+    static std::unique_ptr<CPngDecoder> Open(const std::filesystem::path& path, std::string& error);
 
     ~CPngDecoder() override;
 
@@ -29,10 +30,10 @@ public:
     std::unique_ptr<CRowDecoder> CoarseDecoder() const override;
 
 private:
-    CPngDecoder(std::string path, PixelSize size, bool interlaced);
+    CPngDecoder(std::filesystem::path path, PixelSize size, bool interlaced);
     bool ReadInterlacedRow(uint8_t* bgra, std::string& error);
 
-    std::string m_path;
+    std::filesystem::path m_path;
     PixelSize m_size;
     bool m_interlaced;
     int m_orientation = 1;

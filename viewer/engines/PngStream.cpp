@@ -106,7 +106,7 @@ std::string CPngStream::Failure(const std::string& where) const
     return "the PNG data is damaged: " + m_message;
 }
 
-bool CPngStream::Begin(const std::string& path, std::string& error)
+bool CPngStream::Begin(const std::filesystem::path& path, std::string& error)
 {
     End();
     m_endOfFile = false;

@@ -3,6 +3,7 @@
 #include "base/PixelGeometry.h"
 #include "viewer/engines/InputFile.h"
 
+#include <filesystem>
 #include <memory>
 #include <png.h>
 #include <string>
@@ -22,7 +23,7 @@ public:
 
     // Opens `path` and reads up to the first row; false, with `error` set,
     // when the file cannot be read that far.
-    bool Begin(const std::string& path, std::string& error);
+    bool Begin(const std::filesystem::path& path, std::string& error);
     PixelSize Size() const { return m_size; }
     // The orientation its eXIf chunk gives (Orientation.h).
     int Orientation() const { return m_orientation; }

@@ -21,7 +21,7 @@ CPnmDecoder::CPnmDecoder(std::unique_ptr<CInputFile> file)
 {
 }
 
-std::unique_ptr<CPnmDecoder> CPnmDecoder::Open(const std::string& path, std::string& error)
+std::unique_ptr<CPnmDecoder> CPnmDecoder::Open(const std::filesystem::path& path, std::string& error)
 {
     std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
     if (!file)

@@ -3,6 +3,7 @@
 #include "viewer/engines/InputFile.h"
 #include "viewer/engines/RowDecoder.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,7 @@ class CPnmDecoder final : public CRowDecoder {
 public:
     // Nothing, with `error` set to what is wrong with the file, when it is
     // no Netpbm image this decoder can show.
-    static std::unique_ptr<CPnmDecoder> Open(const std::string& path, std::string& error);
+    static std::unique_ptr<CPnmDecoder> Open(const std::filesystem::path& path, std::string& error);
 
     PixelSize Size() const override { return m_size; }
     bool Start(std::string& error) override;

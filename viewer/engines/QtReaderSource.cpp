@@ -1,5 +1,6 @@
 #include "viewer/engines/QtReaderSource.h"
 
+#include "base/QtFilePath.h"
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/ExifThumbnail.h"
 #include "viewer/engines/JpegFrame.h"
@@ -127,7 +128,7 @@ bool ClearMissingRows(QImage& image)
 }
 
 // A GIF ends with its trailer, ';'; one cut off lacks it.
-bool EndsWithGifTrailer(const QString& path)
+bool EndsWithGifTrailer(const std::filesystem::path& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.size() > 0 && file.seek(file.size() - 1) && file.read(1) == ";";
@@ -159,7 +160,8 @@ void LimitReaderAllocations()
 
 } // namespace
 
-CQtReaderSource::CQtReaderSource(QString path, QByteArray format, int orientation, std::vector<QSize> sizes)
+CQtReaderSource::CQtReaderSource(std::filesystem::path path, QByteArray format, int orientation,
+                                 std::vector<QSize> sizes)
     : m_path(std::move(path))
     , m_format(std::move(format))
     , m_orientation(orientation)
@@ -167,11 +169,12 @@ CQtReaderSource::CQtReaderSource(QString path, QByteArray format, int orientatio
 {
 }
 
-std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, const QByteArray& format, QString& error)
+std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const std::filesystem::path& path, const QByteArray& format,
+                                                       QString& error)
 {
     LimitReaderAllocations();
     const CReaderComplaints complaints;
-    QImageReader reader(path, format);
+    QImageReader reader(QtFilePath::ToQt(path), format);
     reader.setDecideFormatFromContent(false);
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize size = turned ? reader.size().transposed() : reader.size();
@@ -179,7 +182,7 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const QString& path, cons
     QByteArray thumbnail;
     bool cutOff = false;
     if (format == "jpeg") {
-        const std::optional<JpegFrame> frame = JpegFrames::Read(QFile::encodeName(path).toStdString());
+        const std::optional<JpegFrame> frame = JpegFrames::Read(path);
         error = JpegFrameError(frame);
         if (!error.isEmpty())
             return nullptr;
@@ -215,7 +218,7 @@ QImage CQtReaderSource::DecodeFrame(int index, QString& error)
     if (index == m_cachedIndex)
         return m_cachedFrame;
     const CReaderComplaints complaints;
-    QImageReader reader(m_path, m_format);
+    QImageReader reader(QtFilePath::ToQt(m_path), m_format);
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
     QImage frame;
@@ -266,7 +269,7 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
     return RenderUpright(m_orientation, size, clip, [&](QSize storedSize, QRect storedClip) {
         const QSize stored = Orientations::SwapsSides(m_orientation) ? full.transposed() : full;
         const CReaderComplaints complaints;
-        QImageReader reader(m_path, m_format);
+        QImageReader reader(QtFilePath::ToQt(m_path), m_format);
         reader.setDecideFormatFromContent(false);
         reader.setAutoTransform(false);
         const QRect bounded = storedClip.intersected(QRect(QPoint(0, 0), storedSize));

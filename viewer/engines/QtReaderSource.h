@@ -3,6 +3,7 @@
 #include "viewer/engines/PageSource.h"
 
 #include <QByteArray>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,8 @@
 class CQtReaderSource final : public CPageSource {
 public:
     // Nothing, with `error` set, when the file is no readable image.
-    static std::unique_ptr<CQtReaderSource> Open(const QString& path, const QByteArray& format, QString& error);
+    static std::unique_ptr<CQtReaderSource> Open(const std::filesystem::path& path, const QByteArray& format,
+                                                 QString& error);
 
     int PageCount() const override { return static_cast<int>(m_sizes.size()); }
     QSize PageSize(int index) const override { return m_sizes[static_cast<size_t>(index)]; }
@@ -25,10 +27,10 @@ public:
     QImage RenderCoarse(int index, QSize size, QString& error) override;
 
 private:
-    CQtReaderSource(QString path, QByteArray format, int orientation, std::vector<QSize> sizes);
+    CQtReaderSource(std::filesystem::path path, QByteArray format, int orientation, std::vector<QSize> sizes);
     QImage DecodeFrame(int index, QString& error);
 
-    QString m_path;
+    std::filesystem::path m_path;
     QByteArray m_format;
     int m_orientation;  // how the stored picture turns upright (Orientation.h)
     QByteArray m_profile;  // a JPEG's ICC profile

@@ -2,7 +2,6 @@
 
 #include "viewer/engines/DecodeLimits.h"
 
-#include <QFile>
 #include <QIODevice>
 #include <cstdio>
 
@@ -105,12 +104,12 @@ bool CTiffFile::Open(const char* name, const char* mode, QIODevice* device)
     return m_tiff != nullptr;
 }
 
-std::unique_ptr<CTiffFile> CTiffFile::OpenForReading(const QString& path, QString& error)
+std::unique_ptr<CTiffFile> CTiffFile::OpenForReading(const std::filesystem::path& path, QString& error)
 {
     std::unique_ptr<CTiffFile> file(new CTiffFile);
     // No memory mapping: a file truncated by another program while it is
     // shown must give a read error, not a bus error.
-    if (!file->Open(QFile::encodeName(path).constData(), "rm", nullptr)) {
+    if (!file->Open(path.c_str(), "rm", nullptr)) {
         error = PlainOpenError(file->TakeError({}));
         return nullptr;
     }

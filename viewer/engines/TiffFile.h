@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdarg>
+#include <filesystem>
 #include <memory>
 #include <tiffio.h>
 
@@ -13,7 +14,7 @@ class QIODevice;
 class CTiffFile {
 public:
     // Nothing, with `error` set, when the file does not open as a TIFF.
-    static std::unique_ptr<CTiffFile> OpenForReading(const QString& path, QString& error);
+    static std::unique_ptr<CTiffFile> OpenForReading(const std::filesystem::path& path, QString& error);
     // Writes to an open, seekable device (the temporary file of a save).
     // Raw copies keep their source's layout: BigTIFF for outputs that may
     // pass 4 GiB, and its byte order, which uncompressed 16-bit samples

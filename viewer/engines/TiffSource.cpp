@@ -59,7 +59,7 @@ CTiffSource::CTiffSource(std::unique_ptr<CTiffFile> file, std::vector<Page> page
 {
 }
 
-std::unique_ptr<CTiffSource> CTiffSource::Open(const QString& path, QString& error)
+std::unique_ptr<CTiffSource> CTiffSource::Open(const std::filesystem::path& path, QString& error)
 {
     std::unique_ptr<CTiffFile> file = CTiffFile::OpenForReading(path, error);
     if (!file)

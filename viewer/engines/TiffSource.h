@@ -4,6 +4,7 @@
 #include "viewer/engines/TiffFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,7 @@
 // turned or mirrored (the Orientation tag, 1 to 8) show upright.
 class CTiffSource final : public CPageSource {
 public:
-    static std::unique_ptr<CTiffSource> Open(const QString& path, QString& error);
+    static std::unique_ptr<CTiffSource> Open(const std::filesystem::path& path, QString& error);
 
     int PageCount() const override { return static_cast<int>(m_pages.size()); }
     QSize PageSize(int index) const override;

@@ -9,7 +9,6 @@
 #include "viewer/engines/RasterScaling.h"
 #include "viewer/engines/RenderCancellation.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -88,9 +87,9 @@ QByteArray PageOption(ImageFormat format, int index)
 
 // The file as libvips reads it: by its path alone (a path given to
 // libvips's own file functions may carry options in brackets).
-SourceRef OpenSource(const QByteArray& path)
+SourceRef OpenSource(const std::filesystem::path& path)
 {
-    return SourceRef(vips_source_new_from_file(path.constData()));
+    return SourceRef(vips_source_new_from_file(path.c_str()));
 }
 
 QString DamagedError(ImageFormat format)
@@ -101,7 +100,7 @@ QString DamagedError(ImageFormat format)
 }
 
 // The header of page `index`; its pixels are not decoded.
-ImageRef ReadHeader(const QByteArray& path, ImageFormat format, int index)
+ImageRef ReadHeader(const std::filesystem::path& path, ImageFormat format, int index)
 {
     const SourceRef source = OpenSource(path);
     if (!source)
@@ -238,7 +237,7 @@ QImage ToQImage(VipsImage* image)
 
 } // namespace
 
-CVipsSource::CVipsSource(QByteArray path, ImageFormat format, std::vector<Page> pages)
+CVipsSource::CVipsSource(std::filesystem::path path, ImageFormat format, std::vector<Page> pages)
     : m_path(std::move(path))
     , m_format(format)
     , m_bVector(IsVector(format))
@@ -246,12 +245,11 @@ CVipsSource::CVipsSource(QByteArray path, ImageFormat format, std::vector<Page> 
 {
 }
 
-std::unique_ptr<CVipsSource> CVipsSource::Open(const QString& path, ImageFormat format, QString& error)
+std::unique_ptr<CVipsSource> CVipsSource::Open(const std::filesystem::path& path, ImageFormat format, QString& error)
 {
     if (!StartVips(error))
         return nullptr;
-    const QByteArray encoded = QFile::encodeName(path);
-    const ImageRef first = ReadHeader(encoded, format, 0);
+    const ImageRef first = ReadHeader(path, format, 0);
     if (!first) {
         error = DamagedError(format);
         return nullptr;
@@ -262,7 +260,7 @@ std::unique_ptr<CVipsSource> CVipsSource::Open(const QString& path, ImageFormat 
     for (int page = 0; page < pages; ++page) {
         // An animation's frames share its canvas; a collection's images
         // each have their own size.
-        const ImageRef header = page == 0 || format == ImageFormat::WebP ? nullptr : ReadHeader(encoded, format, page);
+        const ImageRef header = page == 0 || format == ImageFormat::WebP ? nullptr : ReadHeader(path, format, page);
         if (page > 0 && format != ImageFormat::WebP && !header) {
             error = DamagedError(format);
             return nullptr;
@@ -280,12 +278,12 @@ std::unique_ptr<CVipsSource> CVipsSource::Open(const QString& path, ImageFormat 
         // (the nclx box), which libvips passes over; such pages come in
         // their own colours, and ColourManagement brings them to sRGB.
         if ((format == ImageFormat::Heif || format == ImageFormat::Avif) && !entry.profiled) {
-            const std::vector<uint8_t> nclx = ReadHeifNclxProfile(encoded.toStdString(), page);
+            const std::vector<uint8_t> nclx = ReadHeifNclxProfile(path, page);
             entry.native = QByteArray(reinterpret_cast<const char*>(nclx.data()), static_cast<qsizetype>(nclx.size()));
         }
         entries.push_back(std::move(entry));
     }
-    return std::unique_ptr<CVipsSource>(new CVipsSource(encoded, format, std::move(entries)));
+    return std::unique_ptr<CVipsSource>(new CVipsSource(path, format, std::move(entries)));
 }
 
 QImage CVipsSource::Draw(int index, QSize size, QRect clip, QString& error) const

@@ -4,6 +4,7 @@
 #include "viewer/engines/PageSource.h"
 
 #include <QByteArray>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,7 @@ class CVipsSource final : public CPageSource {
 public:
     // Nothing, with `error` set, when the file is no readable image of
     // `format`.
-    static std::unique_ptr<CVipsSource> Open(const QString& path, ImageFormat format, QString& error);
+    static std::unique_ptr<CVipsSource> Open(const std::filesystem::path& path, ImageFormat format, QString& error);
 
     int PageCount() const override { return static_cast<int>(m_pages.size()); }
     QSize PageSize(int index) const override { return m_pages[static_cast<size_t>(index)].size; }
@@ -36,12 +37,12 @@ private:
         QByteArray native; // the profile of the colours it is drawn in, when not sRGB
     };
 
-    CVipsSource(QByteArray path, ImageFormat format, std::vector<Page> pages);
+    CVipsSource(std::filesystem::path path, ImageFormat format, std::vector<Page> pages);
     // Page `index` at `size`, upright and in sRGB; `clip` only, or all of
     // it for a null clip.
     QImage Draw(int index, QSize size, QRect clip, QString& error) const;
 
-    QByteArray m_path; // in the file system's encoding
+    std::filesystem::path m_path;
     ImageFormat m_format;
     bool m_bVector;
     std::vector<Page> m_pages;

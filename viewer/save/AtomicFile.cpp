@@ -1,7 +1,7 @@
 #include "viewer/save/AtomicFile.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "base/QtFilePath.h"
+
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,17 +16,27 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
+// Where the working folder cannot be known, the name stays as given and the
+// write fails at the folder check.
+std::filesystem::path Absolute(const std::filesystem::path& target)
+{
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(target, error);
+    return error ? target : absolute;
+}
+
 } // namespace
 
-CAtomicFile::CAtomicFile(const QString& target)
-    : m_target(QFileInfo(target).absoluteFilePath())
-    , m_temporary(m_target + QStringLiteral(".XXXXXX.part"))
+CAtomicFile::CAtomicFile(const std::filesystem::path& target)
+    : m_target(Absolute(target))
+    , m_temporary(QtFilePath::ToQt(m_target) + QStringLiteral(".XXXXXX.part"))
 {
 }
 
 bool CAtomicFile::Open(QString& error)
 {
-    if (!QFileInfo(m_target).absoluteDir().exists()) {
+    std::error_code missing;
+    if (!std::filesystem::is_directory(m_target.parent_path(), missing)) {
         error = QStringLiteral("the folder does not exist");
         return false;
     }
@@ -44,12 +54,12 @@ bool CAtomicFile::Commit(QString& error)
         return false;
     }
     struct stat existing {};
-    const mode_t mode = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0 ? existing.st_mode & 07777
+    const mode_t mode = ::stat(m_target.c_str(), &existing) == 0 ? existing.st_mode & 07777
                                                                                          : NewFileMode();
     ::fchmod(m_temporary.handle(), mode);
-    const QByteArray from = QFile::encodeName(m_temporary.fileName());
+    const std::filesystem::path from = QtFilePath::FromQt(m_temporary.fileName());
     m_temporary.close();
-    if (std::rename(from.constData(), QFile::encodeName(m_target).constData()) != 0) {
+    if (std::rename(from.c_str(), m_target.c_str()) != 0) {
         error = QStringLiteral("the file cannot be put in place");
         return false;
     }

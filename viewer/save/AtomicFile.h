@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryFile>
+#include <filesystem>
 
 // A file written under a temporary name beside its target and renamed over
 // the target only when complete, so that readers and a failed write never
@@ -9,7 +10,7 @@
 // Unlike QSaveFile it can be read while written, which libtiff needs.
 class CAtomicFile {
 public:
-    explicit CAtomicFile(const QString& target);
+    explicit CAtomicFile(const std::filesystem::path& target);
     CAtomicFile(const CAtomicFile&) = delete;
     CAtomicFile& operator=(const CAtomicFile&) = delete;
     // Removes the temporary file unless committed.
@@ -22,6 +23,6 @@ public:
     bool Commit(QString& error);
 
 private:
-    QString m_target;
+    std::filesystem::path m_target;
     QTemporaryFile m_temporary;
 };

@@ -39,8 +39,8 @@ std::unique_ptr<CImageEncoder> EncoderFor(SaveFormat format, const std::vector<S
 
 namespace DocumentSaver {
 
-bool Save(CPageSource& source, int shownIndex, const QString& path, const QString& formatName, int a, int b,
-          QString& error)
+bool Save(CPageSource& source, int shownIndex, const std::filesystem::path& path, const QString& formatName, int a,
+          int b, QString& error)
 {
     const std::optional<SaveFormat> format = SaveFormats::Parse(formatName.toStdString());
     if (!format) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 class CPageSource;
 
@@ -13,7 +14,7 @@ class CPageSource;
 // is made.
 namespace DocumentSaver {
 
-bool Save(CPageSource& source, int shownIndex, const QString& path, const QString& formatName, int a, int b,
-          QString& error);
+bool Save(CPageSource& source, int shownIndex, const std::filesystem::path& path, const QString& formatName, int a,
+          int b, QString& error);
 
 } // namespace DocumentSaver

@@ -5,7 +5,7 @@
 #include "viewer/save/TiffDirectoryCopier.h"
 #include "viewer/view/PageBounds.h"
 
-#include <QFileInfo>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -43,17 +43,19 @@ bool WritePart(CTiffFile& in, const std::vector<toff_t>& offsets, size_t from, s
     return true;
 }
 
-QString Canonical(const QString& path)
+std::filesystem::path Canonical(const std::filesystem::path& path)
 {
-    const QFileInfo info(path);
-    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::absolute(path, error).lexically_normal() : canonical;
 }
 
 } // namespace
 
 namespace TiffSplitter {
 
-bool Split(const QString& source, int page, const QString& first, const QString& second, QString& error)
+bool Split(const std::filesystem::path& source, int page, const std::filesystem::path& first,
+           const std::filesystem::path& second, QString& error)
 {
     // Both parts written to one name would leave only the second.
     if (Canonical(first) == Canonical(second)) {
@@ -70,7 +72,8 @@ bool Split(const QString& source, int page, const QString& first, const QString&
         error = QStringLiteral("page %1 does not divide a TIFF of %2 pages").arg(page).arg(offsets.size());
         return false;
     }
-    const auto fileSize = static_cast<uint64_t>(QFileInfo(source).size());
+    std::error_code sizeError;
+    const auto fileSize = static_cast<uint64_t>(std::filesystem::file_size(source, sizeError));
     CAtomicFile firstFile(first);
     CAtomicFile secondFile(second);
     const auto split = static_cast<size_t>(plan->firstEnd);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 // SplitTiff: pages 1..page of a TIFF go to `first`, the rest to `second`,
 // copied without re-encoding and numbered anew in each output. Nothing is
@@ -9,6 +10,7 @@
 // both are complete.
 namespace TiffSplitter {
 
-bool Split(const QString& source, int page, const QString& first, const QString& second, QString& error);
+bool Split(const std::filesystem::path& source, int page, const std::filesystem::path& first,
+           const std::filesystem::path& second, QString& error);
 
 } // namespace TiffSplitter

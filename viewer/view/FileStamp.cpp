@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-FileStamp FileStamp::Of(const std::string& path)
+FileStamp FileStamp::Of(const std::filesystem::path& path)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <filesystem>
 
 // What tells one state of a file from another: a file replaced by a rename
 // (as our own saves do) gets a new inode, one rewritten in place a new
@@ -13,6 +13,6 @@ struct FileStamp {
     int64_t modifiedNanoseconds = 0;
 
     // An empty stamp (size -1) for a file that cannot be examined.
-    static FileStamp Of(const std::string& path);
+    static FileStamp Of(const std::filesystem::path& path);
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };

@@ -1,3 +1,4 @@
+#include "base/QtFilePath.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include "tests/support/MemoryHeadroom.h"
@@ -25,7 +26,7 @@ enum Outcome { kShown = 0, kWrong = 1, kRefused = 10 };
 int ShowFittedAndFull(const QString& path, QSize part)
 {
     QString error;
-    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(path, error);
+    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(path), error);
     if (!source)
         return error.isEmpty() ? kWrong : kRefused;
     const QSize page = source->PageSize(0);

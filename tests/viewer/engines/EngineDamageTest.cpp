@@ -1,3 +1,4 @@
+#include "base/QtFilePath.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/engines/PageSourceFactory.h"
@@ -27,7 +28,8 @@ protected:
     }
     bool OpensAndRenders(const QString& name, QString& error, ViewerErrorKind& kind) const
     {
-        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(name), error, kind);
+        const std::unique_ptr<CPageSource> source =
+            PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error, kind);
         if (!source)
             return false;
         const QSize size = source->PageSize(0).boundedTo(QSize(640, 480));
@@ -347,7 +349,7 @@ TEST_F(EngineDamage, CutOffFilesShowTheRowsThatAreThere)
         const QString cut = QStringLiteral("cut-") + QLatin1String(c.file);
         WriteBytes(Path(cut), whole.left(whole.size() * 2 / 3));
         QString error;
-        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(cut), error);
+        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(cut)), error);
         ASSERT_TRUE(source) << error.toStdString();
         const QImage shown = source->Render(0, QSize(256, 256), QRect(0, 0, 256, 256), error);
         ASSERT_FALSE(shown.isNull()) << error.toStdString();

@@ -1,3 +1,4 @@
+#include "base/QtFilePath.h"
 #include "tests/viewer/support/BoundedRun.h"
 #include "tests/viewer/support/TestImages.h"
 
@@ -18,7 +19,7 @@ protected:
 
     std::unique_ptr<CPageSource> Open(const QString& name, QString& error) const
     {
-        return PageSourceFactory::Open(Path(name), error);
+        return PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error);
     }
 
     QImage Render(CPageSource& source, QSize size, QRect clip = {}) const
@@ -172,7 +173,7 @@ TEST_F(Jpeg2000, HugeDeclaredSizesStayWithinMemory)
     const QString flat = LyingCodestream("flat.j2k", {Components::Grey, 8, false, 1}, 60000);
     EXPECT_LT(ReadBytes(flat).size(), 1000);
     QString error;
-    EXPECT_FALSE(PageSourceFactory::Open(flat, error));
+    EXPECT_FALSE(PageSourceFactory::Open(QtFilePath::FromQt(flat), error));
     EXPECT_TRUE(error.contains("60000 x 60000")) << error.toStdString();
 
     const QStringList fit{"open", "1000", "1000"};

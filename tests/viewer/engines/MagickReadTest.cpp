@@ -1,3 +1,4 @@
+#include "base/QtFilePath.h"
 #include "tests/viewer/support/BoundedRun.h"
 #include "tests/viewer/support/TestImages.h"
 
@@ -73,7 +74,7 @@ TEST_F(MagickRead, AMetafileIsDrawnAtTheDensityOfTheView)
     EXPECT_EQ(fitted.output, QStringLiteral("shown: 1920 x 1080"));
 
     QString error;
-    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path("poster.wmf"), error);
+    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path("poster.wmf")), error);
     ASSERT_TRUE(source) << error.toStdString();
     const QImage part = source->Render(0, source->PageSize(0), {5000, 5000, 64, 48}, error);
     ASSERT_EQ(part.size(), QSize(64, 48)) << error.toStdString();
@@ -98,7 +99,7 @@ TEST_F(MagickRead, TgaRowsStoredFromEitherEndShowUpright)
     for (const Case& c : cases) {
         WriteBytes(Path(c.name), HugeRleTga(300, 200, c.bottomUp));
         QString error;
-        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(c.name), error);
+        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(c.name)), error);
         ASSERT_TRUE(source) << c.name << ": " << error.toStdString();
         const QImage fitted = source->Render(0, {150, 100}, {0, 0, 150, 100}, error);
         ASSERT_EQ(fitted.size(), QSize(150, 100)) << c.name << ": " << error.toStdString();
@@ -118,7 +119,7 @@ TEST_F(MagickRead, ManyViewsOfABigPageAllShow)
 {
     WriteBytes(Path("big.tga"), HugeRleTga(4096, 4096));
     QString error;
-    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path("big.tga"), error);
+    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path("big.tga")), error);
     ASSERT_TRUE(source) << error.toStdString();
     for (int view = 0; view < 12; ++view) {
         const QImage shown = source->Render(0, {64, 64}, {0, 0, 64, 64}, error);

@@ -2,6 +2,7 @@
 // SVG), each file made at test time by the format's own tool from one
 // picture, opened and compared with that picture as it should show.
 
+#include "base/QtFilePath.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/engines/ColourManagement.h"
@@ -63,7 +64,7 @@ protected:
     std::unique_ptr<CPageSource> Open(const QString& name) const
     {
         QString error;
-        std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(name), error);
+        std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error);
         EXPECT_TRUE(source) << name.toStdString() << ": " << error.toStdString();
         return source;
     }
@@ -456,7 +457,7 @@ TEST_F(PhotoFormats, BrokenFilesAreRefusedWithTheReason)
     };
     for (const auto& c : cases) {
         QString error;
-        EXPECT_FALSE(PageSourceFactory::Open(Path(c.file), error)) << c.file;
+        EXPECT_FALSE(PageSourceFactory::Open(QtFilePath::FromQt(Path(c.file)), error)) << c.file;
         EXPECT_TRUE(error.contains(QLatin1String(c.words))) << c.file << ": " << error.toStdString();
     }
 }

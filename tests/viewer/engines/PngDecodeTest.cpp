@@ -1,3 +1,4 @@
+#include "base/QtFilePath.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/engines/PageSourceFactory.h"
@@ -33,7 +34,7 @@ int LargestDifference(const QImage& a, const QImage& b)
 std::unique_ptr<CPageSource> WriteAndOpen(const QString& path, QSize size, const PngLayout& layout, QString& error)
 {
     WritePng(path, size.width(), size.height(), layout);
-    return PageSourceFactory::Open(path, error);
+    return PageSourceFactory::Open(QtFilePath::FromQt(path), error);
 }
 
 TEST(PngDecode, EveryLayoutMatchesQtsReader)

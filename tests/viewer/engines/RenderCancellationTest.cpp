@@ -3,6 +3,7 @@
 // "cancelled" once its thread's flag is set, and shows nothing of the page,
 // not a part of it as for a file that breaks off.
 
+#include "base/QtFilePath.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/engines/PageSource.h"
@@ -35,7 +36,7 @@ TEST_F(RenderCancellationTest, EveryEngineThatDecodesInStepsStopsWhenItsRenderIs
     for (const char* name : {"rows.png", "interlaced.png", "strips.tif", "page.pdf", "photo.webp"}) {
         SCOPED_TRACE(name);
         QString error;
-        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(name), error);
+        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error);
         ASSERT_TRUE(source) << error.toStdString();
         const QSize size = source->PageSize(0);
         const QRect all(QPoint(0, 0), size);

@@ -1,3 +1,4 @@
+#include "base/QtFilePath.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/engines/PageSourceFactory.h"
@@ -24,11 +25,12 @@ protected:
     }
 
     QString Path(const QString& name) const { return m_folder.filePath(name); }
+    std::filesystem::path File(const QString& name) const { return QtFilePath::FromQt(Path(name)); }
 
     std::unique_ptr<CPageSource> Open(const QString& name) const
     {
         QString error;
-        std::unique_ptr<CPageSource> source = PageSourceFactory::Open(Path(name), error);
+        std::unique_ptr<CPageSource> source = PageSourceFactory::Open(File(name), error);
         EXPECT_TRUE(source) << name.toStdString() << ": " << error.toStdString();
         return source;
     }
@@ -38,7 +40,7 @@ protected:
     {
         const std::unique_ptr<CPageSource> source = Open(sourceName);
         QString error;
-        const bool saved = source && DocumentSaver::Save(*source, shown, Path(target), format, a, b, error);
+        const bool saved = source && DocumentSaver::Save(*source, shown, File(target), format, a, b, error);
         if (reason)
             *reason = error;
         return saved;
@@ -280,7 +282,7 @@ TEST_F(Save, SavingOverTheFileBeingViewedIsSafe)
 {
     const std::unique_ptr<CPageSource> viewed = Open("five.tif");
     QString error;
-    ASSERT_TRUE(DocumentSaver::Save(*viewed, 0, Path("five.tif"), "TIF", 32, 24, error)) << error.toStdString();
+    ASSERT_TRUE(DocumentSaver::Save(*viewed, 0, File("five.tif"), "TIF", 32, 24, error)) << error.toStdString();
     // The open document still reads its old pages; the file holds the new.
     EXPECT_FALSE(Page(*viewed, 4).isNull());
     const std::unique_ptr<CPageSource> reopened = Open("five.tif");

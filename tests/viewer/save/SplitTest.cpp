@@ -1,3 +1,4 @@
+#include "base/QtFilePath.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/save/TiffSplitter.h"
@@ -62,6 +63,7 @@ class Split : public testing::Test {
 protected:
     void SetUp() override { WriteTiff(Path("five.tif"), FivePages()); }
     QString Path(const QString& name) const { return m_folder.filePath(name); }
+    std::filesystem::path File(const QString& name) const { return QtFilePath::FromQt(Path(name)); }
 
     QTemporaryDir m_folder;
 };
@@ -87,12 +89,13 @@ TEST_F(Split, PagesDivideAtThePageWithoutReencoding)
     const std::vector<Directory> source = ReadDirectories(Path("five.tif"));
     ASSERT_EQ(source.size(), 5u);
     for (int page : {1, 2, 4}) {
-        const QString first = Path(QStringLiteral("a%1.tif").arg(page));
-        const QString second = Path(QStringLiteral("b%1.tif").arg(page));
+        const QString first = QStringLiteral("a%1.tif").arg(page);
+        const QString second = QStringLiteral("b%1.tif").arg(page);
         QString error;
-        ASSERT_TRUE(TiffSplitter::Split(Path("five.tif"), page, first, second, error)) << error.toStdString();
-        const std::vector<Directory> head = ReadDirectories(first);
-        const std::vector<Directory> tail = ReadDirectories(second);
+        ASSERT_TRUE(TiffSplitter::Split(File("five.tif"), page, File(first), File(second), error))
+            << error.toStdString();
+        const std::vector<Directory> head = ReadDirectories(Path(first));
+        const std::vector<Directory> tail = ReadDirectories(Path(second));
         ASSERT_EQ(head.size(), static_cast<size_t>(page));
         ASSERT_EQ(tail.size(), static_cast<size_t>(5 - page));
         ExpectPart(head, source, 0);
@@ -104,7 +107,8 @@ TEST_F(Split, ABigEndianSourceStaysBigEndian)
 {
     WriteTiff(Path("motorola.tif"), {{32, 16, COMPRESSION_NONE}, {16, 32, COMPRESSION_LZW}}, true);
     QString error;
-    ASSERT_TRUE(TiffSplitter::Split(Path("motorola.tif"), 1, Path("m1.tif"), Path("m2.tif"), error)) << error.toStdString();
+    ASSERT_TRUE(TiffSplitter::Split(File("motorola.tif"), 1, File("m1.tif"), File("m2.tif"), error))
+        << error.toStdString();
     EXPECT_TRUE(TIFFIsBigEndian(OpenTiff(Path("m2.tif")).get()));
     ExpectPart(ReadDirectories(Path("m2.tif")), ReadDirectories(Path("motorola.tif")), 1);
 }
@@ -131,7 +135,7 @@ TEST_F(Split, NothingIsWrittenUnlessBothPartsGetPages)
     };
     for (const Case& c : cases) {
         QString error;
-        EXPECT_FALSE(TiffSplitter::Split(Path(c.source), c.page, Path(c.first), Path(c.second), error)) << c.name;
+        EXPECT_FALSE(TiffSplitter::Split(File(c.source), c.page, File(c.first), File(c.second), error)) << c.name;
         EXPECT_FALSE(error.isEmpty()) << c.name;
         EXPECT_FALSE(QFileInfo::exists(Path("n1.tif"))) << c.name;
         EXPECT_FALSE(QFileInfo::exists(Path("n2.tif"))) << c.name;

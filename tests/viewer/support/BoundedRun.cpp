@@ -51,7 +51,7 @@ int Report(const char* outcome, const QString& detail = {})
 int Show(const char* file, QSize size, QRect clip, bool fitWithin)
 {
     QString error;
-    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QString::fromLocal8Bit(file), error);
+    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(file, error);
     if (!source)
         return Report("refused", error);
     if (fitWithin) {
@@ -69,10 +69,10 @@ int Show(const char* file, QSize size, QRect clip, bool fitWithin)
 int Save(char** args)
 {
     QString error;
-    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QString::fromLocal8Bit(args[0]), error);
+    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(args[0], error);
     if (!source)
         return Report("unreadable", error);
-    if (!DocumentSaver::Save(*source, 0, QString::fromLocal8Bit(args[4]), QString::fromLocal8Bit(args[1]), atoi(args[2]),
+    if (!DocumentSaver::Save(*source, 0, args[4], QString::fromLocal8Bit(args[1]), atoi(args[2]),
                              atoi(args[3]), error))
         return Report("refused", error);
     return Report("saved");
