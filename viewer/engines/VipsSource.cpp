@@ -1,6 +1,5 @@
-// GLib, under libvips, names members "signals", which Qt defines as a word
-// of its own: libvips comes before any Qt header.
-#include <vips/vips.h>
+// libvips comes before any Qt header.
+#include "viewer/engines/VipsLibrary.h"
 
 #include "viewer/engines/VipsSource.h"
 
@@ -28,29 +27,15 @@ struct Unref {
 using ImageRef = std::unique_ptr<VipsImage, Unref<VipsImage>>;
 using SourceRef = std::unique_ptr<VipsSource, Unref<VipsSource>>;
 
-// What libvips said went wrong (its first line), taken out of its buffer.
-QString TakeVipsError()
+// Every page of libvips's comes from a source opened after it loaded.
+const VipsLibrary& Vips()
 {
-    const QString message = QString::fromUtf8(vips_error_buffer()).trimmed();
-    vips_error_clear();
-    return message.section(QLatin1Char('\n'), 0, 0);
+    return VipsLibrary::Loaded();
 }
 
-// libvips starts once for the process. Its cache of operations would keep
-// pages decoded beyond the one page each source keeps itself.
-bool StartVips(QString& error)
+QString TakeVipsError()
 {
-    static const QString failure = [] {
-        if (VIPS_INIT("skinview") != 0)
-            return QStringLiteral("the imaging library libvips did not start: ") + TakeVipsError();
-        vips_cache_set_max(0);
-        // libvips warns on the terminal about what it passes over in a file
-        // (an unknown colour box, say); the viewer shows what it can.
-        g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
-        return QString();
-    }();
-    error = failure;
-    return failure.isEmpty();
+    return QString::fromStdString(Vips().TakeError()).trimmed();
 }
 
 const char* FormatName(ImageFormat format)
@@ -89,7 +74,7 @@ QByteArray PageOption(ImageFormat format, int index)
 // libvips's own file functions may carry options in brackets).
 SourceRef OpenSource(const std::filesystem::path& path)
 {
-    return SourceRef(vips_source_new_from_file(path.c_str()));
+    return SourceRef(Vips().source_new_from_file(path.c_str()));
 }
 
 QString DamagedError(ImageFormat format)
@@ -105,18 +90,18 @@ ImageRef ReadHeader(const std::filesystem::path& path, ImageFormat format, int i
     const SourceRef source = OpenSource(path);
     if (!source)
         return nullptr;
-    return ImageRef(vips_image_new_from_source(
+    return ImageRef(Vips().image_new_from_source(
         source.get(), PageOption(format, index).constData(), "access", VIPS_ACCESS_SEQUENTIAL, nullptr));
 }
 
 bool HasProfile(VipsImage* header)
 {
-    return vips_image_get_typeof(header, VIPS_META_ICC_NAME) != 0;
+    return Vips().image_get_typeof(header, VIPS_META_ICC_NAME) != 0;
 }
 
 bool IsCmyk(VipsImage* header)
 {
-    return vips_image_get_interpretation(header) == VIPS_INTERPRETATION_CMYK;
+    return Vips().image_get_interpretation(header) == VIPS_INTERPRETATION_CMYK;
 }
 
 // A CMYK page (for print: a JPEG, a TIFF page) at `size`, upright, its
@@ -133,23 +118,23 @@ ImageRef DrawCmyk(VipsSource* source, ImageFormat format, int index, QSize page,
             shrink *= 2;
         options = "shrink=" + QByteArray::number(shrink);
     }
-    VipsImage* loaded = vips_image_new_from_source(source, options.constData(), "access", VIPS_ACCESS_SEQUENTIAL, nullptr);
+    VipsImage* loaded = Vips().image_new_from_source(source, options.constData(), "access", VIPS_ACCESS_SEQUENTIAL, nullptr);
     if (!loaded)
         return nullptr;
     ImageRef image(loaded);
     VipsImage* upright = nullptr;
-    if (vips_autorot(image.get(), &upright, nullptr) != 0)
+    if (Vips().autorot(image.get(), &upright, nullptr) != 0)
         return nullptr;
     image.reset(upright);
     VipsImage* srgb = nullptr;
-    if (vips_icc_transform(image.get(), &srgb, "srgb", "embedded", TRUE, "input_profile", "cmyk", "intent",
+    if (Vips().icc_transform(image.get(), &srgb, "srgb", "embedded", TRUE, "input_profile", "cmyk", "intent",
             VIPS_INTENT_PERCEPTUAL, nullptr) != 0)
         return nullptr;
     image.reset(srgb);
     VipsImage* scaled = nullptr;
-    const double across = static_cast<double>(size.width()) / vips_image_get_width(image.get());
-    const double down = static_cast<double>(size.height()) / vips_image_get_height(image.get());
-    if (vips_resize(image.get(), &scaled, across, "vscale", down, nullptr) != 0)
+    const double across = static_cast<double>(size.width()) / Vips().image_get_width(image.get());
+    const double down = static_cast<double>(size.height()) / Vips().image_get_height(image.get());
+    if (Vips().resize(image.get(), &scaled, across, "vscale", down, nullptr) != 0)
         return nullptr;
     image.reset(scaled);
     return image;
@@ -165,8 +150,8 @@ int64_t MostPixels(ImageFormat format, VipsImage* header)
 {
     if (IsVector(format))
         return DecodeLimits::kMaxStreamedPixels;
-    const bool deep = vips_image_get_format(header) != VIPS_FORMAT_UCHAR;
-    const bool alpha = vips_image_hasalpha(header) != 0;
+    const bool deep = Vips().image_get_format(header) != VIPS_FORMAT_UCHAR;
+    const bool alpha = Vips().image_hasalpha(header) != 0;
     int64_t bytesPerPixel = 10;
     if (format == ImageFormat::Avif)
         bytesPerPixel = deep ? 26 : 14;
@@ -179,26 +164,26 @@ int64_t MostPixels(ImageFormat format, VipsImage* header)
 
 QSize UprightSize(VipsImage* header)
 {
-    const QSize stored(vips_image_get_width(header), vips_image_get_height(header));
-    return vips_image_get_orientation_swap(header) ? stored.transposed() : stored;
+    const QSize stored(Vips().image_get_width(header), Vips().image_get_height(header));
+    return Vips().image_get_orientation_swap(header) ? stored.transposed() : stored;
 }
 
 // `image` as 8-bit sRGB with or without alpha, ready to be copied out.
 ImageRef Displayable(VipsImage* image)
 {
     VipsImage* srgb = nullptr;
-    if (vips_colourspace(image, &srgb, VIPS_INTERPRETATION_sRGB, nullptr) != 0)
+    if (Vips().colourspace(image, &srgb, VIPS_INTERPRETATION_sRGB, nullptr) != 0)
         return nullptr;
     ImageRef result(srgb);
-    if (vips_image_get_bands(result.get()) > 4) {
+    if (Vips().image_get_bands(result.get()) > 4) {
         VipsImage* four = nullptr;
-        if (vips_extract_band(result.get(), &four, 0, "n", 4, nullptr) != 0)
+        if (Vips().extract_band(result.get(), &four, 0, "n", 4, nullptr) != 0)
             return nullptr;
         result.reset(four);
     }
-    if (vips_image_get_format(result.get()) != VIPS_FORMAT_UCHAR) {
+    if (Vips().image_get_format(result.get()) != VIPS_FORMAT_UCHAR) {
         VipsImage* bytes = nullptr;
-        if (vips_cast(result.get(), &bytes, VIPS_FORMAT_UCHAR, nullptr) != 0)
+        if (Vips().cast(result.get(), &bytes, VIPS_FORMAT_UCHAR, nullptr) != 0)
             return nullptr;
         result.reset(bytes);
     }
@@ -213,21 +198,21 @@ QImage ToQImage(VipsImage* image)
     // Its first signal comes as the computation starts, the others as it
     // goes on.
     if (const std::atomic<bool>* cancelled = RenderCancellation::Watched()) {
-        vips_image_set_progress(image, TRUE);
+        Vips().image_set_progress(image, TRUE);
         const auto killIfCancelled = +[](VipsImage* computed, VipsProgress*, void* flag) {
             if (static_cast<const std::atomic<bool>*>(flag)->load(std::memory_order_relaxed))
-                vips_image_set_kill(computed, TRUE);
+                Vips().image_set_kill(computed, TRUE);
         };
         for (const char* signal : {"preeval", "eval"})
             g_signal_connect(image, signal, G_CALLBACK(killIfCancelled), const_cast<std::atomic<bool>*>(cancelled));
     }
     size_t bytes = 0;
-    void* pixels = vips_image_write_to_memory(image, &bytes);
+    void* pixels = Vips().image_write_to_memory(image, &bytes);
     if (!pixels)
         return {};
-    const int width = vips_image_get_width(image);
-    const int height = vips_image_get_height(image);
-    const bool alpha = vips_image_get_bands(image) == 4;
+    const int width = Vips().image_get_width(image);
+    const int height = Vips().image_get_height(image);
+    const bool alpha = Vips().image_get_bands(image) == 4;
     const QImage wrapped(static_cast<const uchar*>(pixels), width, height, qsizetype{width} * (alpha ? 4 : 3),
         alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     QImage converted = wrapped.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -247,14 +232,17 @@ CVipsSource::CVipsSource(std::filesystem::path path, ImageFormat format, std::ve
 
 std::unique_ptr<CVipsSource> CVipsSource::Open(const std::filesystem::path& path, ImageFormat format, QString& error)
 {
-    if (!StartVips(error))
+    std::string unloaded;
+    if (!VipsLibrary::Load(unloaded)) {
+        error = QString::fromStdString(unloaded);
         return nullptr;
+    }
     const ImageRef first = ReadHeader(path, format, 0);
     if (!first) {
         error = DamagedError(format);
         return nullptr;
     }
-    const int pages = HasPages(format) ? std::clamp(vips_image_get_n_pages(first.get()), 1, kMaxPages) : 1;
+    const int pages = HasPages(format) ? std::clamp(Vips().image_get_n_pages(first.get()), 1, kMaxPages) : 1;
     std::vector<Page> entries;
     entries.reserve(static_cast<size_t>(pages));
     for (int page = 0; page < pages; ++page) {
@@ -305,16 +293,16 @@ QImage CVipsSource::Draw(int index, QSize size, QRect clip, QString& error) cons
         const QByteArray option = PageOption(m_format, index);
         VipsImage* drawn = nullptr;
         const int failed = page.profiled
-            ? vips_thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
+            ? Vips().thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
                   "option_string", option.constData(), "export_profile", "srgb", nullptr)
-            : vips_thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
+            : Vips().thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
                   "option_string", option.constData(), nullptr);
         if (failed == 0)
             picture.reset(drawn);
     }
     if (picture && !clip.isNull()) {
         VipsImage* piece = nullptr;
-        picture.reset(vips_crop(picture.get(), &piece, clip.x(), clip.y(), clip.width(), clip.height(), nullptr) == 0 ? piece : nullptr);
+        picture.reset(Vips().crop(picture.get(), &piece, clip.x(), clip.y(), clip.width(), clip.height(), nullptr) == 0 ? piece : nullptr);
     }
     const ImageRef displayable = picture ? Displayable(picture.get()) : nullptr;
     QImage image = displayable ? ToQImage(displayable.get()) : QImage();
