@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
+#include <system_error>
 
 namespace {
 
@@ -90,9 +91,9 @@ void CPngStream::OnWarning(png_structp png, png_const_charp message)
 void CPngStream::OnRead(png_structp png, png_bytep data, size_t size)
 {
     auto* self = static_cast<CPngStream*>(png_get_io_ptr(png));
-    if (!self->m_file->Read(data, size)) {
-        self->m_endOfFile = true;
-        png_error(png, "the file ends early");
+    if (!self->m_input->Read(data, size, self->m_damage)) {
+        self->m_endOfFile = self->m_damage.empty();
+        png_error(png, self->m_endOfFile ? "the file ends early" : self->m_damage.c_str());
     }
 }
 
@@ -112,9 +113,16 @@ bool CPngStream::Begin(const std::filesystem::path& path, std::string& error)
     m_endOfFile = false;
     m_message.clear();
     m_warning.clear();
-    m_file = CInputFile::Open(path, error);
-    if (!m_file)
+    std::unique_ptr<CInputFile> file = CInputFile::Open(path, error);
+    if (!file)
         return false;
+    m_input.reset();
+    try {
+        m_input = std::make_unique<CPngInflateAhead>(std::move(file));
+    } catch (const std::system_error&) {
+        error = "no thread can be started to read the PNG";
+        return false;
+    }
     m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &CPngStream::OnError, &CPngStream::OnWarning);
     m_info = m_png ? png_create_info_struct(m_png) : nullptr;
     if (!m_info) {
@@ -126,6 +134,7 @@ bool CPngStream::Begin(const std::filesystem::path& path, std::string& error)
         return false;
     }
     png_set_read_fn(m_png, this, &CPngStream::OnRead);
+    CPngInflateAhead::PrepareReader(m_png);
     // Sides are judged by our own limits below, with our own words.
     png_set_user_limits(m_png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     // Text and colour-profile chunks are inflated whole: bounded too.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/PixelGeometry.h"
-#include "viewer/engines/InputFile.h"
+#include "viewer/engines/PngInflateAhead.h"
 
 #include <filesystem>
 #include <memory>
@@ -42,7 +42,7 @@ private:
     static void OnWarning(png_structp png, png_const_charp message);
     static void OnRead(png_structp png, png_bytep data, size_t size);
 
-    std::unique_ptr<CInputFile> m_file;
+    std::unique_ptr<CPngInflateAhead> m_input;
     png_structp m_png = nullptr;
     png_infop m_info = nullptr;
     PixelSize m_size;
@@ -52,4 +52,5 @@ private:
     bool m_endOfFile = false;
     std::string m_message;  // libpng's own words for the last error
     std::string m_warning;  // and for the first warning before it
+    std::string m_damage;   // what the input found damaged
 };

@@ -39,19 +39,6 @@ protected:
     QTemporaryDir m_folder;
 };
 
-QByteArray PngChunk(const char* type, const QByteArray& data)
-{
-    QByteArray chunk;
-    chunk.append(4, '\0');
-    qToBigEndian(static_cast<quint32>(data.size()), chunk.data());
-    const QByteArray body = QByteArray(type, 4) + data;
-    chunk += body;
-    QByteArray crc(4, '\0');
-    qToBigEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), static_cast<uInt>(body.size()))),
-                 crc.data());
-    return chunk + crc;
-}
-
 // A valid PNG whose header claims `width` x `height` over a tiny stream.
 QByteArray LyingPng(quint32 width, quint32 height, bool interlaced = false)
 {
@@ -233,6 +220,7 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
         {"pixels-cut.png", png.left(idat + 30), "ends inside row"},
         {"pixels-garbled.png", Patched(png, idat + 8, QByteArray(8, '\x5A')), "PNG data is damaged"},
         {"header-cut.png", png.left(20), "ends inside the PNG header"},
+        {"header-crc.png", Patched(png, 29, QByteArray(4, '\0')), "PNG data is damaged: IHDR: CRC error"},
         {"interlaced-short.png", LyingPng(12000, 12000, true), "pixel data ends inside row 1 of interlace pass 1"},
         {"width-0.jpg", Patched(jpeg, frame + 7, QByteArray(2, '\0')), "declares a width of 0"},
         {"tables-garbled.jpg", Patched(jpeg, jpeg.indexOf(QByteArray("\xFF\xC4", 2)) + 4, QByteArray(17, '\xFF')),

@@ -4,6 +4,7 @@
 #include "viewer/engines/PageSourceFactory.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -122,6 +123,97 @@ TEST(PngDecode, AnInterlacedPageGivesItsFirstPassAsARoughPage)
         = WriteAndOpen(folder.filePath("plain.png"), QSize(40, 40), {PNG_COLOR_TYPE_RGB, 8}, error);
     ASSERT_TRUE(source);
     EXPECT_TRUE(source->RenderCoarse(0, QSize(40, 40), error).isNull());
+}
+
+// `png` with the compressed pixels of its IDATs dealt out anew: into IDATs
+// of `sizes` bytes in turn (0 makes an empty one), with `extra` bytes after
+// the compressed stream's end.
+QByteArray Rechunked(const QByteArray& png, const std::vector<qsizetype>& sizes, const QByteArray& extra = {})
+{
+    QByteArray before = png.left(8);
+    QByteArray pixels;
+    QByteArray after;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray chunk = png.mid(at, length + 12);
+        if (chunk.mid(4, 4) == "IDAT")
+            pixels += chunk.mid(8, length);
+        else
+            (pixels.isEmpty() ? before : after) += chunk;
+        at += length + 12;
+    }
+    pixels += extra;
+    QByteArray idats;
+    for (qsizetype at = 0, turn = 0; at < pixels.size(); ++turn) {
+        const qsizetype size = sizes[static_cast<size_t>(turn) % sizes.size()];
+        idats += PngChunk("IDAT", pixels.mid(at, size));
+        at += size;
+    }
+    return before + idats + after;
+}
+
+// The rows are the same however the file's writer cut its compressed
+// pixels into chunks, and whatever it left after their end.
+TEST(PngDecode, HowThePixelsAreCutIntoChunksChangesNothing)
+{
+    QTemporaryDir folder;
+    const QImage picture = Noise(300, 200, 7);
+    const QString original = folder.filePath("original.png");
+    ASSERT_TRUE(picture.save(original, "png"));
+    const QByteArray png = ReadBytes(original);
+    const struct {
+        const char* name;
+        std::vector<qsizetype> sizes;
+        QByteArray extra;
+    } cases[] = {
+        {"one IDAT", {1 << 30}, {}},
+        {"IDATs of 1 to 7 bytes, some empty", {1, 0, 7, 3, 0, 5}, {}},
+        {"IDATs of 100 KB", {100000}, {}},
+        {"bytes after the stream's end", {5000}, QByteArray(3000, '\x5A')},
+    };
+    const QImage expected = QImage(original).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("%1.png").arg(c.name));
+        WriteBytes(path, Rechunked(png, c.sizes, c.extra));
+        QString error;
+        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(path), error);
+        ASSERT_TRUE(source) << error.toStdString();
+        const QImage shown = source->Render(0, picture.size(), picture.rect(), error);
+        ASSERT_EQ(shown.size(), picture.size()) << error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_EQ(LargestDifference(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected), 0);
+    }
+}
+
+// A chunk of compressed pixels whose CRC is wrong is where the page's rows
+// end: the ones before it show, and the note says why the rest does not.
+TEST(PngDecode, AnIdatWithAWrongCrcEndsThePageThere)
+{
+    QTemporaryDir folder;
+    const QImage picture = Noise(256, 256, 11);
+    const QString original = folder.filePath("original.png");
+    ASSERT_TRUE(picture.save(original, "png"));
+    QByteArray png = Rechunked(ReadBytes(original), {16384});
+    // The CRC of the fourth of about twelve IDATs.
+    qsizetype idat = -1;
+    for (int found = 0; found < 4; ++found)
+        idat = png.indexOf("IDAT", idat + 1);
+    ASSERT_GT(idat, 0);
+    png[idat + 4 + 16384] = static_cast<char>(png[idat + 4 + 16384] ^ 0x01);
+    const QString broken = folder.filePath("broken.png");
+    WriteBytes(broken, png);
+
+    QString error;
+    const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(broken), error);
+    ASSERT_TRUE(source) << error.toStdString();
+    const QImage shown = source->Render(0, picture.size(), picture.rect(), error);
+    ASSERT_EQ(shown.size(), picture.size()) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("damaged: shown up to row ")) << error.toStdString();
+    EXPECT_TRUE(error.contains("IDAT: CRC error")) << error.toStdString();
+    const QImage expected = QImage(original).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown.pixel(100, 10), expected.pixel(100, 10)) << "a row before the broken chunk";
+    EXPECT_EQ(qAlpha(shown.pixel(100, 250)), 0) << "a row after it";
 }
 
 } // namespace

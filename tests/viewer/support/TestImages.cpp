@@ -346,8 +346,6 @@ QByteArray ReadBytes(const QString& path)
 
 namespace TestImages {
 
-namespace {
-
 QByteArray PngChunk(const char* type, const QByteArray& data)
 {
     QByteArray chunk(4, '\0');
@@ -359,6 +357,8 @@ QByteArray PngChunk(const char* type, const QByteArray& data)
                  crc.data());
     return chunk + body + crc;
 }
+
+namespace {
 
 // A zlib stream of `length` zero bytes, made without deflating them all:
 // one block of zeros compressed after a full flush always comes out the

@@ -119,6 +119,9 @@ QByteArray ReadBytes(const QString& path);
 // the test, with the reason, when it cannot be.
 QImage RenderWhole(CPageSource& source, int index);
 
+// A PNG chunk of `type` around `data`, with its length and CRC.
+QByteArray PngChunk(const char* type, const QByteArray& data);
+
 // Pixels of noise from `seed`: every row costs its bytes in any format.
 QImage Noise(int width, int height, quint32 seed);
 
