@@ -8,6 +8,7 @@
 //   viewer-bench split SRC P OUT1 OUT2
 //   viewer-bench flip FILE N   (N random pages)
 //   viewer-bench step FILE N   (pages 1 to N in turn, as the next-page key)
+//   viewer-bench supersede FILE MODE N  (N times: FILE rendering, then a small picture)
 //
 // Each exits 0 on success, non-zero with a message on failure.
 #include "tests/viewer/support/FrameWait.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -212,6 +214,48 @@ int Step(CImageViewerControl& viewer, char** args)
     return FlipOrStep(viewer, args, true);
 }
 
+// How soon a render under way gives way to a newer one: FILE starts to
+// render in view mode MODE, and 150 ms later a small picture takes its
+// place, timed until its frame is shown. A render that is over by then is
+// not counted.
+int Supersede(CImageViewerControl& viewer, char** args)
+{
+    int mode = 0;
+    int runs = 0;
+    if (!ParseInt(args[1], mode) || !ParseInt(args[2], runs) || runs < 1)
+        return Fail(QStringLiteral("MODE is a view mode and N a positive number"));
+    const QTemporaryDir folder;
+    const QString small = folder.filePath("small.png");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    if (!picture.save(small))
+        return Fail(QStringLiteral("cannot write %1").arg(small));
+    viewer.resize(kFlipViewWidth, kFlipViewHeight);
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        viewer.SetFileName({});
+        viewer.SetViewMode(static_cast<int16_t>(mode));
+        viewer.SetFileName(QString::fromLocal8Bit(args[0]));
+        QElapsedTimer started;
+        started.start();
+        while (started.elapsed() < 150)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!viewer.IsRendering())
+            continue;
+        QElapsedTimer timer;
+        timer.start();
+        viewer.SetFileName(small);
+        if (!WaitForFrame(viewer))
+            return Fail(QStringLiteral("the small picture never showed"));
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    if (times.empty())
+        return Fail(QStringLiteral("every render was over within 150 ms"));
+    std::printf("superseded %zu of %d: median %.1f max %.1f ms\n", times.size(), runs, Percentile(times, 0.5),
+                Percentile(times, 1.0));
+    return 0;
+}
+
 struct Command {
     const char* name;
     int arguments;
@@ -226,6 +270,7 @@ int PagesCommand(CImageViewerControl& viewer, char** args)
 constexpr Command kCommands[] = {
     {"pages", 1, PagesCommand}, {"render", 5, Render}, {"view", 6, View},
     {"save", 6, Save},          {"split", 4, Split},   {"flip", 2, Flip}, {"step", 2, Step},
+    {"supersede", 3, Supersede},
 };
 
 } // namespace
@@ -242,5 +287,6 @@ int main(int argc, char** argv)
         }
     }
     return Fail(QStringLiteral("usage: viewer-bench pages FILE | render FILE PAGE WIDTH HEIGHT OUT.png | "
-                               "view FILE PAGE WIDTH HEIGHT MODE OUT.png | save FILE PAGE FORMAT A B OUT | split SRC P OUT1 OUT2 | flip FILE N | step FILE N"));
+                               "view FILE PAGE WIDTH HEIGHT MODE OUT.png | save FILE PAGE FORMAT A B OUT | split SRC P OUT1 OUT2 | flip FILE N | step FILE N | "
+                               "supersede FILE MODE N"));
 }

@@ -6,6 +6,7 @@
 #include "viewer/engines/JpegFrame.h"
 #include "viewer/engines/Orientation.h"
 #include "viewer/engines/RasterScaling.h"
+#include "viewer/engines/RenderCancellation.h"
 #include "viewer/engines/SizeRefusal.h"
 #include "viewer/engines/UprightRender.h"
 
@@ -149,6 +150,38 @@ int OrientationOf(QImageIOHandler::Transformations transformation)
     }
 }
 
+// The file as a reader of Qt's reads it, read as ended once the render it
+// serves is cancelled. Qt's readers cannot be stopped; they take the end of
+// their data as the end of the picture and finish from what they have, in a
+// fraction of the time (libjpeg fills in the rest as nothing).
+class CCancellableFile : public QFile {
+public:
+    using QFile::QFile;
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        return RenderCancellation::IsRequested() ? -1 : QFile::readData(data, size);
+    }
+};
+
+// A reader of page data, `format` and nothing else, over `file`.
+std::unique_ptr<QImageReader> PageReader(CCancellableFile& file, const QByteArray& format)
+{
+    file.open(QIODevice::ReadOnly);
+    auto reader = std::make_unique<QImageReader>(&file, format);
+    reader->setDecideFormatFromContent(false);
+    return reader;
+}
+
+// Why a read came to nothing or to a part: the render was cancelled, or
+// the data is damaged.
+QString ReadError(const QImageReader& reader, const QByteArray& format, const CReaderComplaints& complaints)
+{
+    return RenderCancellation::IsRequested() ? QString::fromLatin1(RenderCancellation::kCancelled)
+                                             : DecodeError(reader, format, complaints);
+}
+
 void LimitReaderAllocations()
 {
     static const bool once = [] {
@@ -218,13 +251,13 @@ QImage CQtReaderSource::DecodeFrame(int index, QString& error)
     if (index == m_cachedIndex)
         return m_cachedFrame;
     const CReaderComplaints complaints;
-    QImageReader reader(QtFilePath::ToQt(m_path), m_format);
-    reader.setDecideFormatFromContent(false);
-    reader.setAutoTransform(true);
+    CCancellableFile file(m_path);
+    const std::unique_ptr<QImageReader> reader = PageReader(file, m_format);
+    reader->setAutoTransform(true);
     QImage frame;
     for (int i = 0; i <= index; ++i) {
-        if (!reader.read(&frame)) {
-            error = DecodeError(reader, m_format, complaints);
+        if (!reader->read(&frame) || RenderCancellation::IsRequested()) {
+            error = ReadError(*reader, m_format, complaints);
             return {};
         }
     }
@@ -269,19 +302,19 @@ QImage CQtReaderSource::Render(int index, QSize size, QRect clip, QString& error
     return RenderUpright(m_orientation, size, clip, [&](QSize storedSize, QRect storedClip) {
         const QSize stored = Orientations::SwapsSides(m_orientation) ? full.transposed() : full;
         const CReaderComplaints complaints;
-        QImageReader reader(QtFilePath::ToQt(m_path), m_format);
-        reader.setDecideFormatFromContent(false);
-        reader.setAutoTransform(false);
+        CCancellableFile file(m_path);
+        const std::unique_ptr<QImageReader> reader = PageReader(file, m_format);
+        reader->setAutoTransform(false);
         const QRect bounded = storedClip.intersected(QRect(QPoint(0, 0), storedSize));
         if (storedSize != stored) {
-            reader.setScaledSize(storedSize);
-            reader.setScaledClipRect(bounded);
+            reader->setScaledSize(storedSize);
+            reader->setScaledClipRect(bounded);
         } else if (bounded != QRect(QPoint(0, 0), stored)) {
-            reader.setClipRect(bounded);
+            reader->setClipRect(bounded);
         }
         QImage image;
-        if (!reader.read(&image)) {
-            error = DecodeError(reader, m_format, complaints);
+        if (!reader->read(&image) || RenderCancellation::IsRequested()) {
+            error = ReadError(*reader, m_format, complaints);
             return QImage();
         }
         if (m_bCutOff && ClearMissingRows(image))

@@ -32,8 +32,10 @@ TEST_F(RenderCancellationTest, EveryEngineThatDecodesInStepsStopsWhenItsRenderIs
     WritePdf(Path("page.pdf"), 1);
     ASSERT_TRUE(Noise(1500, 1500, 3).save(Path("noise.png"), "png"));
     ASSERT_TRUE(RunTool(m_folder.path(), "cwebp", {"-quiet", "-q", "80", "noise.png", "-o", "photo.webp"}));
+    ASSERT_TRUE(Noise(1500, 1500, 4).save(Path("photo.jpg"), "jpeg"));
+    WriteAnimatedGif(Path("frames.gif"));
 
-    for (const char* name : {"rows.png", "interlaced.png", "strips.tif", "page.pdf", "photo.webp"}) {
+    for (const char* name : {"rows.png", "interlaced.png", "strips.tif", "page.pdf", "photo.webp", "photo.jpg", "frames.gif"}) {
         SCOPED_TRACE(name);
         QString error;
         const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error);
