@@ -1,9 +1,11 @@
 #include "viewer/engines/Jpeg2000Decoder.h"
 
 #include "viewer/engines/Jpeg2000Pixels.h"
+#include "viewer/engines/RenderCancellation.h"
 
 #include <QThread>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <openjpeg.h>
 
@@ -41,6 +43,54 @@ struct Reading {
     }
 };
 
+// The file as openjpeg reads it, read as ended once the render it serves is
+// cancelled: openjpeg reads each tile's data before it decodes the tile,
+// so the render of a tiled page stops at the next tile.
+OPJ_SIZE_T ReadFile(void* buffer, OPJ_SIZE_T size, void* file)
+{
+    const size_t read = RenderCancellation::IsRequested() ? 0 : std::fread(buffer, 1, size, static_cast<FILE*>(file));
+    return read > 0 ? read : static_cast<OPJ_SIZE_T>(-1);
+}
+
+OPJ_OFF_T SkipInFile(OPJ_OFF_T bytes, void* file)
+{
+    return fseeko(static_cast<FILE*>(file), bytes, SEEK_CUR) == 0 ? bytes : -1;
+}
+
+OPJ_BOOL SeekInFile(OPJ_OFF_T offset, void* file)
+{
+    return fseeko(static_cast<FILE*>(file), offset, SEEK_SET) == 0 ? OPJ_TRUE : OPJ_FALSE;
+}
+
+void CloseFile(void* file)
+{
+    std::fclose(static_cast<FILE*>(file));
+}
+
+Stream OpenStream(const std::filesystem::path& path)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return nullptr;
+    if (fseeko(file, 0, SEEK_END) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    const auto length = static_cast<OPJ_UINT64>(std::max<off_t>(ftello(file), 0));
+    std::rewind(file);
+    Stream stream(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE));
+    if (!stream) {
+        std::fclose(file);
+        return nullptr;
+    }
+    opj_stream_set_user_data(stream.get(), file, CloseFile);
+    opj_stream_set_user_data_length(stream.get(), length);
+    opj_stream_set_read_function(stream.get(), ReadFile);
+    opj_stream_set_skip_function(stream.get(), SkipInFile);
+    opj_stream_set_seek_function(stream.get(), SeekInFile);
+    return stream;
+}
+
 void Quiet(const char*, void*) {}
 
 void KeepError(const char* message, void* reading)
@@ -52,7 +102,7 @@ void KeepError(const char* message, void* reading)
 
 bool Start(Reading& reading, const std::filesystem::path& path, ImageFormat format, QString& error)
 {
-    reading.stream.reset(opj_stream_create_default_file_stream(path.c_str(), OPJ_TRUE));
+    reading.stream = OpenStream(path);
     if (!reading.stream) {
         error = QStringLiteral("the file cannot be read");
         return false;
@@ -68,7 +118,8 @@ bool Start(Reading& reading, const std::filesystem::path& path, ImageFormat form
         && opj_read_header(reading.stream.get(), reading.codec.get(), &image);
     reading.image.reset(image);
     if (!read || !image) {
-        error = reading.Reason(QStringLiteral("the JPEG 2000 header is damaged"));
+        error = RenderCancellation::IsRequested() ? QString::fromLatin1(RenderCancellation::kCancelled)
+                                                  : reading.Reason(QStringLiteral("the JPEG 2000 header is damaged"));
         return false;
     }
     return true;
@@ -128,7 +179,8 @@ QImage CJpeg2000Decoder::Decode(int reduce, PixelRect area, QString& error) cons
     }
     if (!opj_decode(reading.codec.get(), reading.stream.get(), image)
         || !opj_end_decompress(reading.codec.get(), reading.stream.get())) {
-        error = reading.Reason(QStringLiteral("the JPEG 2000 image is damaged"));
+        error = RenderCancellation::IsRequested() ? QString::fromLatin1(RenderCancellation::kCancelled)
+                                                  : reading.Reason(QStringLiteral("the JPEG 2000 image is damaged"));
         return {};
     }
     return Jpeg2000Pixels::ToQImage(*image, m_format == ImageFormat::Jp2, error);

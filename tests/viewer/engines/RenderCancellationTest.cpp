@@ -34,8 +34,10 @@ TEST_F(RenderCancellationTest, EveryEngineThatDecodesInStepsStopsWhenItsRenderIs
     ASSERT_TRUE(RunTool(m_folder.path(), "cwebp", {"-quiet", "-q", "80", "noise.png", "-o", "photo.webp"}));
     ASSERT_TRUE(Noise(1500, 1500, 4).save(Path("photo.jpg"), "jpeg"));
     WriteAnimatedGif(Path("frames.gif"));
+    WriteJpeg2000(Path("tiles.jp2"), Noise(600, 400, 5), {Jpeg2000Layout::Components::Rgb, 8, false, 3, 128});
 
-    for (const char* name : {"rows.png", "interlaced.png", "strips.tif", "page.pdf", "photo.webp", "photo.jpg", "frames.gif"}) {
+    for (const char* name :
+         {"rows.png", "interlaced.png", "strips.tif", "page.pdf", "photo.webp", "photo.jpg", "frames.gif", "tiles.jp2"}) {
         SCOPED_TRACE(name);
         QString error;
         const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error);
