@@ -57,10 +57,17 @@ QString WholeSizeError(const MagickCoder& coder, const MagickCore::Image& pinged
 
 } // namespace
 
-CMagickSource::CMagickSource(std::vector<Page> pages)
-    : m_pages(std::move(pages))
+CMagickSource::CMagickSource(std::unique_ptr<QFile> file, std::span<const uchar> bytes, const MagickCoder& coder,
+                             bool everyImage, std::vector<QSize> sizes)
+    : m_file(std::move(file))
+    , m_bytes(bytes)
+    , m_coder(coder)
+    , m_bEveryImage(everyImage)
+    , m_sizes(std::move(sizes))
 {
 }
+
+CMagickSource::~CMagickSource() = default;
 
 std::unique_ptr<CPageSource> CMagickSource::Open(const std::filesystem::path& path, ImageFormat format, QString& error)
 {
@@ -112,31 +119,63 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const std::filesystem::path& pa
     error = WholeSizeError(*coder, *pinged, everyImage, maxPixels);
     if (!error.isEmpty())
         return nullptr;
+    std::vector<QSize> sizes;
+    for (const MagickCore::Image* image = pinged.get(); image;
+         image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr)
+        sizes.emplace_back(static_cast<int>(image->columns), static_cast<int>(image->rows));
+    return std::unique_ptr<CMagickSource>(new CMagickSource(std::move(file), bytes, *coder, everyImage, std::move(sizes)));
+}
+
+bool CMagickSource::Decode(QString& error)
+{
+    MagickRuntime::Ensure();
+    const MagickHandles::ImageInfo info = MagickCoders::ReadInfo(m_coder, m_bytes.data(), m_bytes.size());
+    if (!m_bEveryImage)
+        ReadFirstImageOnly(*info);
+    const MagickHandles::Exception exception = MagickHandles::MakeException();
     const MagickHandles::ImageList images(
-        MagickCore::BlobToImage(info.get(), bytes.data(), bytes.size(), exception.get()));
+        MagickCore::BlobToImage(info.get(), m_bytes.data(), m_bytes.size(), exception.get()));
+    // ImageMagick's coders cannot be stopped safely (told to stop, the
+    // Photoshop one reads its composite anew): a cancelled render waits for
+    // the decode, which is kept for the next.
     if (!images || exception->severity >= MagickCore::ErrorException) {
-        error = QString::fromStdString(MagickCoders::Failure(*coder, *exception));
-        return nullptr;
+        error = QString::fromStdString(MagickCoders::Failure(m_coder, *exception));
+        return false;
     }
     std::vector<Page> pages;
-    for (const MagickCore::Image* image = images.get(); image;
-         image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr) {
+    for (const MagickCore::Image* image = images.get(); image && pages.size() < m_sizes.size();
+         image = m_bEveryImage ? MagickCore::GetNextImageInList(image) : nullptr) {
         QImage page = MagickPixels::ToQImage(image, error);
         if (page.isNull())
-            return nullptr;
+            return false;
         const MagickCore::StringInfo* icc = MagickCore::GetImageProfile(image, "icc");
         const QByteArray profile = icc ? QByteArray(reinterpret_cast<const char*>(MagickCore::GetStringInfoDatum(icc)),
                                                     static_cast<qsizetype>(MagickCore::GetStringInfoLength(icc)))
                                        : QByteArray();
         pages.push_back({std::move(page), profile});
     }
-    return std::unique_ptr<CMagickSource>(new CMagickSource(std::move(pages)));
+    if (pages.size() < m_sizes.size()) {
+        error = QStringLiteral("the file holds fewer %1 images than it declares").arg(m_coder.title);
+        return false;
+    }
+    m_pages = std::move(pages);
+    // The file is not read again.
+    m_bytes = {};
+    m_file.reset();
+    return true;
 }
 
 QImage CMagickSource::Render(int index, QSize size, QRect clip, QString& error)
 {
+    if (m_pages.empty() && !Decode(error))
+        return {};
     QImage image = RasterScaling::ScaledClip(m_pages[static_cast<size_t>(index)].image, size, clip);
     if (image.isNull())
         error = QStringLiteral("the page cannot be scaled");
     return image;
+}
+
+QByteArray CMagickSource::Profile(int index) const
+{
+    return m_pages.empty() ? QByteArray() : m_pages[static_cast<size_t>(index)].profile;
 }

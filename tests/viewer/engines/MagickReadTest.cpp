@@ -127,4 +127,38 @@ TEST_F(MagickRead, ManyViewsOfABigPageAllShow)
     }
 }
 
+// Opening reads what the file declares, quickly, on the thread that asks;
+// the pixels are decoded by the first render, where a file cut short says
+// so. Icons keep one page for each of their images.
+TEST_F(MagickRead, PagesDecodedWholeAreDecodedByTheirFirstRender)
+{
+    WriteWithMagick(Path("whole.psd"), "PSD", {Noise(200, 150, 8)});
+    const QByteArray psd = ReadBytes(Path("whole.psd"));
+    WriteBytes(Path("cut.psd"), psd.left(psd.size() / 2));
+    WriteWithMagick(Path("two.ico"), "ICO", {Noise(32, 32, 1), Noise(16, 16, 2)});
+    const struct {
+        const char* name;
+        std::vector<QSize> pages;
+        bool renders;
+    } cases[] = {
+        {"whole.psd", {{200, 150}}, true},
+        {"cut.psd", {{200, 150}}, false},
+        {"two.ico", {{32, 32}, {16, 16}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(c.name)), error);
+        ASSERT_TRUE(source) << error.toStdString();
+        ASSERT_EQ(source->PageCount(), static_cast<int>(c.pages.size()));
+        for (int index = 0; index < source->PageCount(); ++index) {
+            const QSize size = c.pages[static_cast<size_t>(index)];
+            EXPECT_EQ(source->PageSize(index), size);
+            const QImage shown = source->Render(index, size, QRect(QPoint(0, 0), size), error);
+            EXPECT_EQ(!shown.isNull(), c.renders) << error.toStdString();
+            EXPECT_EQ(error.isEmpty(), c.renders) << error.toStdString();
+        }
+    }
+}
+
 } // namespace
