@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <cstring>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace {
 
@@ -25,6 +27,11 @@ void PreferX11(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Reading the font configuration (dozens of XML files) is the largest
+    // single step of start-up that needs nothing else: it runs beside the
+    // connection to the display and the skin's unpacking, and the text of
+    // the first frame finds it done.
+    const std::jthread fonts([] { FcInit(); });
     PreferX11(argc, argv);
     // Skin bitmaps are enlarged pixel by pixel: a screen of 1.5 gets 2 and
     // one of 1.25 gets 1, so every skin pixel is a whole block of device

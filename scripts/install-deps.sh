@@ -12,6 +12,8 @@ packages=(
   qt6-image-formats-plugins libgl-dev libx11-dev libxtst-dev
   # window shapes as bitmaps through the X shape extension
   libxcb1-dev libxcb-shape0-dev
+  # the font configuration, read beside the rest of start-up
+  libfontconfig-dev
   # imaging and archives
   zlib1g-dev libpng-dev libtiff-dev libmagick++-6.q16-dev libpoppler-qt6-dev libopenjp2-7-dev
   # WebP, HEIF, AVIF, JPEG XL and SVG, with their orientation and colour profiles;
