@@ -287,6 +287,6 @@ int main(int argc, char** argv)
         }
     }
     return Fail(QStringLiteral("usage: viewer-bench pages FILE | render FILE PAGE WIDTH HEIGHT OUT.png | "
-                               "view FILE PAGE WIDTH HEIGHT MODE OUT.png | save FILE PAGE FORMAT A B OUT | split SRC P OUT1 OUT2 | flip FILE N | step FILE N | "
-                               "supersede FILE MODE N"));
+                               "view FILE PAGE WIDTH HEIGHT MODE OUT.png | save FILE PAGE FORMAT A B OUT | "
+                               "split SRC P OUT1 OUT2 | flip FILE N | step FILE N | supersede FILE MODE N"));
 }

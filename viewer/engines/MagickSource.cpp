@@ -123,7 +123,8 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const std::filesystem::path& pa
     for (const MagickCore::Image* image = pinged.get(); image;
          image = everyImage ? MagickCore::GetNextImageInList(image) : nullptr)
         sizes.emplace_back(static_cast<int>(image->columns), static_cast<int>(image->rows));
-    return std::unique_ptr<CMagickSource>(new CMagickSource(std::move(file), bytes, *coder, everyImage, std::move(sizes)));
+    return std::unique_ptr<CMagickSource>(
+        new CMagickSource(std::move(file), bytes, *coder, everyImage, std::move(sizes)));
 }
 
 bool CMagickSource::Decode(QString& error)

@@ -36,8 +36,8 @@ TEST_F(RenderCancellationTest, EveryEngineThatDecodesInStepsStopsWhenItsRenderIs
     WriteAnimatedGif(Path("frames.gif"));
     WriteJpeg2000(Path("tiles.jp2"), Noise(600, 400, 5), {Jpeg2000Layout::Components::Rgb, 8, false, 3, 128});
 
-    for (const char* name :
-         {"rows.png", "interlaced.png", "strips.tif", "page.pdf", "photo.webp", "photo.jpg", "frames.gif", "tiles.jp2"}) {
+    for (const char* name : {"rows.png", "interlaced.png", "strips.tif", "page.pdf", "photo.webp", "photo.jpg",
+                             "frames.gif", "tiles.jp2"}) {
         SCOPED_TRACE(name);
         QString error;
         const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error);
