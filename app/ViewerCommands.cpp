@@ -14,9 +14,6 @@
 
 namespace {
 
-// The view mode that fits the whole page into the view.
-constexpr int16_t kFitPage = 10;
-
 QString FromPath(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
@@ -170,7 +167,7 @@ void CViewerDlg::OpenImage(const std::string& path, const QString& file)
     const PageStep first = FirstPage(pageCount);
     if (first.page == 0) {
         // Nothing to show: the viewer says why, and no page is counted.
-        m_viewer->SetViewMode(kFitPage);
+        m_viewer->SetViewMode(ViewModes::kFit);
         m_nCurrentPage = 0;
         m_strPageText.clear();
         SetEditText(3, {});
@@ -188,7 +185,7 @@ void CViewerDlg::GoToTypedPage()
 void CViewerDlg::ApplyPageStep(const PageStep& step)
 {
     if (step.page > 0) {
-        m_viewer->SetViewMode(kFitPage);
+        m_viewer->SetViewMode(ViewModes::kFit);
         // A step stays within the page count, which is a 16-bit number.
         m_viewer->ShowPage(FromPath(m_strImagePath), static_cast<int16_t>(step.page));
         m_nCurrentPage = step.page;
@@ -237,25 +234,25 @@ void CViewerDlg::Run(ViewerCommand command)
         GoToTypedPage();
         break;
     case ViewerCommand::Zoom25:
-        m_viewer->SetViewMode(1);
+        m_viewer->SetViewMode(ViewModes::kZoom25);
         break;
     case ViewerCommand::Zoom33:
-        m_viewer->SetViewMode(2);
+        m_viewer->SetViewMode(ViewModes::kZoom33);
         break;
     case ViewerCommand::Zoom50:
-        m_viewer->SetViewMode(3);
+        m_viewer->SetViewMode(ViewModes::kZoom50);
         break;
     case ViewerCommand::Zoom75:
-        m_viewer->SetViewMode(4);
+        m_viewer->SetViewMode(ViewModes::kZoom75);
         break;
     case ViewerCommand::Zoom100:
-        m_viewer->SetViewMode(5);
+        m_viewer->SetViewMode(ViewModes::kZoom100);
         break;
     case ViewerCommand::Zoom150:
-        m_viewer->SetViewMode(6);
+        m_viewer->SetViewMode(ViewModes::kZoom150);
         break;
     case ViewerCommand::Zoom200:
-        m_viewer->SetViewMode(7);
+        m_viewer->SetViewMode(ViewModes::kZoom200);
         break;
     case ViewerCommand::ZoomIn:
         m_viewer->ZoomIn();
@@ -286,7 +283,7 @@ void CViewerDlg::Run(ViewerCommand command)
         showMinimized();
         break;
     case ViewerCommand::FitPage:
-        m_viewer->SetViewMode(kFitPage);
+        m_viewer->SetViewMode(ViewModes::kFit);
         break;
     case ViewerCommand::Nothing:
         break;

@@ -88,7 +88,7 @@ int ShowInView(CImageViewerControl& viewer, char** args, int16_t mode, const cha
     QElapsedTimer timer;
     timer.start();
     viewer.resize(width, height);
-    viewer.SetViewMode(10);
+    viewer.SetViewMode(ViewModes::kFit);
     if (const int failed = ShowOrFail(viewer, QString::fromLocal8Bit(args[0]), page))
         return failed;
     viewer.SetViewMode(mode);
@@ -164,7 +164,7 @@ double Percentile(std::vector<double> values, double share)
 int TimePages(CImageViewerControl& viewer, const QString& file, int flips, bool inTurn)
 {
     viewer.resize(kFlipViewWidth, kFlipViewHeight);
-    viewer.SetViewMode(10);
+    viewer.SetViewMode(ViewModes::kFit);
     viewer.SetFileName(file);
     WaitForFrame(viewer);
     const int count = viewer.GetPageCount();
@@ -186,7 +186,7 @@ int TimePages(CImageViewerControl& viewer, const QString& file, int flips, bool 
         }
         QElapsedTimer timer;
         timer.start();
-        viewer.SetViewMode(10);
+        viewer.SetViewMode(ViewModes::kFit);
         if (const int failed = ShowOrFail(viewer, file, page))
             return failed;
         viewer.render(&frame);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer/view/ViewMode.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -25,9 +27,9 @@ public:
     // A file that cannot be opened leaves the view empty with a short text
     // naming the file and the reason, and no pages; an empty name closes.
     virtual void SetFileName(const QString& file) = 0;
-    // 1..7: 25, 33, 50, 75, 100, 150, 200 %; 10: fit the whole page into
-    // the view, keeping its aspect, pages smaller than the view at 100 %.
-    // Other values change nothing. The point under the view's centre stays
+    // ViewModes (ViewMode.h): 1..7 are 25, 33, 50, 75, 100, 150, 200 %;
+    // 10 fits the whole page into the view, keeping its aspect, pages
+    // smaller than the view at 100 %. Other values change nothing. The point under the view's centre stays
     // where it is; a page smaller than the view is centred, a larger one
     // scrolls (mouse drag, wheel, the view's own scroll bars).
     virtual void SetViewMode(int16_t mode) = 0;

@@ -119,7 +119,7 @@ TEST_F(ViewerControl, ViewModesAndZoomStepsFromTheZoomInEffect)
     m_viewer.SetViewMode(0);
     m_viewer.SetViewMode(11);
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 2.0);
-    m_viewer.SetViewMode(10);
+    m_viewer.SetViewMode(ViewModes::kFit);
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 0.5);
     // Opening keeps the view mode.
     m_viewer.SetViewMode(7);
@@ -461,7 +461,7 @@ TEST_F(ViewerControl, APageStepToAPageRenderedAheadShowsAtOnce)
     m_viewer.SetFileName(Path("five.tif"));
     ASSERT_TRUE(WaitForFrame(m_viewer));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_viewer.IsRenderingAhead(); }, 10000));
-    m_viewer.SetViewMode(10);
+    m_viewer.SetViewMode(ViewModes::kFit);
     EXPECT_EQ(m_viewer.ShowPage(Path("five.tif"), 2), 1);
     EXPECT_FALSE(m_viewer.IsRendering()) << "page 2 was rendered ahead";
     const QImage shown = Screen();

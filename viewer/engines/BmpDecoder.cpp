@@ -1,6 +1,7 @@
 #include "viewer/engines/BmpDecoder.h"
 
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/PremultipliedPixel.h"
 
 #include <algorithm>
 #include <bit>
@@ -284,10 +285,9 @@ bool CBmpDecoder::ReadPlainRow(uint32_t* pixels)
     default:
         for (int x = 0; x < width; ++x) {
             const uint32_t pixel = m_bits == 16 ? Le16(bytes + 2 * x) : Le32(bytes + 4 * x);
-            const uint32_t alpha = m_masks.alpha ? Channel(pixel, m_masks.alpha) : 255;
-            const auto premultiplied = [alpha](uint32_t value) { return (value * alpha + 127) / 255; };
-            pixels[x] = alpha << 24 | premultiplied(Channel(pixel, m_masks.red)) << 16
-                | premultiplied(Channel(pixel, m_masks.green)) << 8 | premultiplied(Channel(pixel, m_masks.blue));
+            pixels[x] = PremultipliedPixel(Channel(pixel, m_masks.red), Channel(pixel, m_masks.green),
+                                           Channel(pixel, m_masks.blue),
+                                           m_masks.alpha ? Channel(pixel, m_masks.alpha) : 255);
         }
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "viewer/engines/BoxDownsampler.h"
 #include "viewer/engines/MagickRuntime.h"
+#include "viewer/engines/PremultipliedPixel.h"
 #include "viewer/engines/RowShrinking.h"
 
 #include <algorithm>
@@ -22,11 +23,9 @@ struct RowSink {
 
 uint32_t Premultiplied(const MagickCore::PixelPacket& pixel, bool alpha)
 {
-    const uint32_t a = alpha ? MagickCore::ScaleQuantumToChar(QuantumRange - pixel.opacity) : 255;
-    const auto channel = [a](MagickCore::Quantum value) {
-        return (uint32_t{MagickCore::ScaleQuantumToChar(value)} * a + 127) / 255;
-    };
-    return a << 24 | channel(pixel.red) << 16 | channel(pixel.green) << 8 | channel(pixel.blue);
+    return PremultipliedPixel(MagickCore::ScaleQuantumToChar(pixel.red), MagickCore::ScaleQuantumToChar(pixel.green),
+                              MagickCore::ScaleQuantumToChar(pixel.blue),
+                              alpha ? MagickCore::ScaleQuantumToChar(QuantumRange - pixel.opacity) : 255);
 }
 
 // One decoded row into 0xAARRGGBB: palette images (colour-mapped TGA and

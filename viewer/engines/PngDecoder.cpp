@@ -1,6 +1,7 @@
 #include "viewer/engines/PngDecoder.h"
 
 #include "viewer/engines/PngStream.h"
+#include "viewer/engines/PremultipliedPixel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,18 +14,8 @@ constexpr int kPasses = 7;
 void Premultiply(uint32_t* pixels, int count)
 {
     const auto* bgra = reinterpret_cast<const uint8_t*>(pixels);
-    for (int x = 0; x < count; ++x, bgra += 4) {
-        const uint32_t alpha = bgra[3];
-        uint32_t blue = bgra[0];
-        uint32_t green = bgra[1];
-        uint32_t red = bgra[2];
-        if (alpha != 255) {
-            blue = (blue * alpha + 127) / 255;
-            green = (green * alpha + 127) / 255;
-            red = (red * alpha + 127) / 255;
-        }
-        pixels[x] = alpha << 24 | red << 16 | green << 8 | blue;
-    }
+    for (int x = 0; x < count; ++x, bgra += 4)
+        pixels[x] = PremultipliedPixel(bgra[2], bgra[1], bgra[0], bgra[3]);
 }
 
 int PassColumns(PixelSize size, int pass)

@@ -2,6 +2,7 @@
 
 #include "base/AsciiText.h"
 #include "viewer/engines/DecodeLimits.h"
+#include "viewer/engines/PremultipliedPixel.h"
 
 #include <algorithm>
 #include <cctype>
@@ -226,12 +227,9 @@ bool CPnmDecoder::ReadRow(uint32_t* pixels, std::string& error)
             pixels[x] = sample[0] ? 0xFF000000 : 0xFFFFFFFF;
             continue;
         }
-        const uint32_t alpha = m_hasAlpha ? Scaled(sample[m_depth - 1]) : 255;
-        const auto premultiplied = [alpha](uint32_t value) { return (value * alpha + 127) / 255; };
-        const uint32_t red = premultiplied(Scaled(sample[0]));
-        const uint32_t green = colour ? premultiplied(Scaled(sample[1])) : red;
-        const uint32_t blue = colour ? premultiplied(Scaled(sample[2])) : red;
-        pixels[x] = alpha << 24 | red << 16 | green << 8 | blue;
+        const uint32_t red = Scaled(sample[0]);
+        pixels[x] = PremultipliedPixel(red, colour ? Scaled(sample[1]) : red, colour ? Scaled(sample[2]) : red,
+                                       m_hasAlpha ? Scaled(sample[m_depth - 1]) : 255);
     }
     ++m_nextRow;
     return true;

@@ -1,11 +1,14 @@
 #include "viewer/view/ZoomLadder.h"
 
+#include "viewer/view/ViewMode.h"
+
 #include <array>
 
 namespace ZoomLadder {
 namespace {
 
 constexpr std::array<double, 11> kSteps{0.10, 0.25, 1.0 / 3.0, 0.50, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0, 8.0};
+// Of ViewModes::kZoom25 to kZoom200 in turn.
 constexpr std::array<double, 7> kViewModes{0.25, 1.0 / 3.0, 0.50, 0.75, 1.0, 1.5, 2.0};
 
 // A fitted zoom that lands within rounding of a step counts as that step, so
@@ -16,9 +19,9 @@ constexpr double kSameZoom = 1e-6;
 
 std::optional<double> ZoomOfViewMode(int16_t mode)
 {
-    if (mode < 1 || mode > static_cast<int16_t>(kViewModes.size()))
+    if (mode < ViewModes::kZoom25 || mode > ViewModes::kZoom200)
         return std::nullopt;
-    return kViewModes[static_cast<size_t>(mode - 1)];
+    return kViewModes[static_cast<size_t>(mode - ViewModes::kZoom25)];
 }
 
 double StepIn(double zoom)

@@ -8,10 +8,8 @@
 // pixel.
 namespace ZoomLadder {
 
-// The view mode that fits the whole page into the view.
-constexpr int16_t kFitViewMode = 10;
-
-// The zoom of view modes 1..7; nothing for the fit mode or any other value.
+// The zoom of the fixed-zoom view modes (ViewMode.h); nothing for the fit
+// mode or any other value.
 std::optional<double> ZoomOfViewMode(int16_t mode);
 
 // The next step strictly above / below `zoom`; `zoom` itself at the ends.

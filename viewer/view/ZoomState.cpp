@@ -1,11 +1,12 @@
 #include "viewer/view/ZoomState.h"
 
 #include "viewer/view/ViewGeometry.h"
+#include "viewer/view/ViewMode.h"
 #include "viewer/view/ZoomLadder.h"
 
 bool CZoomState::SetViewMode(int16_t mode)
 {
-    if (mode == ZoomLadder::kFitViewMode) {
+    if (mode == ViewModes::kFit) {
         m_fixedZoom.reset();
         return true;
     }

@@ -1,3 +1,4 @@
+#include "viewer/view/ViewMode.h"
 #include "viewer/view/ZoomLadder.h"
 #include "viewer/view/ZoomState.h"
 
@@ -52,7 +53,7 @@ TEST(ZoomState, FitFollowsPageAndViewUntilAFixedZoomIsChosen)
     EXPECT_DOUBLE_EQ(zoom.Zoom({2000, 1000}, {500, 500}), 0.5);
     EXPECT_FALSE(zoom.SetViewMode(9));  // ignored: the zoom stays
     EXPECT_DOUBLE_EQ(zoom.Zoom({2000, 1000}, {500, 500}), 0.5);
-    EXPECT_TRUE(zoom.SetViewMode(ZoomLadder::kFitViewMode));
+    EXPECT_TRUE(zoom.SetViewMode(ViewModes::kFit));
     EXPECT_TRUE(zoom.IsFit());
 }
 
