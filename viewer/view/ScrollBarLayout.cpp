@@ -1,6 +1,6 @@
 #include "viewer/view/ScrollBarLayout.h"
 
-#include "base/ScrollThumb.h"
+#include "viewer/view/ScrollThumb.h"
 
 namespace {
 

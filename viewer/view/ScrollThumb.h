@@ -2,8 +2,8 @@
 
 // The thumb of a scroll bar on either axis: a track of some length with a
 // thumb whose length shows the visible share of the content and whose start
-// shows the scroll position. The viewer's own bars and a skinned scroll bar
-// paint and drag through these functions.
+// shows the scroll position. The image view's bars paint and drag through
+// these functions.
 namespace ScrollThumb {
 
 struct Thumb {

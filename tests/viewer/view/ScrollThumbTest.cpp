@@ -1,4 +1,4 @@
-#include "base/ScrollThumb.h"
+#include "viewer/view/ScrollThumb.h"
 
 #include <gtest/gtest.h>
 
