@@ -1,6 +1,6 @@
 #include "app/EditNumber.h"
 
-#include "skin/SkinFields.h"
+#include "base/AsciiText.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "app/PageStep.h"
 
-#include "skin/SkinFields.h"
+#include "base/AsciiText.h"
 
 PageStep FirstPage(int pageCount)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,3 +26,12 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // `text` without its leading and trailing ASCII white space.
 std::string_view TrimmedView(std::string_view text);
+
+// Passes leading white space and an optional sign at `i` in `text`; true
+// for '-'.
+bool SkipSpaceAndSign(std::string_view text, std::size_t& i);
+
+// The C library's atoi rule: leading white space, an optional sign, then
+// decimal digits up to the first other character; no digits give 0. Values
+// beyond the 32-bit range saturate instead of being undefined.
+int AtoI(std::string_view text);

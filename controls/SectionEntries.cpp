@@ -1,5 +1,6 @@
 #include "controls/SectionEntries.h"
 
+#include "base/AsciiText.h"
 #include "skin/IniFile.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "base/AsciiText.h"
 
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 
@@ -17,16 +16,6 @@ int HexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-// Skips leading white space and an optional sign at `i`; true for '-'.
-bool SkipSpaceAndSign(std::string_view text, std::size_t& i)
-{
-    while (i < text.size() && IsAsciiSpace(text[i]))
-        ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        return text[i++] == '-';
-    return false;
 }
 
 } // namespace
@@ -51,23 +40,6 @@ PixelRect ExtractRect(std::string& rest)
     const int right = AtoI(ExtractToken(rest));
     const int bottom = AtoI(ExtractToken(rest));
     return PixelRect::FromEdges(left, top, right, bottom);
-}
-
-int AtoI(std::string_view text)
-{
-    std::size_t i = 0;
-    const bool negative = SkipSpaceAndSign(text, i);
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > std::int64_t(INT_MAX) + 1)
-            value = std::int64_t(INT_MAX) + 1;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(value);
 }
 
 COLORREF StringToColor(std::string_view text)

@@ -24,11 +24,6 @@ PixelRect ExtractRect(std::string& rest);
 // not a number reads as 0, black.
 COLORREF StringToColor(std::string_view text);
 
-// The C library's atoi rule: leading white space, an optional sign, then
-// decimal digits up to the first other character; no digits give 0. Values
-// beyond the 32-bit range saturate instead of being undefined.
-int AtoI(std::string_view text);
-
 // T-flag: the field starts with a capital T (TRUE, T, Tx; not true or 1).
 bool IsTFlag(std::string_view field);
 // V-flag: the field starts with a capital V (vertical).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -160,6 +161,22 @@ TEST(AsciiText, ResultsDoNotDependOnTheLocale)
     std::setlocale(LC_ALL, "C");
     if (tried == 0)
         GTEST_SKIP() << "localedef or the locale sources (Debian package locales) are missing";
+}
+
+struct IntCase {
+    const char* text;
+    int expected;
+};
+
+TEST(AtoI, FollowsTheCLibraryRule)
+{
+    const IntCase cases[] = {
+        { "0", 0 }, { "42", 42 }, { "  \t7", 7 }, { "-12", -12 }, { "+5", 5 }, { "12abc", 12 },
+        { "abc", 0 }, { "", 0 }, { "- 5", 0 }, { "3.9", 3 }, { "0x10", 0 }, { "2147483647", INT_MAX },
+        { "99999999999999999999", INT_MAX }, { "-2147483648", INT_MIN }, { "-99999999999", INT_MIN },
+    };
+    for (const IntCase& c : cases)
+        EXPECT_EQ(AtoI(c.text), c.expected) << '"' << c.text << '"';
 }
 
 } // namespace

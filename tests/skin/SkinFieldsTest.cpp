@@ -67,22 +67,6 @@ TEST(ExtractRect, ReadsFourIntegers)
     EXPECT_EQ(PixelRect::FromEdges(10, 20, 30, 50).height, 30);
 }
 
-struct IntCase {
-    const char* text;
-    int expected;
-};
-
-TEST(AtoI, FollowsTheCLibraryRule)
-{
-    const IntCase cases[] = {
-        { "0", 0 }, { "42", 42 }, { "  \t7", 7 }, { "-12", -12 }, { "+5", 5 }, { "12abc", 12 },
-        { "abc", 0 }, { "", 0 }, { "- 5", 0 }, { "3.9", 3 }, { "0x10", 0 }, { "2147483647", INT_MAX },
-        { "99999999999999999999", INT_MAX }, { "-2147483648", INT_MIN }, { "-99999999999", INT_MIN },
-    };
-    for (const IntCase& c : cases)
-        EXPECT_EQ(AtoI(c.text), c.expected) << '"' << c.text << '"';
-}
-
 struct ColorCase {
     const char* text;
     COLORREF expected;
