@@ -1,19 +1,11 @@
 #include "checker/SkinSource.h"
 
 #include "base/AsciiText.h"
+#include "skin/PackageUnpacking.h"
 #include "skin/SkinPath.h"
-#include "zip/FileException.h"
-#include "zip/ZipException.h"
 #include "zip/ZipReader.h"
 
 #include <filesystem>
-#include <new>
-
-namespace {
-
-constexpr std::uint32_t kChunkSize = 65535;
-
-} // namespace
 
 CSkinSource::CSkinSource(const std::string& path)
 {
@@ -47,23 +39,19 @@ std::string CSkinSource::Unpack(const std::string& package)
         return {};
     }
     CZipReader zip;
-    try {
-        zip.Open(package, 0, 0);
-        for (int i = 0; i < zip.GetEntryCount(); ++i)
-            zip.ExtractEntry(static_cast<std::uint32_t>(i), folder, true, kChunkSize);
-        zip.Close();
-        return folder;
-    } catch (const CZipException& e) {
-        m_strError = package + " cannot be read as a skin package: " + e.Reason();
-    } catch (const CFileException& e) {
-        m_strError = package + " cannot be read: " + e.what();
-    } catch (const std::bad_alloc&) {
+    UnpackFailure failure = PackageUnpacking::Open(zip, package);
+    if (!failure)
+        failure = PackageUnpacking::ExtractAll(zip, folder);
+    PackageUnpacking::Close(zip);
+    switch (failure.cause) {
+    case UnpackFailure::Cause::None: return folder;
+    case UnpackFailure::Cause::Archive:
+        m_strError = package + " cannot be read as a skin package: " + failure.reason;
+        break;
+    case UnpackFailure::Cause::File: m_strError = package + " cannot be read: " + failure.reason; break;
+    case UnpackFailure::Cause::Memory:
         m_strError = package + " cannot be read: its directory claims more than memory holds";
-    }
-    try {
-        zip.Close(true);
-    } catch (const CZipException&) {
-    } catch (const CFileException&) {
+        break;
     }
     return {};
 }

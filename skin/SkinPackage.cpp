@@ -3,54 +3,24 @@
 
 #include "skin/SkinDialog.h"
 
+#include "skin/PackageUnpacking.h"
 #include "skin/SkinPainting.h"
-#include "zip/FileException.h"
-#include "zip/ZipException.h"
 #include "zip/ZipReader.h"
 #include "zip/ZipSignature.h"
-
-#include <new>
 
 namespace {
 
 constexpr std::string_view kRetryQuestion
     = "The central directory was not found. If you're opening a multi-disk archive, make sure you have inserted "
       "the last disk. Retry?";
-constexpr std::uint32_t kChunkSize = 65535;
-
-// Closing a file that was only read cannot lose anything, so a failure to
-// close is not worth a message of its own.
-void CloseArchive(CZipReader& zip)
+// What the message box says of a failed step, below its title.
+std::string Detail(const std::string& archive, const UnpackFailure& failure)
 {
-    try {
-        zip.Close(true);
-    } catch (const CFileException&) {
-    } catch (const CZipException&) {
+    switch (failure.cause) {
+    case UnpackFailure::Cause::Archive: return archive + ": " + failure.reason;
+    case UnpackFailure::Cause::File: return failure.reason;
+    default: return archive + ": its directory claims more than memory holds";
     }
-}
-
-// How a step of unpacking failed; no detail when it did not.
-struct StepFailure {
-    std::string detail;
-    bool noEndRecord = false;
-};
-
-// Runs `step`, one of the reader's, and tells what it raised.
-template<class Step>
-StepFailure Attempt(const std::string& archive, Step step)
-{
-    try {
-        step();
-    } catch (const CZipException& e) {
-        return { archive + ": " + e.Reason(), e.m_nCause == CZipException::causeNoEndRecord };
-    } catch (const CFileException& e) {
-        return { e.what() };
-    } catch (const std::bad_alloc&) {
-        // A directory that claims more than memory holds is a broken
-        // package like any other.
-        return { archive + ": its directory claims more than memory holds" };
-    }
-    return {};
 }
 
 } // namespace
@@ -58,10 +28,9 @@ StepFailure Attempt(const std::string& archive, Step step)
 bool CSkinDialog::ExtractPackage(const std::string& archive, const std::string& folder)
 {
     // Whatever an earlier failure left open goes first.
-    CloseArchive(*m_zip);
     for (;;) {
-        const StepFailure failure = Attempt(archive, [&] { m_zip->Open(archive, 0, 0); });
-        if (failure.detail.empty())
+        const UnpackFailure failure = PackageUnpacking::Open(*m_zip, archive);
+        if (!failure)
             break;
         // A disk set missing its last disk is worth another try; a file that
         // is no archive at all is not.
@@ -72,25 +41,23 @@ bool CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
         }
         if (failure.noEndRecord
             && m_pDialogs->MessageBox(kRetryQuestion, CUserDialogs::Buttons::YesNo, CUserDialogs::Icon::Stop)
-                == CUserDialogs::Answer::Yes) {
-            CloseArchive(*m_zip);
+                == CUserDialogs::Answer::Yes)
             continue;
-        }
-        m_pDialogs->MessageBox("Open failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop, failure.detail);
+        m_pDialogs->MessageBox("Open failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop,
+                               Detail(archive, failure));
         return false;
     }
 
     // Without a folder of our own the entries would land relative to the
     // file system's root; nothing is unpacked then.
-    const StepFailure failure = folder.empty()
-        ? StepFailure { archive + ": there is no folder to unpack it into" }
-        : Attempt(archive, [&] {
-              for (int i = 0; i < m_zip->GetEntryCount(); ++i)
-                  m_zip->ExtractEntry(static_cast<std::uint32_t>(i), folder, true, kChunkSize);
-          });
-    CloseArchive(*m_zip);
-    if (!failure.detail.empty())
-        m_pDialogs->MessageBox("Extract failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop, failure.detail);
+    std::string detail;
+    if (folder.empty())
+        detail = archive + ": there is no folder to unpack it into";
+    else if (const UnpackFailure failure = PackageUnpacking::ExtractAll(*m_zip, folder))
+        detail = Detail(archive, failure);
+    PackageUnpacking::Close(*m_zip);
+    if (!detail.empty())
+        m_pDialogs->MessageBox("Extract failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop, detail);
     return !folder.empty();
 }
 
