@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "base/PixelGeometry.h"
-#include "skin/ColorRef.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "controls/SkinWidget.h"
-#include "skin/ColorRef.h"
 
 #include <QFont>
 #include <string>

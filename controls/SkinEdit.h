@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "controls/SkinIdentity.h"
-#include "skin/ColorRef.h"
 
 #include <QLineEdit>
 

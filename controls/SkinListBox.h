@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "controls/ListRows.h"
 #include "controls/OwnedControl.h"
 #include "controls/SkinIdentity.h"
-#include "skin/ColorRef.h"
 
 #include <QTreeView>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "controls/ScrollBarGeometry.h"
-#include "skin/ColorRef.h"
 
 #include <QBasicTimer>
 #include <QPixmap>

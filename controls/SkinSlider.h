@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "controls/SkinWidget.h"
 #include "controls/SliderGeometry.h"
-#include "skin/ColorRef.h"
 
 #include <QPixmap>
 #include <string>

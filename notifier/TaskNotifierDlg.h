@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/ColorRef.h"
+#include "controls/SkinList.h"
 #include "notifier/NotifierSlide.h"
-#include "skin/ColorRef.h"
-#include "skin/SkinList.h"
 
 #include <QBasicTimer>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "controls/StateImages.h"
-#include "skin/ColorRef.h"
 
 #include <QRect>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/ColorRef.h"
+#include "base/ColorRef.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "controls/OwnedControl.h"
+#include "controls/SkinList.h"
 #include "notifier/TaskNotifierDlg.h"
-#include "skin/ColorRef.h"
 #include "skin/IniFile.h"
-#include "skin/SkinList.h"
 #include "skin/SkinPath.h"
 #include "skin/UserDialogs.h"
 #include "skin/WindowDrag.h"

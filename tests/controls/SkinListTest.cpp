@@ -1,5 +1,5 @@
 #include "controls/SkinIdentity.h"
-#include "skin/SkinList.h"
+#include "controls/SkinList.h"
 
 #include <gtest/gtest.h>
 #include <memory>
