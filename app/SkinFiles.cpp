@@ -2,7 +2,7 @@
 
 #include "base/AsciiText.h"
 #include "base/InstallLayout.h"
-#include "skin/ChangeSkinCommands.h"
+#include "skin/description/ChangeSkinCommands.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,8 +8,8 @@
 #include "controls/SkinEdit.h"
 #include "res/AppIcon.h"
 #include "res/Resource.h"
-#include "skin/ChangeSkinCommands.h"
-#include "skin/SkinPath.h"
+#include "skin/description/ChangeSkinCommands.h"
+#include "skin/description/SkinPath.h"
 
 #include <QCoreApplication>
 #include <filesystem>

@@ -4,11 +4,11 @@
 //
 //   build/bin/skin-load-bench [--benchmark_filter=...]
 
-#include "skin/IniFile.h"
+#include "skin/description/IniFile.h"
 #include "skin/SkinDialog.h"
-#include "skin/SkinPath.h"
-#include "skin/SkinPainting.h"
-#include "skin/WindowRegion.h"
+#include "skin/description/SkinPath.h"
+#include "skin/painting/SkinPainting.h"
+#include "skin/painting/WindowRegion.h"
 #include "zip/ZipReader.h"
 
 #include <benchmark/benchmark.h>

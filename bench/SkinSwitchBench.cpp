@@ -10,7 +10,7 @@
 
 #include "app/ViewerDlg.h"
 #include "res/Resource.h"
-#include "skin/ChangeSkinCommands.h"
+#include "skin/description/ChangeSkinCommands.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "checker/DescriptionEntries.h"
 
 #include "controls/SectionEntries.h"
-#include "skin/IniFile.h"
+#include "skin/description/IniFile.h"
 
 #include <cstddef>
 #include <optional>

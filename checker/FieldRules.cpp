@@ -1,7 +1,7 @@
 #include "checker/FieldRules.h"
 
 #include "base/AsciiText.h"
-#include "skin/SkinFields.h"
+#include "skin/description/SkinFields.h"
 
 #include <cstddef>
 #include <cstdint>

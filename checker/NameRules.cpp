@@ -3,7 +3,7 @@
 #include "app/ViewerCommand.h"
 #include "base/AsciiText.h"
 #include "checker/EditDistance.h"
-#include "skin/SkinFields.h"
+#include "skin/description/SkinFields.h"
 
 #include <algorithm>
 #include <span>

@@ -1,6 +1,6 @@
 #include "checker/QtSkinBitmaps.h"
 
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 #include <algorithm>
 #include <filesystem>

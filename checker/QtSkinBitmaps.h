@@ -1,7 +1,7 @@
 #pragma once
 
 #include "checker/SkinBitmaps.h"
-#include "skin/SkinPath.h"
+#include "skin/description/SkinPath.h"
 
 #include <QImage>
 #include <cstdint>

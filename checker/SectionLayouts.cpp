@@ -1,6 +1,6 @@
 #include "checker/SectionLayouts.h"
 
-#include "skin/IniFile.h"
+#include "skin/description/IniFile.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "checker/SkinSource.h"
 
 #include "base/AsciiText.h"
-#include "skin/PackageUnpacking.h"
-#include "skin/SkinPath.h"
+#include "skin/description/PackageUnpacking.h"
+#include "skin/description/SkinPath.h"
 #include "zip/ZipReader.h"
 
 #include <filesystem>

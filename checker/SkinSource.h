@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/WorkFolder.h"
+#include "skin/description/WorkFolder.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "base/AsciiText.h"
 #include "checker/EditDistance.h"
 #include "checker/SectionLayouts.h"
-#include "skin/IniFile.h"
+#include "skin/description/IniFile.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "checker/QtSkinBitmaps.h"
 #include "checker/SkinChecker.h"
 #include "checker/SkinSource.h"
-#include "skin/IniFile.h"
-#include "skin/SkinPath.h"
+#include "skin/description/IniFile.h"
+#include "skin/description/SkinPath.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "controls/LabelText.h"
 #include "controls/SkinText.h"
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "controls/LabelText.h"
 
-#include "skin/SkinFields.h"
+#include "skin/description/SkinFields.h"
 
 #include <algorithm>
 #include <cstdint>

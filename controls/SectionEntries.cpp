@@ -1,7 +1,7 @@
 #include "controls/SectionEntries.h"
 
 #include "base/AsciiText.h"
-#include "skin/IniFile.h"
+#include "skin/description/IniFile.h"
 
 namespace {
 

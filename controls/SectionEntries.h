@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ColorRef.h"
-#include "skin/SkinFields.h"
+#include "skin/description/SkinFields.h"
 
 #include <string>
 #include <string_view>

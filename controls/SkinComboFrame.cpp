@@ -6,7 +6,7 @@
 #include "controls/SkinComboEdit.h"
 #include "controls/SkinComboList.h"
 #include "controls/SkinScrollBar.h"
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "controls/SkinEdit.h"
 
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 #include <QPainter>
 

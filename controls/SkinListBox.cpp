@@ -3,7 +3,7 @@
 #include "base/QtPixelGeometry.h"
 #include "controls/ListLayout.h"
 #include "controls/SkinScrollBar.h"
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 #include <QHeaderView>
 #include <QPainter>

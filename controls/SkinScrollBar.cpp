@@ -2,7 +2,7 @@
 
 #include "controls/MemDC.h"
 #include "controls/SectionEntries.h"
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>

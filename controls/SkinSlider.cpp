@@ -1,7 +1,7 @@
 #include "controls/SkinSlider.h"
 
 #include "controls/MemDC.h"
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ButtonImage.h"
-#include "skin/SkinFields.h"
+#include "skin/description/SkinFields.h"
 
 #include <vector>
 

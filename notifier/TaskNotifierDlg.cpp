@@ -4,8 +4,8 @@
 #include "controls/SkinButton.h"
 #include "notifier/DialogUnits.h"
 #include "notifier/PanelMessage.h"
-#include "skin/SkinPainting.h"
-#include "skin/X11WindowShape.h"
+#include "skin/painting/SkinPainting.h"
+#include "skin/painting/X11WindowShape.h"
 
 #include <QPainter>
 #include <QScreen>

@@ -6,7 +6,7 @@
 #include "base/QtPixelGeometry.h"
 #include "controls/SectionEntries.h"
 #include "controls/SkinEdit.h"
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 #include <QPainter>
 

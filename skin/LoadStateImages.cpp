@@ -1,7 +1,7 @@
 #include "skin/LoadStateImages.h"
 
 #include "base/QtPixelGeometry.h"
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 namespace {
 

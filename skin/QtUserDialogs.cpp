@@ -1,6 +1,6 @@
 #include "skin/QtUserDialogs.h"
 
-#include "skin/FileFilter.h"
+#include "skin/description/FileFilter.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/UserDialogs.h"
+#include "skin/description/UserDialogs.h"
 
 class QFileDialog;
 class QWidget;

@@ -10,9 +10,9 @@
 #include "controls/SkinOptionButton.h"
 #include "controls/SkinSlider.h"
 #include "skin/QtUserDialogs.h"
-#include "skin/SkinPainting.h"
-#include "skin/SkinPath.h"
-#include "skin/X11WindowShape.h"
+#include "skin/painting/SkinPainting.h"
+#include "skin/description/SkinPath.h"
+#include "skin/painting/X11WindowShape.h"
 #include "zip/ZipReader.h"
 
 #include <QChildEvent>

@@ -4,11 +4,11 @@
 #include "controls/OwnedControl.h"
 #include "controls/SkinList.h"
 #include "notifier/TaskNotifierDlg.h"
-#include "skin/IniFile.h"
-#include "skin/SkinPath.h"
-#include "skin/UserDialogs.h"
+#include "skin/description/IniFile.h"
+#include "skin/description/SkinPath.h"
+#include "skin/description/UserDialogs.h"
 #include "skin/WindowDrag.h"
-#include "skin/WorkFolder.h"
+#include "skin/description/WorkFolder.h"
 
 #include <QDialog>
 #include <QImage>

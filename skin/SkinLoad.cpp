@@ -5,9 +5,9 @@
 
 #include "base/QtPixelGeometry.h"
 
-#include "skin/SkinFields.h"
-#include "skin/SkinPainting.h"
-#include "skin/SkinPath.h"
+#include "skin/description/SkinFields.h"
+#include "skin/painting/SkinPainting.h"
+#include "skin/description/SkinPath.h"
 
 #include <filesystem>
 

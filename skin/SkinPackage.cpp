@@ -3,8 +3,8 @@
 
 #include "skin/SkinDialog.h"
 
-#include "skin/PackageUnpacking.h"
-#include "skin/SkinPainting.h"
+#include "skin/description/PackageUnpacking.h"
+#include "skin/painting/SkinPainting.h"
 #include "zip/ZipReader.h"
 #include "zip/ZipSignature.h"
 

@@ -2,7 +2,7 @@
 
 #include "skin/SkinDialog.h"
 
-#include "skin/ChangeSkinCommands.h"
+#include "skin/description/ChangeSkinCommands.h"
 #include "skin/SkinControlState.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 #include "controls/SkinOptionButton.h"
 #include "controls/SkinSlider.h"
 #include "res/Resource.h"
-#include "skin/ChangeSkinCommands.h"
+#include "skin/description/ChangeSkinCommands.h"
 #include "tests/app/OpenViewerDlg.h"
 #include "tests/app/ScopedVariable.h"
 #include "tests/support/SkinFixture.h"

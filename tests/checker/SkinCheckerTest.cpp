@@ -2,8 +2,8 @@
 
 #include "checker/QtSkinBitmaps.h"
 #include "checker/SkinChecker.h"
-#include "skin/IniFile.h"
-#include "skin/SkinPath.h"
+#include "skin/description/IniFile.h"
+#include "skin/description/SkinPath.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

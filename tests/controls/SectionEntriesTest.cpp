@@ -1,5 +1,5 @@
 #include "controls/SectionEntries.h"
-#include "skin/IniFile.h"
+#include "skin/description/IniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "skin/FileFilter.h"
+#include "skin/description/FileFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "skin/IniFile.h"
+#include "skin/description/IniFile.h"
 #include "tests/support/MemoryHeadroom.h"
 
 #include <gtest/gtest.h>

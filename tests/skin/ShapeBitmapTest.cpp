@@ -1,4 +1,4 @@
-#include "skin/ShapeBitmap.h"
+#include "skin/painting/ShapeBitmap.h"
 
 #include <gtest/gtest.h>
 

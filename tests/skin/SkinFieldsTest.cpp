@@ -1,4 +1,4 @@
-#include "skin/SkinFields.h"
+#include "skin/description/SkinFields.h"
 
 #include <gtest/gtest.h>
 

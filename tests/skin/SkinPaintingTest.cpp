@@ -1,4 +1,4 @@
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 #include "tests/support/SkinFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "skin/SkinPath.h"
+#include "skin/description/SkinPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "skin/WindowRegion.h"
+#include "skin/painting/WindowRegion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "skin/WorkFolder.h"
+#include "skin/description/WorkFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "base/QtPixelGeometry.h"
 #include "controls/SectionEntries.h"
 #include "notifier/DialogUnits.h"
-#include "skin/IniFile.h"
+#include "skin/description/IniFile.h"
 #include "zip/ZipReader.h"
 
 #include <QFile>

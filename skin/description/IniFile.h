@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/IniSections.h"
+#include "skin/description/IniSections.h"
 
 #include <memory>
 #include <string>

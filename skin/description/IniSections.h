@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/NameIndex.h"
+#include "skin/description/NameIndex.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "skin/ChangeSkinCommands.h"
+#include "skin/description/ChangeSkinCommands.h"
 
 #include "base/AsciiText.h"
 

@@ -1,6 +1,6 @@
-#include "skin/X11WindowShape.h"
+#include "skin/painting/X11WindowShape.h"
 
-#include "skin/ShapeBitmap.h"
+#include "skin/painting/ShapeBitmap.h"
 
 #include <QGuiApplication>
 #include <algorithm>

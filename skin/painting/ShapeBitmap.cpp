@@ -1,4 +1,4 @@
-#include "skin/ShapeBitmap.h"
+#include "skin/painting/ShapeBitmap.h"
 
 ShapeBitmap BuildShapeBitmap(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, COLORREF key,
     const BitmapLayout& layout)

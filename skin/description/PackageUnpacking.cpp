@@ -1,4 +1,4 @@
-#include "skin/PackageUnpacking.h"
+#include "skin/description/PackageUnpacking.h"
 
 #include "zip/FileException.h"
 #include "zip/ZipException.h"

@@ -1,4 +1,4 @@
-#include "skin/NameIndex.h"
+#include "skin/description/NameIndex.h"
 
 #include "base/AsciiText.h"
 

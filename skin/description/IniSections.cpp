@@ -1,4 +1,4 @@
-#include "skin/IniSections.h"
+#include "skin/description/IniSections.h"
 
 #include "base/AsciiText.h"
 

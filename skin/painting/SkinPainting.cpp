@@ -1,7 +1,7 @@
-#include "skin/SkinPainting.h"
+#include "skin/painting/SkinPainting.h"
 
 #include "base/QtPixelGeometry.h"
-#include "skin/WindowRegion.h"
+#include "skin/painting/WindowRegion.h"
 
 #include <QImageReader>
 #include <QPainter>
