@@ -1,6 +1,6 @@
 #include "zip/ZipDirectory.h"
 
-#include "zip/ByteCursor.h"
+#include "base/ByteCursor.h"
 #include "zip/ZipException.h"
 #include "zip/ZipVolumes.h"
 

@@ -1,6 +1,6 @@
 #include "zip/ZipFormat.h"
 
-#include "zip/ByteCursor.h"
+#include "base/ByteCursor.h"
 
 namespace zipformat {
 

@@ -1,6 +1,6 @@
 #include "zip/ZipSignature.h"
 
-#include "zip/ByteCursor.h"
+#include "base/ByteCursor.h"
 #include "zip/ZipFormat.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "viewer/engines/JpegFrame.h"
 
+#include "base/ByteCursor.h"
 #include "viewer/engines/InputFile.h"
 
 #include <algorithm>
@@ -24,28 +25,38 @@ int64_t CeilDiv(int64_t value, int64_t divisor)
     return (value + divisor - 1) / divisor;
 }
 
-std::optional<JpegFrame> ParseFrame(int marker, const uint8_t* data, int length)
+// A frame header: sample precision, height, width, then each component's
+// identifier, sampling factors and quantisation table. Nothing when the
+// segment ends before them.
+std::optional<JpegFrame> ParseFrame(int marker, std::span<const uint8_t> data)
 {
-    if (length < 6)
-        return std::nullopt;
     JpegFrame frame;
-    frame.height = data[1] << 8 | data[2];
-    frame.width = data[3] << 8 | data[4];
-    const int components = data[5];
-    frame.components = components;
-    if (length < 6 + 3 * components)
+    std::vector<uint8_t> sampling;
+    try {
+        CByteCursor fields(data);
+        fields.U8();  // precision
+        frame.height = fields.BigU16();
+        frame.width = fields.BigU16();
+        frame.components = fields.U8();
+        for (int i = 0; i < frame.components; ++i) {
+            fields.U8();  // identifier
+            sampling.push_back(fields.U8());
+            fields.U8();  // quantisation table
+        }
+    } catch (const std::out_of_range&) {
         return std::nullopt;
+    }
     // Progressive (C2, C6, CA, CE) frames keep every coefficient.
     frame.progressive = (marker & 0x3) == 2;
     int maxH = 1;
     int maxV = 1;
-    for (int i = 0; i < components; ++i) {
-        maxH = std::max(maxH, data[7 + 3 * i] >> 4);
-        maxV = std::max(maxV, data[7 + 3 * i] & 0xF);
+    for (const uint8_t factors : sampling) {
+        maxH = std::max(maxH, factors >> 4);
+        maxV = std::max(maxV, factors & 0xF);
     }
-    for (int i = 0; i < components; ++i) {
-        const int h = std::max(1, data[7 + 3 * i] >> 4);
-        const int v = std::max(1, data[7 + 3 * i] & 0xF);
+    for (const uint8_t factors : sampling) {
+        const int h = std::max(1, factors >> 4);
+        const int v = std::max(1, factors & 0xF);
         const int64_t columns = CeilDiv(CeilDiv(int64_t{frame.width} * h, maxH), 8);
         const int64_t rows = CeilDiv(CeilDiv(int64_t{frame.height} * v, maxV), 8);
         frame.coefficientBytes += columns * rows * kBytesPerBlock;
@@ -57,18 +68,28 @@ std::optional<JpegFrame> ParseFrame(int marker, const uint8_t* data, int length)
 // segment's number (from 1) and their count, then its bytes.
 class CIccSegments {
 public:
-    void Add(const uint8_t* data, int length)
+    void Add(std::span<const uint8_t> data)
     {
         constexpr char kSignature[] = "ICC_PROFILE";
-        if (length < 14 || !std::equal(kSignature, kSignature + sizeof kSignature, data))
+        int number = 0;
+        int count = 0;
+        std::span<const uint8_t> part;
+        try {
+            CByteCursor fields(data);
+            const std::span<const uint8_t> signature = fields.Take(sizeof kSignature);
+            if (!std::equal(signature.begin(), signature.end(), kSignature))
+                return;
+            number = fields.U8();
+            count = fields.U8();
+            part = fields.Rest();
+        } catch (const std::out_of_range&) {
             return;
-        const int number = data[12];
-        const int count = data[13];
+        }
         if (number < 1 || number > count || (m_count != 0 && count != m_count))
             return;
         m_count = count;
         m_parts.resize(static_cast<size_t>(count));
-        m_parts[static_cast<size_t>(number - 1)].assign(data + 14, data + length);
+        m_parts[static_cast<size_t>(number - 1)].assign(part.begin(), part.end());
     }
     // The profile, when every part of it came.
     std::vector<uint8_t> Profile() const
@@ -131,15 +152,16 @@ std::optional<JpegFrame> Read(const std::filesystem::path& path)
         const int length = (size[0] << 8 | size[1]) - 2;
         if (length < 0)
             return std::nullopt;
-        uint8_t data[65536];
-        if (!file->Read(data, static_cast<size_t>(length)))
+        uint8_t bytes[65536];
+        if (!file->Read(bytes, static_cast<size_t>(length)))
             return std::nullopt;
+        const std::span<const uint8_t> data(bytes, static_cast<size_t>(length));
         if (marker == kApp2)
-            profile.Add(data, length);
-        if (marker == kApp1 && exif.empty() && length >= 6 && std::equal(data, data + 6, "Exif\0\0"))
-            exif.assign(data, data + length);
+            profile.Add(data);
+        if (marker == kApp1 && exif.empty() && data.size() >= 6 && std::equal(bytes, bytes + 6, "Exif\0\0"))
+            exif.assign(data.begin(), data.end());
         if (IsFrameHeader(marker)) {
-            std::optional<JpegFrame> frame = ParseFrame(marker, data, length);
+            std::optional<JpegFrame> frame = ParseFrame(marker, data);
             if (frame) {
                 frame->iccProfile = profile.Profile();
                 frame->exif = std::move(exif);

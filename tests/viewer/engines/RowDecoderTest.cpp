@@ -1,3 +1,5 @@
+#include "tests/viewer/support/TempFile.h"
+
 #include "viewer/engines/BmpDecoder.h"
 #include "viewer/engines/BoxDownsampler.h"
 #include "viewer/engines/PnmDecoder.h"
@@ -20,23 +22,6 @@ constexpr uint32_t kGreen = 0xFF00FF00;
 constexpr uint32_t kBlue = 0xFF0000FF;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kBlack = 0xFF000000;
-
-class TempFile {
-public:
-    explicit TempFile(const Bytes& bytes)
-        : m_path(std::filesystem::temp_directory_path()
-                 / ("skinview-rows-" + std::to_string(::getpid()) + "-" + std::to_string(s_next++)))
-    {
-        std::ofstream(m_path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
-    }
-    ~TempFile() { std::filesystem::remove(m_path); }
-    std::string Path() const { return m_path.string(); }
-
-private:
-    static inline int s_next = 0;
-    std::filesystem::path m_path;
-};
 
 void Put16(Bytes& bytes, uint32_t value)
 {
@@ -115,7 +100,7 @@ Pixels DecodeAll(CRowDecoder& decoder, std::string& error)
 template <typename Decoder>
 Pixels Decode(const Bytes& file, std::string& error)
 {
-    const TempFile temp(file);
+    const CTempFile temp(file);
     const std::unique_ptr<Decoder> decoder = Decoder::Open(temp.Path(), error);
     return decoder ? DecodeAll(*decoder, error) : Pixels{};
 }
@@ -367,7 +352,7 @@ TEST(RowDecoders, EveryRowAloneIsThatRowOfTheWholePage)
         {"plain greymap", Text("P2\n2 3\n9\n0 1 2 3 4 9\n"), false},
     };
     for (const Case& c : cases) {
-        const TempFile temp(c.file);
+        const CTempFile temp(c.file);
         std::string error;
         const std::unique_ptr<CRowDecoder> decoder = c.bmp ? std::unique_ptr<CRowDecoder>(CBmpDecoder::Open(temp.Path(), error))
                                                            : std::unique_ptr<CRowDecoder>(CPnmDecoder::Open(temp.Path(), error));

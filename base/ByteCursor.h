@@ -5,14 +5,18 @@
 #include <span>
 #include <stdexcept>
 
-// Reads little-endian fields from a byte span, refusing to step past its end.
-// Records are decoded field by field through it, so no byte of an archive is
-// ever reinterpreted as a struct.
+// Reads fields from a byte span, refusing to step past its end: a read
+// that would throws std::out_of_range. Records of files (a ZIP archive's,
+// a JPEG's segments) are decoded field by field through it, so no byte of
+// a file is ever reinterpreted as a struct or read by an offset that was
+// not checked. Little-endian unless the name says otherwise.
 class CByteCursor {
 public:
     explicit CByteCursor(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
     std::size_t Remaining() const { return m_bytes.size() - m_nPosition; }
+
+    std::uint8_t U8() { return Take(1)[0]; }
 
     std::uint16_t U16()
     {
@@ -33,6 +37,12 @@ public:
         return low | (static_cast<std::uint64_t>(U32()) << 32);
     }
 
+    std::uint16_t BigU16()
+    {
+        const std::span<const std::uint8_t> b = Take(2);
+        return static_cast<std::uint16_t>((b[0] << 8) | b[1]);
+    }
+
     std::span<const std::uint8_t> Take(std::size_t n)
     {
         if (n > Remaining())
@@ -41,6 +51,9 @@ public:
         m_nPosition += n;
         return taken;
     }
+
+    // What is left after the fields read so far.
+    std::span<const std::uint8_t> Rest() { return Take(Remaining()); }
 
 private:
     std::span<const std::uint8_t> m_bytes;
