@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/engines/GifLzwStream.h"
 #include "viewer/engines/InputFile.h"
 #include "viewer/engines/RowDecoder.h"
 
@@ -25,35 +26,6 @@ public:
     bool ReadRow(uint32_t* pixels, std::string& error) override;
 
 private:
-    // The picture's LZW stream, read from its data sub-blocks: pixels come
-    // out in order however the codes split them across rows.
-    class CLzwStream {
-    public:
-        void Start(std::unique_ptr<CInputFile> file, int minimumCodeSize);
-        // Up to `count` colour indices; fewer when the stream ends.
-        int Read(uint8_t* indices, int count, std::string& error);
-
-    private:
-        int NextByte();
-        int NextCode();
-        void Reset();
-
-        std::unique_ptr<CInputFile> m_file;
-        int m_blockLeft = 0;      // bytes left in the current sub-block
-        bool m_dataEnded = false;
-        uint32_t m_bits = 0;
-        int m_bitCount = 0;
-        int m_minimumCodeSize = 2;
-        int m_codeSize = 3;
-        int m_next = 0;           // next free table entry
-        int m_previous = -1;
-        uint8_t m_first = 0;      // first index of the previous string
-        bool m_ended = false;
-        std::array<uint16_t, 4096> m_prefix{};
-        std::array<uint8_t, 4096> m_suffix{};
-        std::vector<uint8_t> m_pending;  // a string's indices, last first
-    };
-
     CGifDecoder(std::filesystem::path path, std::unique_ptr<CInputFile> file);
     std::string ParseHeaders();
     // The pass (0 to 3) that stores row `row` of the picture.
@@ -68,6 +40,6 @@ private:
     int m_minimumCodeSize = 2;
     int64_t m_dataOffset = 0;
     int m_nextRow = 0;
-    std::vector<CLzwStream> m_streams;  // one, or one per interlace pass
+    std::vector<CGifLzwStream> m_streams;  // one, or one per interlace pass
     std::vector<uint8_t> m_indices;
 };
