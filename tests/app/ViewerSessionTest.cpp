@@ -6,6 +6,7 @@
 #include "skins/SkinLayout.h"
 #include "tests/support/ControlRect.h"
 #include "tests/support/SkinviewProcess.h"
+#include "tests/support/X11Windows.h"
 #include "tests/support/XTestInput.h"
 #include "tests/viewer/support/TestImages.h"
 
@@ -72,7 +73,15 @@ TEST_F(ViewerSession, OpensAnImageThroughTheFileDialogAndPagesWithTheButtons)
 {
     Click("BUTTON_BROWSE1");
     ASSERT_TRUE(QTest::qWaitFor([this] { return Windows() == 2; }, 10000)) << "no file dialog";
-    QTest::qWait(300); // the dialog takes the keyboard once the window manager gives it focus
+    // The dialog takes the keyboard once the window manager gives it focus,
+    // later on a busy machine.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        for (const unsigned long window : m_viewer.ShownWindows()) {
+            if (window != m_viewer.Window() && HoldsInputFocus(m_viewer.Display(), window))
+                return true;
+        }
+        return false;
+    }, 10000)) << "the file dialog never took the keyboard";
     Type("three.pdf");
     // The first Return may only take the completion that the name box offers.
     bool taken = false;

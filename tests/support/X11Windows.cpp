@@ -78,3 +78,25 @@ QPoint ScreenOrigin(_XDisplay* display, unsigned long window)
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return { x, y };
 }
+
+bool HoldsInputFocus(_XDisplay* display, unsigned long window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    // The focus may rest on a child of the top-level window (a focus proxy).
+    while (focus != 0 && focus != PointerRoot && focus != DefaultRootWindow(display)) {
+        if (focus == window)
+            return true;
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, focus, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}

@@ -15,3 +15,6 @@ std::vector<unsigned long> ShownWindowsOf(_XDisplay* display, qint64 pid);
 
 // The top-left corner of `window` on the screen.
 QPoint ScreenOrigin(_XDisplay* display, unsigned long window);
+
+// Whether the keyboard's focus is on `window` or inside it.
+bool HoldsInputFocus(_XDisplay* display, unsigned long window);
