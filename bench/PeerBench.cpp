@@ -10,6 +10,7 @@
 // pure magenta (#FF00FF) around its centre, a fifth of its sides: the
 // frame counts as shown once a patch of it is on the screen.
 
+#include "bench/Percentile.h"
 #include "tests/support/CloseRequest.h"
 #include "tests/support/X11Display.h"
 
@@ -207,12 +208,6 @@ std::optional<Run> RunOnce(Display* display, const Program& program, const std::
     if (!shown)
         return std::nullopt;
     return run;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // the real viewer, an image open in it.
 
 #include "app/ViewerDlg.h"
+#include "bench/Percentile.h"
 #include "res/Resource.h"
 #include "skin/description/ChangeSkinCommands.h"
 
@@ -95,12 +96,6 @@ public:
 private:
     Answers* m_answers;
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 

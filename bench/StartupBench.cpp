@@ -9,6 +9,7 @@
 // the picture)
 
 // Qt's headers before Xlib's, whose macros (None, CursorShape) they use as names.
+#include "bench/Percentile.h"
 #include "skins/SkinLayout.h"
 #include "tests/support/CloseRequest.h"
 #include "tests/support/X11Display.h"
@@ -195,12 +196,6 @@ std::optional<Start> TimeOneStart(Display* display, const std::string& program, 
     if (!painted)
         return std::nullopt;
     return result;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 //   viewer-bench supersede FILE MODE N  (N times: FILE rendering, then a small picture)
 //
 // Each exits 0 on success, non-zero with a message on failure.
+#include "bench/Percentile.h"
 #include "tests/viewer/support/FrameWait.h"
 #include "viewer/ImageViewerControl.h"
 
@@ -149,13 +150,6 @@ int Split(CImageViewerControl& viewer, char** args)
         return Fail(QStringLiteral("split failed: %1").arg(viewer.LastError()));
     std::printf("ms %.1f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return 0;
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
 }
 
 // Pages shown one after another, each timed until it is painted into a
