@@ -1,6 +1,5 @@
 #include "viewer/engines/QtReaderSource.h"
 
-#include "base/QtFilePath.h"
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/ExifThumbnail.h"
 #include "viewer/engines/JpegFrame.h"
@@ -207,8 +206,9 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const std::filesystem::pa
 {
     LimitReaderAllocations();
     const CReaderComplaints complaints;
-    QImageReader reader(QtFilePath::ToQt(path), format);
-    reader.setDecideFormatFromContent(false);
+    CCancellableFile file(path);
+    const std::unique_ptr<QImageReader> pageReader = PageReader(file, format);
+    QImageReader& reader = *pageReader;
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
     const QSize size = turned ? reader.size().transposed() : reader.size();
     QByteArray profile;
