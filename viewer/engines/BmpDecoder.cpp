@@ -1,9 +1,11 @@
 #include "viewer/engines/BmpDecoder.h"
 
+#include "base/ByteCursor.h"
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/PremultipliedPixel.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 
@@ -33,14 +35,57 @@ bool IsOs2InfoHeader(uint32_t infoBytes)
         && infoBytes != 52 && infoBytes != 56;
 }
 
-uint32_t Le16(const uint8_t* bytes)
+// What the information header says, whichever version it is. OS/2 2.x
+// headers may stop after any field; the fields they leave out are 0.
+struct InfoHeader {
+    int64_t width = 0;
+    int64_t height = 0;
+    int bits = 0;
+    uint32_t compression = kRgb;
+    uint32_t colours = 0;
+    std::array<uint32_t, 4> masks = {};  // red, green, blue, alpha
+    uint32_t colourSpace = 0;
+    uint32_t profileOffset = 0;  // from the start of the information header
+    uint32_t profileBytes = 0;
+};
+
+// `info` holds the information header from its size field on, padded with
+// zeros to the longest header, with the channel masks that follow a plain
+// 40-byte header in place.
+InfoHeader ReadInfoHeader(std::span<const uint8_t> info, bool core)
 {
-    return uint32_t{bytes[0]} | uint32_t{bytes[1]} << 8;
+    CByteCursor cursor(info);
+    cursor.U32();  // the header's size, read before
+    InfoHeader header;
+    if (core) {
+        header.width = cursor.U16();
+        header.height = cursor.U16();
+        cursor.U16();  // planes
+        header.bits = cursor.U16();
+        return header;
+    }
+    header.width = static_cast<int32_t>(cursor.U32());
+    header.height = static_cast<int32_t>(cursor.U32());
+    cursor.U16();  // planes
+    header.bits = cursor.U16();
+    header.compression = cursor.U32();
+    cursor.Take(12);  // the image's size and resolution
+    header.colours = cursor.U32();
+    cursor.U32();  // the colours that matter
+    for (uint32_t& mask : header.masks)
+        mask = cursor.U32();
+    header.colourSpace = cursor.U32();
+    cursor.Take(48);  // end points and gamma
+    cursor.U32();     // rendering intent
+    header.profileOffset = cursor.U32();
+    header.profileBytes = cursor.U32();
+    return header;
 }
 
-uint32_t Le32(const uint8_t* bytes)
+// An opaque pixel from a palette entry or pixel stored blue first.
+uint32_t Bgr(std::span<const uint8_t> bytes)
 {
-    return Le16(bytes) | Le16(bytes + 2) << 16;
+    return 0xFF000000 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[1]} << 8 | bytes[0];
 }
 
 // The value of the bits of `mask` in `pixel`, scaled to 0..255.
@@ -74,34 +119,28 @@ std::unique_ptr<CBmpDecoder> CBmpDecoder::Open(const std::filesystem::path& path
 
 std::string CBmpDecoder::ParseHeaders()
 {
-    uint8_t header[kFileHeaderBytes + kMaxHeaderBytes + 16] = {};
-    if (!m_file->Read(header, kFileHeaderBytes + 4))
+    uint8_t fileHeader[kFileHeaderBytes + 4];
+    if (!m_file->Read(fileHeader, sizeof fileHeader))
         return "the file ends inside the BMP header";
-    if (header[0] != 'B' || header[1] != 'M')
+    CByteCursor fileCursor(fileHeader);
+    if (fileCursor.U8() != 'B' || fileCursor.U8() != 'M')
         return "the file does not start with a BMP header";
-    const uint32_t dataOffset = Le32(header + 10);
-    const uint32_t infoBytes = Le32(header + kFileHeaderBytes);
+    fileCursor.Take(8);  // the file's size and two reserved fields
+    const uint32_t dataOffset = fileCursor.U32();
+    const uint32_t infoBytes = fileCursor.U32();
     const bool os2 = IsOs2InfoHeader(infoBytes);
-    if (infoBytes != kCoreHeaderBytes && !os2 && (infoBytes < kInfoHeaderBytes || infoBytes > kMaxHeaderBytes))
+    const bool core = infoBytes == kCoreHeaderBytes;
+    if (!core && !os2 && (infoBytes < kInfoHeaderBytes || infoBytes > kMaxHeaderBytes))
         return "the BMP declares an information header of " + std::to_string(infoBytes) + " bytes, which no BMP has";
-    if (!m_file->Read(header + kFileHeaderBytes + 4, infoBytes - 4))
+    std::array<uint8_t, kMaxHeaderBytes> info = {};
+    std::copy_n(fileHeader + kFileHeaderBytes, 4, info.begin());
+    if (!m_file->Read(info.data() + 4, infoBytes - 4))
         return "the file ends inside the BMP header";
-    const uint8_t* info = header + kFileHeaderBytes;
-    int64_t width = 0;
-    int64_t height = 0;
-    uint32_t compression = kRgb;
-    uint32_t colours = 0;
-    if (infoBytes == kCoreHeaderBytes) {
-        width = Le16(info + 4);
-        height = Le16(info + 6);
-        m_bits = static_cast<int>(Le16(info + 10));
-    } else {
-        width = static_cast<int32_t>(Le32(info + 4));
-        height = static_cast<int32_t>(Le32(info + 8));
-        m_bits = static_cast<int>(Le16(info + 14));
-        compression = Le32(info + 16);
-        colours = Le32(info + 32);
-    }
+    InfoHeader header = ReadInfoHeader(info, core);
+    const int64_t width = header.width;
+    int64_t height = header.height;
+    uint32_t compression = header.compression;
+    m_bits = header.bits;
     m_bottomUp = height > 0;
     height = height < 0 ? -height : height;
     if (!DecodeLimits::FitsStreamedPage(width, height))
@@ -132,14 +171,14 @@ std::string CBmpDecoder::ParseHeaders()
         if (m_bits != 16 && m_bits != 32)
             return "the BMP declares channel masks for " + std::to_string(m_bits) + "-bit pixels";
         const int maskCount = compression == kAlphaBitFields || infoBytes >= 56 ? 4 : 3;
-        const uint8_t* masks = info + kInfoHeaderBytes;
         if (infoBytes == kInfoHeaderBytes) {
             // The masks follow a plain information header.
-            if (!m_file->Read(header + kFileHeaderBytes + infoBytes, static_cast<size_t>(maskCount) * 4))
+            if (!m_file->Read(info.data() + kInfoHeaderBytes, static_cast<size_t>(maskCount) * 4))
                 return "the file ends inside the BMP channel masks";
             headerEnd += maskCount * 4;
+            header = ReadInfoHeader(info, core);
         }
-        m_masks = {Le32(masks), Le32(masks + 4), Le32(masks + 8), maskCount == 4 ? Le32(masks + 12) : 0};
+        m_masks = {header.masks[0], header.masks[1], header.masks[2], maskCount == 4 ? header.masks[3] : 0};
         if (m_masks.red == 0 && m_masks.green == 0 && m_masks.blue == 0)
             return "the BMP declares channel masks that select no colour";
         break;
@@ -166,7 +205,7 @@ std::string CBmpDecoder::ParseHeaders()
     if (m_bits <= 8) {
         const uint32_t most = 1u << m_bits;
         const int entryBytes = infoBytes == kCoreHeaderBytes ? 3 : 4;
-        uint32_t count = colours == 0 || colours > most ? most : colours;
+        uint32_t count = header.colours == 0 || header.colours > most ? most : header.colours;
         // Writers that leave out unused entries say so only by where the
         // pixels start.
         if (dataOffset > headerEnd)
@@ -175,18 +214,17 @@ std::string CBmpDecoder::ParseHeaders()
         if (!m_file->Seek(headerEnd) || !m_file->Read(entries.data(), entries.size()))
             return "the file ends inside the BMP palette";
         m_palette.resize(most, 0xFF000000);
-        for (uint32_t index = 0; index < count; ++index) {
-            const uint8_t* entry = &entries[static_cast<size_t>(index) * entryBytes];
-            m_palette[index] = 0xFF000000 | uint32_t{entry[2]} << 16 | uint32_t{entry[1]} << 8 | entry[0];
-        }
+        CByteCursor cursor(entries);
+        for (uint32_t index = 0; index < count; ++index)
+            m_palette[index] = Bgr(cursor.Take(static_cast<size_t>(entryBytes)));
         headerEnd += static_cast<int64_t>(entries.size());
     }
     // Some writers leave the offset at 0; the pixels then follow the headers.
     m_pixelOffset = dataOffset >= headerEnd ? dataOffset : headerEnd;
     if (m_pixelOffset >= m_file->Size())
         return "the file ends before the BMP's pixels begin";
-    if (infoBytes >= kV5HeaderBytes && Le32(info + 56) == kProfileEmbedded)
-        ReadProfile(kFileHeaderBytes + int64_t{Le32(info + 112)}, Le32(info + 116));
+    if (infoBytes >= kV5HeaderBytes && header.colourSpace == kProfileEmbedded)
+        ReadProfile(kFileHeaderBytes + int64_t{header.profileOffset}, header.profileBytes);
     return {};
 }
 
@@ -280,16 +318,18 @@ bool CBmpDecoder::ReadPlainRow(uint32_t* pixels)
     }
     case 24:
         for (int x = 0; x < width; ++x, bytes += 3)
-            pixels[x] = 0xFF000000 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[1]} << 8 | bytes[0];
+            pixels[x] = Bgr({bytes, 3});
         break;
-    default:
+    default: {
+        CByteCursor cursor(m_bytes);
         for (int x = 0; x < width; ++x) {
-            const uint32_t pixel = m_bits == 16 ? Le16(bytes + 2 * x) : Le32(bytes + 4 * x);
+            const uint32_t pixel = m_bits == 16 ? cursor.U16() : cursor.U32();
             pixels[x] = PremultipliedPixel(Channel(pixel, m_masks.red), Channel(pixel, m_masks.green),
                                            Channel(pixel, m_masks.blue),
                                            m_masks.alpha ? Channel(pixel, m_masks.alpha) : 255);
         }
         break;
+    }
     }
     return true;
 }
@@ -317,9 +357,6 @@ bool CBmpDecoder::ReadRleRow(uint32_t* pixels)
         m_penX = std::min(m_penX + 1, width);
     };
     const auto entry = [&](int index) { return m_palette[static_cast<size_t>(index)]; };
-    const auto bgr = [](const uint8_t* bytes) {
-        return 0xFF000000 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[1]} << 8 | bytes[0];
-    };
     for (;;) {
         const int count = m_file->Byte();
         if (count > 0 && direct) {
@@ -327,7 +364,7 @@ bool CBmpDecoder::ReadRleRow(uint32_t* pixels)
             if (!m_file->Read(run, sizeof run))
                 return false;
             for (int i = 0; i < count && m_penX < width; ++i)
-                put(bgr(run));
+                put(Bgr(run));
             continue;
         }
         const int value = m_file->Byte();
@@ -365,7 +402,7 @@ bool CBmpDecoder::ReadRleRow(uint32_t* pixels)
             return false;
         for (int i = 0; i < value; ++i) {
             if (direct)
-                put(bgr(&m_bytes[static_cast<size_t>(3 * i)]));
+                put(Bgr({&m_bytes[static_cast<size_t>(3 * i)], 3}));
             else
                 put(entry(four ? (i % 2 == 0 ? m_bytes[i / 2] >> 4 : m_bytes[i / 2] & 0xF) : m_bytes[i]));
         }

@@ -1,5 +1,6 @@
 #include "viewer/engines/GifDecoder.h"
 
+#include "base/ByteCursor.h"
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/GifLzwStream.h"
 
@@ -11,11 +12,6 @@ constexpr int kExtension = 0x21;
 constexpr int kPicture = 0x2C;
 constexpr int kTrailer = 0x3B;
 constexpr int kGraphicControl = 0xF9;
-
-int Le16(const uint8_t* bytes)
-{
-    return bytes[0] | bytes[1] << 8;
-}
 
 } // namespace
 
@@ -39,12 +35,17 @@ std::unique_ptr<CGifDecoder> CGifDecoder::Open(const std::filesystem::path& path
 
 std::string CGifDecoder::ParseHeaders()
 {
-    uint8_t screen[13] = {};
+    uint8_t screen[13];
     if (!m_file->Read(screen, sizeof screen))
         return "the file ends inside the GIF header";
-    if (std::string(reinterpret_cast<const char*>(screen), 3) != "GIF")
+    CByteCursor screenCursor(screen);
+    const std::span<const uint8_t> signature = screenCursor.Take(3);
+    if (!std::equal(signature.begin(), signature.end(), "GIF"))
         return "the file does not start with a GIF header";
-    m_canvas = {Le16(screen + 6), Le16(screen + 8)};
+    screenCursor.Take(3);  // the version
+    const int canvasWidth = screenCursor.U16();
+    m_canvas = {canvasWidth, screenCursor.U16()};
+    const int screenFlags = screenCursor.U8();
     if (!DecodeLimits::FitsStreamedPage(m_canvas.width, m_canvas.height))
         return DecodeLimits::SizeError(m_canvas.width, m_canvas.height);
     const auto readPalette = [this](int flags) {
@@ -53,13 +54,16 @@ std::string CGifDecoder::ParseHeaders()
         if (!m_file->Read(colours, static_cast<size_t>(entries) * 3))
             return false;
         m_palette.fill(0xFF000000);
-        for (int i = 0; i < entries; ++i)
-            m_palette[static_cast<size_t>(i)] = 0xFF000000 | uint32_t{colours[3 * i]} << 16
-                | uint32_t{colours[3 * i + 1]} << 8 | colours[3 * i + 2];
+        CByteCursor cursor(std::span(colours, static_cast<size_t>(entries) * 3));
+        for (int i = 0; i < entries; ++i) {
+            const uint32_t red = cursor.U8();
+            const uint32_t green = cursor.U8();
+            m_palette[static_cast<size_t>(i)] = 0xFF000000 | red << 16 | green << 8 | cursor.U8();
+        }
         return true;
     };
-    bool hasPalette = (screen[10] & 0x80) != 0;
-    if (hasPalette && !readPalette(screen[10]))
+    bool hasPalette = (screenFlags & 0x80) != 0;
+    if (hasPalette && !readPalette(screenFlags))
         return "the file ends inside the GIF's colour table";
     int transparent = -1;
     for (;;) {
@@ -72,8 +76,13 @@ std::string CGifDecoder::ParseHeaders()
                 uint8_t data[255];
                 if (!m_file->Read(data, static_cast<size_t>(size)))
                     return "the file ends inside a GIF extension";
-                if (label == kGraphicControl && size >= 4 && (data[0] & 1))
-                    transparent = data[3];
+                if (label != kGraphicControl || size < 4)
+                    continue;
+                CByteCursor control(std::span(data, static_cast<size_t>(size)));
+                const int flags = control.U8();
+                control.U16();  // the delay
+                if (flags & 1)
+                    transparent = control.U8();
             }
             continue;
         }
@@ -81,13 +90,19 @@ std::string CGifDecoder::ParseHeaders()
             return "the GIF holds no picture";
         if (block != kPicture)
             return block < 0 ? "the file ends before the GIF's first picture" : "the GIF data is damaged before its first picture";
-        uint8_t descriptor[9] = {};
+        uint8_t descriptor[9];
         if (!m_file->Read(descriptor, sizeof descriptor))
             return "the file ends inside the GIF's first picture";
-        m_picture = {Le16(descriptor), Le16(descriptor + 2), Le16(descriptor + 4), Le16(descriptor + 6)};
-        m_interlaced = (descriptor[8] & 0x40) != 0;
-        if (descriptor[8] & 0x80) {
-            if (!readPalette(descriptor[8]))
+        CByteCursor descriptorCursor(descriptor);
+        const int left = descriptorCursor.U16();
+        const int top = descriptorCursor.U16();
+        const int width = descriptorCursor.U16();
+        const int height = descriptorCursor.U16();
+        m_picture = {left, top, width, height};
+        const int pictureFlags = descriptorCursor.U8();
+        m_interlaced = (pictureFlags & 0x40) != 0;
+        if (pictureFlags & 0x80) {
+            if (!readPalette(pictureFlags))
                 return "the file ends inside the GIF picture's colour table";
             hasPalette = true;
         }
