@@ -118,7 +118,7 @@ void BM_RepaintAfterThumbDrag(benchmark::State& state)
 {
     FullList full;
     CSkinScrollBar& bar = full.bar;
-    Send(bar, QEvent::MouseButtonPress, QPoint(8, bar.m_nThumbTop + 5), Qt::LeftButton);
+    Send(bar, QEvent::MouseButtonPress, QPoint(8, bar.ThumbRect().y + 5), Qt::LeftButton);
     int y = 0;
     for (auto _ : state) {
         // Down and up the bar's whole length, a few pixels a move.

@@ -48,7 +48,7 @@ void CSkinScrollBar::LoadPartBitmaps(const ScrollBarFiles& paths)
     const PixelSize thumb = LoadPair(paths.thumb, paths.thumbPressed, m_bmpThumb, m_bmpThumbPressed);
     QImage track;
     m_bmpTrack = LoadBitmapFile(paths.track, track) ? QPixmap::fromImage(track) : QPixmap();
-    SetPartSizes(up, down, thumb);
+    m_geometry.SetPartSizes(up, down, thumb);
     update();
 }
 
@@ -64,8 +64,10 @@ void CSkinScrollBar::SetList(QAbstractScrollArea* list)
 
 void CSkinScrollBar::SetBackColor(COLORREF color)
 {
-    if (IsPixelColor(color))
-        m_clrBack = color;
+    if (!IsPixelColor(color) || color == m_clrBack)
+        return;
+    m_clrBack = color;
+    update();
 }
 
 int CSkinScrollBar::ListPos() const { return m_pList ? m_pList->verticalScrollBar()->value() : 0; }
@@ -76,10 +78,10 @@ void CSkinScrollBar::UpdateThumb()
 {
     // While the thumb is dragged it follows the pointer; the release puts
     // it where the list stands.
-    if (m_bHeld && m_bThumbActive)
+    if (m_bHeld && m_geometry.m_bThumbActive)
         return;
-    m_cyBar = height();
-    ScrollBarGeometry::UpdateThumb(ListPos(), ListLimit());
+    m_geometry.m_cyBar = height();
+    m_geometry.UpdateThumb(ListPos(), ListLimit());
     update();
 }
 
@@ -98,17 +100,19 @@ void CSkinScrollBar::ScrollBy(Scroll scroll)
 void CSkinScrollBar::paintEvent(QPaintEvent*)
 {
     CMemDC dc(*this, rect(), ToQColor(m_clrBack));
-    if (!ShowsParts(ListLimit()))
+    if (!ScrollBarGeometry::ShowsParts(ListLimit()))
         return;
+    const ScrollBarGeometry& bar = m_geometry;
     const int h = height();
     // Stretched without smoothing, pixel for pixel, as the skin drew it.
     if (!m_bmpTrack.isNull())
-        dc.drawPixmap(QRect(0, 0, m_cxUp, h), m_bmpTrack);
-    dc.drawPixmap(QPoint(0, 0), m_bUpActive ? m_bmpArrowUpPressed : m_bmpArrowUp, QRect(0, 0, m_cxUp, m_cyUp));
-    dc.drawPixmap(QPoint(0, h - m_cyDown), m_bDownActive ? m_bmpArrowDownPressed : m_bmpArrowDown,
-        QRect(0, 0, m_cxDown, m_cyDown));
-    dc.drawPixmap(QPoint(0, m_nThumbTop), m_bThumbActive ? m_bmpThumbPressed : m_bmpThumb,
-        QRect(0, 0, m_cxThumb, m_cyThumb));
+        dc.drawPixmap(QRect(0, 0, bar.m_cxUp, h), m_bmpTrack);
+    dc.drawPixmap(QPoint(0, 0), bar.m_bUpActive ? m_bmpArrowUpPressed : m_bmpArrowUp,
+        QRect(0, 0, bar.m_cxUp, bar.m_cyUp));
+    dc.drawPixmap(QPoint(0, h - bar.m_cyDown), bar.m_bDownActive ? m_bmpArrowDownPressed : m_bmpArrowDown,
+        QRect(0, 0, bar.m_cxDown, bar.m_cyDown));
+    dc.drawPixmap(QPoint(0, bar.m_nThumbTop), bar.m_bThumbActive ? m_bmpThumbPressed : m_bmpThumb,
+        QRect(0, 0, bar.m_cxThumb, bar.m_cyThumb));
 }
 
 void CSkinScrollBar::resizeEvent(QResizeEvent* event)
@@ -122,7 +126,7 @@ void CSkinScrollBar::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_bHeld = true;
-    if (Press(ToPixelPoint(event->position())))
+    if (m_geometry.Press(ToPixelPoint(event->position())))
         m_delay.start(kRepeatDelayMs, this);
     update();
 }
@@ -130,12 +134,12 @@ void CSkinScrollBar::mousePressEvent(QMouseEvent* event)
 void CSkinScrollBar::mouseMoveEvent(QMouseEvent* event)
 {
     const PixelPoint point = ToPixelPoint(event->position());
-    if (m_bHeld && m_bThumbActive) {
-        const int lines = DragLines(point.y, ListPos(), ListLimit());
+    if (m_bHeld && m_geometry.m_bThumbActive) {
+        const int lines = m_geometry.DragLines(point.y, ListPos(), ListLimit());
         if (lines != 0 && m_pList)
             m_pList->verticalScrollBar()->setValue(ListPos() + lines);
     } else {
-        Hover(point);
+        m_geometry.Hover(point);
     }
     update();
 }
@@ -150,7 +154,7 @@ void CSkinScrollBar::mouseReleaseEvent(QMouseEvent* event)
     m_delay.stop();
     m_repeat.stop();
     UpdateThumb();
-    ScrollBy(Release(ToPixelPoint(event->position())));
+    ScrollBy(m_geometry.Release(ToPixelPoint(event->position())));
 }
 
 void CSkinScrollBar::leaveEvent(QEvent* event)
@@ -158,7 +162,7 @@ void CSkinScrollBar::leaveEvent(QEvent* event)
     // While the left button is held the bar keeps every move, and decides
     // itself what the pointer is over.
     if (!m_bHeld) {
-        Leave();
+        m_geometry.Leave();
         update();
     }
     QWidget::leaveEvent(event);
@@ -167,13 +171,13 @@ void CSkinScrollBar::leaveEvent(QEvent* event)
 void CSkinScrollBar::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_delay.timerId()) {
-        if (m_bUpActive || m_bDownActive) {
+        if (m_geometry.m_bUpActive || m_geometry.m_bDownActive) {
             m_delay.stop();
             m_repeat.start(kRepeatIntervalMs, this);
         }
     } else if (event->timerId() == m_repeat.timerId()) {
         if (m_bHeld)
-            ScrollBy(RepeatTick());
+            ScrollBy(m_geometry.RepeatTick());
     } else {
         QWidget::timerEvent(event);
     }

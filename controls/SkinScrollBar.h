@@ -21,7 +21,7 @@ struct ScrollBarFiles;
 // the thumb can be dragged. The part under the pointer shows its pressed
 // picture. While the list has nothing to scroll the bar is one plain
 // colour.
-class CSkinScrollBar : public QWidget, public ScrollBarGeometry {
+class CSkinScrollBar : public QWidget {
     Q_OBJECT
 public:
     // Before an arrow held down starts to repeat, and between repeats.
@@ -39,6 +39,10 @@ public:
     // The colour of the bar while there is nothing to scroll; one that is
     // no pixel colour keeps the current one.
     void SetBackColor(COLORREF color);
+    // Where the thumb stands in the bar.
+    PixelRect ThumbRect() const { return m_geometry.ThumbRect(); }
+    // The width of the bar: its up arrow's.
+    int BarWidth() const { return m_geometry.m_cxBar; }
 
     // Puts the thumb where the list stands and repaints.
     void UpdateThumb();
@@ -61,8 +65,10 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    using Scroll = ScrollBarGeometry::Scroll;
     void ScrollBy(Scroll scroll);
 
+    ScrollBarGeometry m_geometry;
     QPixmap m_bmpThumb;
     QPixmap m_bmpThumbPressed;
     QPixmap m_bmpArrowUp;

@@ -52,8 +52,8 @@ bool CSkinSlider::LoadChannelBitmap(const std::string& path)
         return false;
     }
     m_bmpChannel = QPixmap::fromImage(channel);
-    m_cxChannel = channel.width();
-    m_cyChannel = channel.height();
+    m_geometry.m_cxChannel = channel.width();
+    m_geometry.m_cyChannel = channel.height();
     m_bChannelLoaded = true;
     return true;
 }
@@ -88,21 +88,25 @@ bool CSkinSlider::LoadThumbBitmaps(const std::string& thumbPath, const std::stri
 
 void CSkinSlider::FitWindow(PixelSize thumb)
 {
-    FitPictures({ m_cxChannel, m_cyChannel }, thumb);
-    m_rcControl = QRect(0, 0, m_cxControl, m_cyControl);
+    m_geometry.FitPictures({ m_geometry.m_cxChannel, m_geometry.m_cyChannel }, thumb);
+    m_rcControl = QRect(0, 0, m_geometry.m_cxControl, m_geometry.m_cyControl);
     resize(m_rcControl.size());
 }
 
 void CSkinSlider::SetRangeMin(int nMin, bool redraw)
 {
-    m_nRangeMin = nMin;
+    if (nMin == m_geometry.m_nRangeMin)
+        return;
+    m_geometry.m_nRangeMin = nMin;
     if (redraw)
         update();
 }
 
 void CSkinSlider::SetRangeMax(int nMax, bool redraw)
 {
-    m_nRangeMax = nMax;
+    if (nMax == m_geometry.m_nRangeMax)
+        return;
+    m_geometry.m_nRangeMax = nMax;
     if (redraw)
         update();
 }
@@ -115,7 +119,18 @@ void CSkinSlider::SetRange(int nMin, int nMax, bool redraw)
 
 void CSkinSlider::SetPos(int pos)
 {
-    m_nPosition = ClampPosition(pos);
+    const int clamped = m_geometry.ClampPosition(pos);
+    if (clamped == m_geometry.m_nPosition)
+        return;
+    m_geometry.m_nPosition = clamped;
+    update();
+}
+
+void CSkinSlider::SetVerticalLayout(bool vertical)
+{
+    if (vertical == m_geometry.m_bVerticalLayout)
+        return;
+    m_geometry.m_bVerticalLayout = vertical;
     update();
 }
 
@@ -124,18 +139,18 @@ void CSkinSlider::paintEvent(QPaintEvent*)
     if (m_rcControl.isEmpty())
         return;
     CMemDC dc(*this, m_rcControl, Beneath());
-    const int pixel = PositionToPixel(m_nPosition);
+    const int pixel = m_geometry.PositionToPixel(m_geometry.m_nPosition);
     if (m_bChannelLoaded) {
-        const ChannelFill part = ChannelPart(pixel);
+        const ChannelFill part = m_geometry.ChannelPart(pixel);
         // An empty source would mean the whole picture to Qt.
         if (!part.target.IsEmpty())
             dc.drawPixmap(QPoint(part.target.x, part.target.y), m_bmpChannel,
                 QRect(part.source.x, part.source.y, part.target.width, part.target.height));
     }
     if (m_bThumbLoaded) {
-        const PixelPoint corner = ThumbTopLeft(pixel);
+        const PixelPoint corner = m_geometry.ThumbTopLeft(pixel);
         dc.drawPixmap(
-            QPoint(corner.x, corner.y), m_bDragging ? m_bmpThumbActive : m_bmpThumb, QRect(0, 0, m_cxThumb, m_cyThumb));
+            QPoint(corner.x, corner.y), m_bDragging ? m_bmpThumbActive : m_bmpThumb, QRect(0, 0, m_geometry.m_cxThumb, m_geometry.m_cyThumb));
     }
 }
 
@@ -149,6 +164,7 @@ void CSkinSlider::mousePressEvent(QMouseEvent* event)
     // outside the slider.
     setFocus(Qt::MouseFocusReason);
     m_bDragging = true;
+    update();  // the active thumb, even where the position stays
     DragTo(event->position().toPoint());
 }
 
@@ -174,7 +190,7 @@ void CSkinSlider::mouseReleaseEvent(QMouseEvent* event)
 
 void CSkinSlider::DragTo(QPoint point)
 {
-    SetPos(PixelToPosition(DragPixel(point.x(), point.y())));
+    SetPos(m_geometry.PixelToPosition(m_geometry.DragPixel(point.x(), point.y())));
     emit moved(m_nIndex, GetPos());
 }
 
@@ -185,5 +201,5 @@ void CSkinSlider::keyPressEvent(QKeyEvent* event)
         CSkinWidget::keyPressEvent(event);
         return;
     }
-    SetPos(KeyPosition(*key));
+    SetPos(m_geometry.KeyPosition(*key));
 }

@@ -13,7 +13,7 @@
 // every mouse move (and the press) is reported through `moved`, with the
 // slider's index and position, whether or not the position changed; keys
 // move it without a report.
-class CSkinSlider : public CSkinWidget, public SliderGeometry {
+class CSkinSlider : public CSkinWidget {
     Q_OBJECT
 public:
     explicit CSkinSlider(QWidget* parent = nullptr, QPixmap beneath = QPixmap());
@@ -33,10 +33,13 @@ public:
     void SetRangeMax(int nMax, bool redraw);
     // Neither bound moves the position into the new range.
     void SetRange(int nMin, int nMax, bool redraw);
-    // Limits `pos` to the range and repaints; reports nothing.
+    int GetRangeMin() const { return m_geometry.m_nRangeMin; }
+    int GetRangeMax() const { return m_geometry.m_nRangeMax; }
+    // Limits `pos` to the range and repaints when the thumb moves; reports
+    // nothing.
     void SetPos(int pos);
-    int GetPos() const { return m_nPosition; }
-    void SetVerticalLayout(bool vertical) { m_bVerticalLayout = vertical; }
+    int GetPos() const { return m_geometry.m_nPosition; }
+    void SetVerticalLayout(bool vertical);
 
 signals:
     void moved(int index, int pos);
@@ -54,6 +57,9 @@ private:
     // size, keeping its position.
     void FitWindow(PixelSize thumb);
 
+    // Position, range and sizes: changed only through the setters, which
+    // keep the position in the range.
+    SliderGeometry m_geometry;
     // (0, 0) to the size of the pictures: what a paint covers.
     QRect m_rcControl;
     bool m_bThumbLoaded = false;

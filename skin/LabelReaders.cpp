@@ -56,7 +56,7 @@ bool CSkinDialog::UpdateTimeDisplay()
     CLabel* label = FindLabel("LABEL_TIME");
     if (!slider || !label)
         return false;
-    label->SetCaptionText(TimeDisplayText(slider->GetPos(), slider->m_nRangeMax));
+    label->SetCaptionText(TimeDisplayText(slider->GetPos(), slider->GetRangeMax()));
     label->update();
     return true;
 }

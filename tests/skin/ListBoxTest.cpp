@@ -171,7 +171,7 @@ TEST(ListBox, TrackClickPagesTowardTheClickAndAClickOnTheThumbScrollsNothing)
     input.Release();
     EXPECT_EQ(d.Pos(), 2 * page);
 
-    const QPoint thumb = kBar + QPoint(8, d.bar->m_nThumbTop + 5);
+    const QPoint thumb = kBar + QPoint(8, d.bar->ThumbRect().y + 5);
     input.MoveTo(thumb);
     input.Press();
     input.Release();
@@ -200,16 +200,16 @@ TEST(ListBox, ThumbDraggedPastAnArrowStaysBesideItWhileTheListReachesItsEnd)
     input.MoveTo(kBar + QPoint(30, kBarHeight + 60));
     EXPECT_EQ(d.Pos(), d.Limit());
     const int besideDown = kBarHeight - 16 - 30;
-    EXPECT_EQ(d.bar->m_nThumbTop, besideDown);
+    EXPECT_EQ(d.bar->ThumbRect().y, besideDown);
     EXPECT_EQ(ScreenPixel(kBar + QPoint(8, besideDown + 29)), kThumbPressed);
     EXPECT_EQ(ScreenPixel(kBar + QPoint(8, besideDown - 1)), kTrack);
     input.Release();
-    EXPECT_EQ(d.bar->m_nThumbTop, besideDown);
+    EXPECT_EQ(d.bar->ThumbRect().y, besideDown);
     EXPECT_EQ(ScreenPixel(kBar + QPoint(8, besideDown + 29)), kThumb);
 
     input.Drag(kBar + QPoint(8, besideDown + 10), kBar + QPoint(8, -200));
     EXPECT_EQ(d.Pos(), 0);
-    EXPECT_EQ(d.bar->m_nThumbTop, 16);
+    EXPECT_EQ(d.bar->ThumbRect().y, 16);
 }
 
 TEST(ListBox, WheelAndKeysMoveTheViewAndTheThumbFollows)
@@ -219,12 +219,12 @@ TEST(ListBox, WheelAndKeysMoveTheViewAndTheThumbFollows)
     ShowAt(d.dialog, kOrigin);
     XTestInput input;
     ASSERT_TRUE(input.IsAvailable());
-    const int before = d.bar->m_nThumbTop;
+    const int before = d.bar->ThumbRect().y;
     QWheelEvent wheel(QPointF(10, 10), QPointF(kList + QPoint(10, 10)), QPoint(), QPoint(0, -120 * 10),
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(d.list->viewport(), &wheel);
     EXPECT_GT(d.Pos(), 0);
-    EXPECT_GT(d.bar->m_nThumbTop, before);
+    EXPECT_GT(d.bar->ThumbRect().y, before);
 
     // A click on a row gives the list the keys.
     d.dialog.activateWindow();
@@ -234,11 +234,11 @@ TEST(ListBox, WheelAndKeysMoveTheViewAndTheThumbFollows)
     input.Release();
     input.Key(XK_End);
     EXPECT_EQ(d.Pos(), d.Limit());
-    EXPECT_EQ(d.bar->m_nThumbTop, kBarHeight - 16 - 30);
+    EXPECT_EQ(d.bar->ThumbRect().y, kBarHeight - 16 - 30);
     EXPECT_EQ(ScreenPixel(kBar + QPoint(8, kBarHeight - 17)), kThumb);
     input.Key(XK_Home);
     EXPECT_EQ(d.Pos(), 0);
-    EXPECT_EQ(d.bar->m_nThumbTop, 16);
+    EXPECT_EQ(d.bar->ThumbRect().y, 16);
 }
 
 TEST(ListBox, SelectedRowsShowTheSelectedColoursAcrossTheWholeRow)
