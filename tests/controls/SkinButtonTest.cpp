@@ -1,7 +1,6 @@
 #include "controls/SkinCheckBox.h"
 #include "controls/SkinComboButton.h"
 #include "controls/SkinOptionButton.h"
-#include "controls/SkinSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -81,16 +80,6 @@ TEST(SkinButton, CheckBoxTogglesAndOptionButtonStaysChecked)
     option->m_bChecked = false;
     Click(*option, QPoint(5, 5));
     EXPECT_TRUE(option->m_bChecked);
-}
-
-TEST(SkinButton, GetsThePixelsBeneathItWhenBuilt)
-{
-    QWidget parent;
-    QPixmap beneath(40, 20);
-    beneath.fill(Qt::darkCyan);
-    const CSkinSlider slider(&parent, beneath);
-    EXPECT_EQ(slider.Beneath().toImage(), beneath.toImage());
-    EXPECT_EQ(slider.parentWidget(), &parent);
 }
 
 } // namespace

@@ -33,16 +33,27 @@ void WriteSliderSkin(SkinFixture& skin)
 
 std::string SliderReport(int pos) { return "slider SLIDER_SEEK " + std::to_string(pos); }
 
-TEST(Slider, DragReportsEveryMoveByNameAndDrawsTheThumbThroughItsMask)
-{
+// A dialog built from the skin written into `skin`, shown at kOrigin.
+class Slider : public ::testing::Test {
+protected:
+    // Builds and shows the dialog; the slider named `name`, or null.
+    CSkinSlider* Show(const char* name)
+    {
+        dialog.LoadFrom(skin.IniPath());
+        ShowAt(dialog, kOrigin);
+        return dialog.FindSlider(name);
+    }
+
     SkinFixture skin;
-    WriteSliderSkin(skin);
     TestDialog dialog;
-    dialog.LoadFrom(skin.IniPath());
-    CSkinSlider* slider = dialog.FindSlider("SLIDER_SEEK");
+};
+
+TEST_F(Slider, DragReportsEveryMoveByNameAndDrawsTheThumbThroughItsMask)
+{
+    WriteSliderSkin(skin);
+    CSkinSlider* slider = Show("SLIDER_SEEK");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->geometry(), QRect(50, 40, 200, 20)); // the size of its pictures
-    ShowAt(dialog, kOrigin);
     QSignalSpy moved(slider, &CSkinSlider::moved);
     XTestInput input;
     ASSERT_TRUE(input.IsAvailable());
@@ -89,15 +100,11 @@ TEST(Slider, DragReportsEveryMoveByNameAndDrawsTheThumbThroughItsMask)
     EXPECT_EQ(dialog.calls.front(), SliderReport(0));
 }
 
-TEST(Slider, KeysMoveItWithoutAReportUntilAReleaseHandsTheFocusBack)
+TEST_F(Slider, KeysMoveItWithoutAReportUntilAReleaseHandsTheFocusBack)
 {
-    SkinFixture skin;
     WriteSliderSkin(skin);
-    TestDialog dialog;
-    dialog.LoadFrom(skin.IniPath());
-    CSkinSlider* slider = dialog.FindSlider("SLIDER_SEEK");
+    CSkinSlider* slider = Show("SLIDER_SEEK");
     ASSERT_NE(slider, nullptr);
-    ShowAt(dialog, kOrigin);
     XTestInput input;
     ASSERT_TRUE(input.IsAvailable());
     dialog.activateWindow();
@@ -138,19 +145,16 @@ TEST(Slider, KeysMoveItWithoutAReportUntilAReleaseHandsTheFocusBack)
     EXPECT_EQ(slider->GetPos(), 3600);
 }
 
-TEST(Slider, VerticalChannelFillsFromTheThumbDown)
+TEST_F(Slider, VerticalChannelFillsFromTheThumbDown)
 {
-    SkinFixture skin;
     skin.WriteBitmap("Back.bmp", SolidImage(300, 300, kSkin));
     skin.WriteBitmap("Channel.bmp", SolidImage(6, 200, kChannel));
     skin.WriteBitmap("Thumb.bmp", SolidImage(20, 10, kThumb, 2));
     skin.WriteIni("[Screen]\nMain=Back.bmp\n[TRANSPARENT]\nCOLOR=0xFF00FF\n"
                   "[SLIDERINFO]\n1=SLIDER_VOLUME,Channel.bmp,Thumb.bmp,Thumb.bmp,50,40,0,0,V,3600,Volume\n");
-    TestDialog dialog;
-    dialog.LoadFrom(skin.IniPath());
-    ASSERT_NE(dialog.FindSlider("SLIDER_VOLUME"), nullptr);
-    EXPECT_EQ(dialog.FindSlider("SLIDER_VOLUME")->geometry(), QRect(50, 40, 20, 200));
-    ShowAt(dialog, kOrigin);
+    const CSkinSlider* slider = Show("SLIDER_VOLUME");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->geometry(), QRect(50, 40, 20, 200));
 
     // The thumb's centre at 95 + 5; the channel, 7 pixels in, below it only.
     EXPECT_EQ(ScreenPixel(kSlider + QPoint(10, 100)), kThumb);
