@@ -8,15 +8,22 @@
 // What the main window can be asked to do, by a skin button or a key.
 enum class ViewerCommand {
     Close,
-    Add,
-    Browse,
-    BrowseVideo,
-    DeleteAll,
-    Convert,
-    Up,
-    Down,
-    Edit,
-    Browse1,
+    // Appends the files chosen in a dialog to the file list.
+    AddFilesToList,
+    // Puts the name of a file chosen in a dialog into the file box (edit
+    // box 0), or into the split page box (edit box 1).
+    ChooseFileIntoFileBox,
+    ChooseFileIntoPageBox,
+    ClearFileBox,
+    // Cuts the TIF file named in the file box after the typed page.
+    SplitTif,
+    // Buttons that only say that they were pressed.
+    SayUp,
+    SayDown,
+    SayEdit,
+    // Shows page 1 of an image chosen in a dialog; OpenTif does the same
+    // with the dialog's TIF filter.
+    OpenImage,
     GoToPage,
     Zoom25,
     Zoom33,
@@ -32,7 +39,7 @@ enum class ViewerCommand {
     Save,
     NextPage,
     LastPage,
-    Play,
+    OpenTif,
     Minimize,
     // The page fitted into the view; no button has it, a key does.
     FitPage,
@@ -51,16 +58,16 @@ struct NamedButtonCommand {
 inline constexpr NamedButtonCommand kButtonCommands[] = {
     { "BUTTON_EXIT", ViewerCommand::Close },
     { "BUTTON_CLOSE", ViewerCommand::Close },
-    { "BUTTON_ADD", ViewerCommand::Add },
-    { "BUTTON_BROWSE", ViewerCommand::Browse },
-    { "BUTTON_BROWSEVIDEO1", ViewerCommand::BrowseVideo },
-    { "BUTTON_DELALL", ViewerCommand::DeleteAll },
+    { "BUTTON_ADD", ViewerCommand::AddFilesToList },
+    { "BUTTON_BROWSE", ViewerCommand::ChooseFileIntoFileBox },
+    { "BUTTON_BROWSEVIDEO1", ViewerCommand::ChooseFileIntoPageBox },
+    { "BUTTON_DELALL", ViewerCommand::ClearFileBox },
     { "BUTTON_DEL", ViewerCommand::Nothing },
-    { "BUTTON_CONVERT", ViewerCommand::Convert },
-    { "BUTTON_UP", ViewerCommand::Up },
-    { "BUTTON_DOWN", ViewerCommand::Down },
-    { "BUTTON_EDIT", ViewerCommand::Edit },
-    { "BUTTON_BROWSE1", ViewerCommand::Browse1 },
+    { "BUTTON_CONVERT", ViewerCommand::SplitTif },
+    { "BUTTON_UP", ViewerCommand::SayUp },
+    { "BUTTON_DOWN", ViewerCommand::SayDown },
+    { "BUTTON_EDIT", ViewerCommand::SayEdit },
+    { "BUTTON_BROWSE1", ViewerCommand::OpenImage },
     { "BUTTON_BROWSE2", ViewerCommand::GoToPage },
     { "BUTTON_ZOOM25", ViewerCommand::Zoom25 },
     { "BUTTON_ZOOM33", ViewerCommand::Zoom33 },
@@ -76,7 +83,7 @@ inline constexpr NamedButtonCommand kButtonCommands[] = {
     { "BUTTON_SAVE", ViewerCommand::Save },
     { "BUTTON_NEXT", ViewerCommand::NextPage },
     { "BUTTON_END", ViewerCommand::LastPage },
-    { "BUTTON_PLAY", ViewerCommand::Play },
+    { "BUTTON_PLAY", ViewerCommand::OpenTif },
     { "BUTTON_PAUSE", ViewerCommand::Nothing },
     { "BUTTON_STOP", ViewerCommand::Nothing },
     { "BUTTON_MINIMIZE", ViewerCommand::Minimize },

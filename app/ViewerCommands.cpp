@@ -202,32 +202,32 @@ void CViewerDlg::Run(ViewerCommand command)
     case ViewerCommand::Close:
         done(QDialog::Accepted);
         break;
-    case ViewerCommand::Add:
+    case ViewerCommand::AddFilesToList:
         OnAdd();
         break;
-    case ViewerCommand::Browse:
+    case ViewerCommand::ChooseFileIntoFileBox:
         OnBrowse(0);
         break;
-    case ViewerCommand::BrowseVideo:
+    case ViewerCommand::ChooseFileIntoPageBox:
         Tell("browse");
         OnBrowse(1);
         break;
-    case ViewerCommand::DeleteAll:
+    case ViewerCommand::ClearFileBox:
         OnDeleteAll();
         break;
-    case ViewerCommand::Convert:
+    case ViewerCommand::SplitTif:
         OnConvert();
         break;
-    case ViewerCommand::Up:
+    case ViewerCommand::SayUp:
         Tell("Up Button Pressed");
         break;
-    case ViewerCommand::Down:
+    case ViewerCommand::SayDown:
         Tell("Down Button Pressed");
         break;
-    case ViewerCommand::Edit:
+    case ViewerCommand::SayEdit:
         Tell("Edit Button Pressed");
         break;
-    case ViewerCommand::Browse1:
+    case ViewerCommand::OpenImage:
         OnBrowse1();
         break;
     case ViewerCommand::GoToPage:
@@ -275,7 +275,7 @@ void CViewerDlg::Run(ViewerCommand command)
     case ViewerCommand::LastPage:
         ApplyPageStep(LastPage(PageCount()));
         break;
-    case ViewerCommand::Play:
+    case ViewerCommand::OpenTif:
         OnPlay();
         break;
     case ViewerCommand::Minimize:
