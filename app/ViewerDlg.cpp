@@ -1,7 +1,7 @@
 #include "app/ViewerDlg.h"
 
 #include "app/SaveFormats.h"
-#include "app/SkinFiles.h"
+#include "skin/description/SkinFiles.h"
 #include "app/ViewerCommand.h"
 #include "controls/SkinComboEdit.h"
 #include "controls/SkinComboFrame.h"
@@ -43,13 +43,13 @@ bool CViewerDlg::OnInitDialog()
     const std::string executableFolder = QCoreApplication::applicationDirPath().toStdString();
     const XdgDataEnvironment environment = XdgDataEnvironment::FromProcess();
     const auto folders = SkinSearchFolders(startFolder, executableFolder, environment);
-    m_arrInstalledSkinFolders = InstalledSkinFolders(environment);
     std::string package = m_strStartPackage.empty() ? FindSkinFile(folders, std::string(kDefaultSkinPackage)) : m_strStartPackage;
     if (package.empty())
         package = startFolder + "/" + std::string(kDefaultSkinPackage); // and the user is told that it cannot be opened
     // The skins to switch to are looked for beside the default one first.
-    m_arrPackageFolders = folders;
-    m_arrPackageFolders.insert(m_arrPackageFolders.begin(), std::filesystem::path(package).parent_path().string());
+    SkinPackageFolders packageFolders { folders, InstalledSkinFolders(environment) };
+    packageFolders.packages.insert(packageFolders.packages.begin(), std::filesystem::path(package).parent_path().string());
+    SetPackageFolders(std::move(packageFolders));
 
     bool loaded = LoadPackage(package);
     // A package that cannot be shown gives way to the default skin that
@@ -85,16 +85,6 @@ bool CViewerDlg::OnInitDialog()
     if (m_whenStarted)
         m_viewer->WhenFrameShown(std::exchange(m_whenStarted, {}));
     return true;
-}
-
-std::string CViewerDlg::FindSkinPackage(const std::string& name)
-{
-    return FindSkinFile(m_arrPackageFolders, name);
-}
-
-std::vector<std::string> CViewerDlg::ExtraSkinPackages()
-{
-    return ListExtraSkinPackages(m_arrInstalledSkinFolders);
 }
 
 void CViewerDlg::OnViewerRectKnown()

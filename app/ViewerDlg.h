@@ -37,7 +37,10 @@ public:
     void SetStartPackage(std::string package) { m_strStartPackage = std::move(package); }
 
     // Loads the default skin, places the viewer control on it and gives the
-    // edit boxes and the format box their first values.
+    // edit boxes and the format box their first values. The Change Skin
+    // packages are looked for where the default package was found, then in
+    // the other folders of the start-up search; the menu also offers the
+    // packages in the skin folders of the user and of the system.
     bool OnInitDialog() override;
 
     // Runs the command of the button named `name` (exact, case-sensitive);
@@ -58,12 +61,7 @@ public:
     // Calls `then` once the start image is on the screen (or failed), or
     // at the end of the initialisation when there is none.
     void WhenStarted(std::function<void()> then) { m_whenStarted = std::move(then); }
-    // Change Skin packages are looked for where the default package was
-    // found, then in the other folders of the start-up search.
-    std::string FindSkinPackage(const std::string& name) override;
     void OnViewerRectKnown() override;
-    // The packages in the skin folders of the user and of the system.
-    std::vector<std::string> ExtraSkinPackages() override;
     // The new skin gets the viewer on its rectangle and the first values
     // of the commands' boxes, as at start-up.
     void OnSkinSwitched() override;
@@ -78,10 +76,6 @@ protected:
     int m_nCurrentPage = 1;
     QIcon m_hIcon;
     std::string m_strStartPackage; // empty: the default package
-    // Where Change Skin packages are looked for, in this order.
-    std::vector<std::string> m_arrPackageFolders;
-    // Where users and the system install skins of their own.
-    std::vector<std::string> m_arrInstalledSkinFolders;
 
     // The keys of image viewers (see ViewerInput.cpp): paging, zoom, fit.
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "controls/SkinList.h"
+
 #include <QString>
 #include <vector>
 
-class CSkinDialog;
+class CSkinComboFrame;
+class CSkinEdit;
+class CSkinListBox;
 
 // What the user has put into a skin's controls, kept across a skin switch:
 // the texts of the edit boxes and whether each takes input, the texts
@@ -12,10 +16,12 @@ class CSkinDialog;
 // the missing ones held; one with more leaves the extra ones as built.
 class CSkinControlState {
 public:
-    // The state of the controls `dialog` shows now.
-    static CSkinControlState Take(const CSkinDialog& dialog);
-    // Writes the state into the controls of `dialog`'s current skin.
-    void GiveTo(CSkinDialog& dialog) const;
+    // The state of the controls in the lists.
+    static CSkinControlState Take(const CSkinList<CSkinEdit>& edits, const CSkinList<CSkinComboFrame>& combos,
+        const CSkinList<CSkinListBox>& lists);
+    // Writes the state into the controls of a new skin's lists.
+    void GiveTo(const CSkinList<CSkinEdit>& edits, const CSkinList<CSkinComboFrame>& combos,
+        const CSkinList<CSkinListBox>& lists) const;
 
 private:
     struct EditState {

@@ -38,6 +38,7 @@ CSkinDialog::CSkinDialog(QWidget* parent)
 {
     setMouseTracking(true);
     FilterKeys(this);
+    ConnectSkinMenu();
 }
 
 CSkinDialog::~CSkinDialog()

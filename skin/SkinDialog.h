@@ -3,6 +3,7 @@
 #include "base/ColorRef.h"
 #include "controls/OwnedControl.h"
 #include "controls/SkinList.h"
+#include "skin/ChangeSkinMenu.h"
 #include "notifier/TaskNotifierDlg.h"
 #include "skin/description/IniFile.h"
 #include "skin/description/SkinPath.h"
@@ -125,13 +126,9 @@ public:
     virtual void OnCheckClicked(int index);
     virtual void OnSliderMoved(int index, int pos);
 
-    // The path of the Change Skin package named `name`; "" (which no
-    // package opens at) when there is none. The skinned dialog knows no
-    // folder of packages: the main window does.
-    virtual std::string FindSkinPackage(const std::string& name);
-    // The paths of the packages that the Change Skin menu offers besides
-    // the eight, in the menu's order; read again each time it shows.
-    virtual std::vector<std::string> ExtraSkinPackages();
+    // Where the Change Skin menu finds its packages; it offers none until
+    // it is told.
+    void SetPackageFolders(SkinPackageFolders folders) { m_skinMenu.SetFolders(std::move(folders)); }
     // Runs after a skin switch has built the new controls and before what
     // the user put into the old ones is written into them.
     virtual void OnSkinSwitched();
@@ -188,6 +185,9 @@ private:
     // one that cannot be shown leaves the window as it was, and false is
     // returned.
     bool SwitchSkin(const std::string& package);
+
+    // Leads the Change Skin menu's choices to the commands above.
+    void ConnectSkinMenu();
 
     // Drops Enter and Escape for `object` and everything below it, children
     // added later included (see eventFilter).
@@ -296,17 +296,13 @@ protected:
     COLORREF m_crTransparent = kNoColor;
     QRegion m_rgnWindow;
     int m_nCurrentSkin = 0;
-    // The canonical path of the package file shown when it is none of the
-    // eight items' packages; empty otherwise.
-    std::string m_strShownPackage;
     QPixmap m_bmpBackgroundCopy;
     std::string m_strIniPath;
     QImage m_bmpBackground;
     CWindowDrag m_drag;
     std::unique_ptr<CUserDialogs> m_pDialogs;
     CWorkFolders m_workFolders;
-    // Made the first time it is needed.
-    COwnedControl<QMenu> m_pSkinMenu;
+    CChangeSkinMenu m_skinMenu { *this };
     std::unique_ptr<CZipReader> m_zip;
     // The popup that slides in at every skin load; its window is made by
     // the first.

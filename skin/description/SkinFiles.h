@@ -33,6 +33,14 @@ std::vector<std::string> InstalledSkinFolders(const XdgDataEnvironment& environm
 // several folders hold counts once, from the first of them.
 std::vector<std::string> ListExtraSkinPackages(const std::vector<std::string>& folders);
 
+// Where the skinned dialog finds the packages of its Change Skin menu:
+// those of the eight items in `packages`, the first folder that holds one
+// winning, and the extra items' in `installed` (see ListExtraSkinPackages).
+struct SkinPackageFolders {
+    std::vector<std::string> packages;
+    std::vector<std::string> installed;
+};
+
 // The first of `folders` that holds `relativePath`, joined to it; empty when
 // none does.
 std::string FindSkinFile(const std::vector<std::string>& folders, const std::string& relativePath);

@@ -32,7 +32,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <map>
 
 namespace {
 
@@ -73,18 +72,25 @@ void WriteSkin(SkinFixture& folder, const std::string& name, QSize size, QRect v
     folder.WritePackage(name);
 }
 
-// The main dialog whose Change Skin packages are the files a test names;
-// a package it names not is missing.
+// The main dialog whose Change Skin "Red.zip" is a copy of the file `red`
+// (none when empty); the other items' packages are missing. Given after
+// the initialisation, which gives the dialog the folders of its own.
 class PackageDlg : public OpenViewerDlg {
 public:
-    std::string FindSkinPackage(const std::string& name) override
+    void OnlyRedPackage(const std::string& red)
     {
-        const auto found = packages.find(name);
-        return found == packages.end() ? "/nonexistent/" + name : found->second;
+        if (!red.empty())
+            EXPECT_TRUE(QFile::copy(QString::fromStdString(red), QString::fromStdString(RedPackage())));
+        SetPackageFolders({ { m_packages.path().toStdString() }, {} });
     }
-    std::map<std::string, std::string> packages;
+    std::string RedPackage() const { return m_packages.filePath("Red.zip").toStdString(); }
     using OpenViewerDlg::m_wndNotifier;
+
+private:
+    QTemporaryDir m_packages;
 };
+
+std::string BundledRed() { return QCoreApplication::applicationDirPath().toStdString() + "/Red.zip"; }
 
 TEST(SkinSwitch, TheMenuListsTheEightSkinsAndMarksTheOneShown)
 {
@@ -113,13 +119,7 @@ TEST(SkinSwitch, TheMenuListsTheEightSkinsAndMarksTheOneShown)
 
 TEST(SkinSwitch, AStartPackageMarksTheItemOfItsSkin)
 {
-    std::string red;
-    {
-        OpenViewerDlg finder;
-        finder.OnInitDialog();
-        red = finder.FindSkinPackage("Red.zip");
-    }
-    ASSERT_FALSE(red.empty());
+    const std::string red = BundledRed();
     QTemporaryDir folder;
     const QString mine = folder.filePath("Mine.zip");
     const QString shouting = folder.filePath("RED.ZIP");
@@ -208,8 +208,7 @@ TEST(SkinSwitch, APackageThatCannotBeShownKeepsTheSkinShown)
     write("Zipped.zip", { Entry::Folder("MySkin/"), Entry::File("MySkin/Skin.ini", ini), Entry::File("MySkin/Back.bmp", back),
                             Entry::File("__MACOSX/MySkin/._Skin.ini", "resource fork") });
     ZipWriter::WriteFile(files.Folder() + "Damaged.zip", DamagedIconPackage());
-    const std::string path = files.Folder();
-
+    // "{package}" in a message stands for the path of the package tried.
     struct Case {
         const char* name;
         const char* package; // the file given for Red.zip; none: missing
@@ -222,29 +221,28 @@ TEST(SkinSwitch, APackageThatCannotBeShownKeepsTheSkinShown)
                               "you have inserted the last disk. Retry?";
     const Case cases[] = {
         { "missing", nullptr, {}, { "Open failed" }, "No such file or directory", {} },
-        { "no archive", "Empty.zip", {}, { path + "Empty.zip is not a skin package (not a ZIP archive)" }, "", {} },
-        { "a picture", "Picture.zip", {}, { path + "Picture.zip is not a skin package (not a ZIP archive)" }, "", {} },
+        { "no archive", "Empty.zip", {}, { "{package} is not a skin package (not a ZIP archive)" }, "", {} },
+        { "a picture", "Picture.zip", {}, { "{package} is not a skin package (not a ZIP archive)" }, "", {} },
         { "a first disk, no retry", "FirstDisk.zip", { CUserDialogs::Answer::No }, { retry, "Open failed" }, "", {} },
-        { "two skins in folders", "InFolders.zip", {}, { path + "InFolders.zip holds no Skin.ini" }, "", {} },
-        { "only a PNG", "OnlyPng.zip", {}, { path + "OnlyPng.zip holds no Skin.ini" }, "", {} },
+        { "two skins in folders", "InFolders.zip", {}, { "{package} holds no Skin.ini" }, "", {} },
+        { "only a PNG", "OnlyPng.zip", {}, { "{package} holds no Skin.ini" }, "", {} },
         { "no background file", "NoBack.zip", {},
-            { path + "NoBack.zip: its background \"Nothing.bmp\" is missing or not a bitmap" }, "", {} },
+            { "{package}: its background \"Nothing.bmp\" is missing or not a bitmap" }, "", {} },
         { "background not a bitmap", "PngBack.zip", {},
-            { path + "PngBack.zip: its background \"Back.bmp\" is missing or not a bitmap" }, "", {} },
-        { "no background named", "NoMain.zip", {}, { path + "NoMain.zip: its Skin.ini names no background ([Screen] Main)" }, "", {} },
-        { "description in bzip2", "Bzip2.zip", {}, { "Extract failed", path + "Bzip2.zip holds no Skin.ini" },
+            { "{package}: its background \"Back.bmp\" is missing or not a bitmap" }, "", {} },
+        { "no background named", "NoMain.zip", {}, { "{package}: its Skin.ini names no background ([Screen] Main)" }, "", {} },
+        { "description in bzip2", "Bzip2.zip", {}, { "Extract failed", "{package} holds no Skin.ini" },
             "\"Skin.ini\" uses unsupported compression method 12 (bzip2)", {} },
         { "partly unpacked", "Damaged.zip", {}, { "Extract failed" }, "CRC mismatch", QSize(120, 90) },
         { "zipped in its folder", "Zipped.zip", {}, {}, "", QSize(130, 80) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        PackageDlg dialog;
         QTemporaryDir temporary;
         ScopedVariable workFolders("TMPDIR", temporary.path());
-        PackageDlg dialog;
         dialog.OnInitDialog();
-        if (c.package)
-            dialog.packages["Red.zip"] = files.Folder() + c.package;
+        dialog.OnlyRedPackage(c.package ? files.Folder() + c.package : std::string());
         dialog.move(40, 30);
         dialog.m_arrEditBoxes.GetAt(0)->setText("kept.tif");
         const std::vector<QPointer<QWidget>> before = Controls(dialog);
@@ -259,7 +257,12 @@ TEST(SkinSwitch, APackageThatCannotBeShownKeepsTheSkinShown)
             messages.push_back(shown.text);
             EXPECT_EQ(shown.icon, CUserDialogs::Icon::Stop);
         }
-        EXPECT_EQ(messages, c.messages);
+        Strings expected = c.messages;
+        for (std::string& message : expected) {
+            if (const std::size_t at = message.find("{package}"); at != std::string::npos)
+                message.replace(at, std::string_view("{package}").size(), dialog.RedPackage());
+        }
+        EXPECT_EQ(messages, expected);
         if (!c.detail.empty()) {
             ASSERT_FALSE(dialog.shown.empty());
             EXPECT_NE(dialog.shown[0].detail.find(c.detail), std::string::npos) << dialog.shown[0].detail;
@@ -285,8 +288,8 @@ TEST(SkinSwitch, APackageThatCannotBeShownKeepsTheSkinShown)
 TEST(SkinSwitch, TheNotifierSlidesInAgainWithTheNewSkin)
 {
     PackageDlg dialog;
-    dialog.packages["Red.zip"] = QCoreApplication::applicationDirPath().toStdString() + "/Red.zip";
     dialog.OnInitDialog();
+    dialog.OnlyRedPackage(BundledRed());
     const auto state = [&dialog] { return dialog.m_wndNotifier.Slide().m_nState; };
     ASSERT_TRUE(QTest::qWaitFor([&] { return state() == kShown; }, 10000));
 
@@ -465,9 +468,9 @@ TEST(SkinSwitch, TheModalRunGoesOnAcrossASwitch)
     for (const Case& c : cases) {
         StartFolder chosen(elsewhere.Folder());
         PackageDlg dialog;
-        dialog.packages["Red.zip"] = QCoreApplication::applicationDirPath().toStdString() + "/Red.zip";
         bool shownAfter = false;
         QTimer::singleShot(0, &dialog, [&dialog, &shownAfter, plain = c.plainStart] {
+            dialog.OnlyRedPackage(BundledRed());
             if (plain)
                 dialog.LoadNoSkin();
             dialog.OnChangeSkin(ID_SKIN_RED);

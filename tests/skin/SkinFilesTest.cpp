@@ -1,4 +1,4 @@
-#include "app/SkinFiles.h"
+#include "skin/description/SkinFiles.h"
 #include "base/InstallLayout.h"
 
 #include <gtest/gtest.h>
