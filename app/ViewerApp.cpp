@@ -20,7 +20,7 @@ namespace {
 QString NotifierPageHelper()
 {
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
-    for (const std::filesystem::path& candidate : {folder, InstalledHelperFolder(folder)}) {
+    for (const std::filesystem::path& candidate : { folder, InstalledHelperFolder(folder) }) {
         const QString helper = QString::fromStdString((candidate / "skinview-notifier-page").string());
         if (QFileInfo(helper).isExecutable())
             return helper;

@@ -1,7 +1,6 @@
 #include "app/ViewerDlg.h"
 
 #include "app/SaveFormats.h"
-#include "skin/description/SkinFiles.h"
 #include "app/ViewerCommand.h"
 #include "controls/SkinComboEdit.h"
 #include "controls/SkinComboFrame.h"
@@ -9,6 +8,7 @@
 #include "res/AppIcon.h"
 #include "res/Resource.h"
 #include "skin/description/ChangeSkinCommands.h"
+#include "skin/description/SkinFiles.h"
 #include "skin/description/SkinPath.h"
 
 #include <QCoreApplication>
@@ -43,12 +43,14 @@ bool CViewerDlg::OnInitDialog()
     const std::string executableFolder = QCoreApplication::applicationDirPath().toStdString();
     const XdgDataEnvironment environment = XdgDataEnvironment::FromProcess();
     const auto folders = SkinSearchFolders(startFolder, executableFolder, environment);
-    std::string package = m_strStartPackage.empty() ? FindSkinFile(folders, std::string(kDefaultSkinPackage)) : m_strStartPackage;
+    std::string package
+        = m_strStartPackage.empty() ? FindSkinFile(folders, std::string(kDefaultSkinPackage)) : m_strStartPackage;
     if (package.empty())
         package = startFolder + "/" + std::string(kDefaultSkinPackage); // and the user is told that it cannot be opened
     // The skins to switch to are looked for beside the default one first.
     SkinPackageFolders packageFolders { folders, InstalledSkinFolders(environment) };
-    packageFolders.packages.insert(packageFolders.packages.begin(), std::filesystem::path(package).parent_path().string());
+    packageFolders.packages.insert(
+        packageFolders.packages.begin(), std::filesystem::path(package).parent_path().string());
     SetPackageFolders(std::move(packageFolders));
 
     bool loaded = LoadPackage(package);
@@ -133,7 +135,9 @@ void CViewerDlg::OnSkinButton(std::string name)
         Run(*command);
 }
 
-void CViewerDlg::OnSkinOption(std::string) { }
+void CViewerDlg::OnSkinOption(std::string)
+{
+}
 
 void CViewerDlg::OnSkinSlider(std::string name, int)
 {

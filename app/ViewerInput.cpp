@@ -36,9 +36,8 @@ std::optional<ViewerCommand> KeyCommand(const QKeyEvent& event)
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     const bool plain = modifiers == Qt::NoModifier;
     const bool zoomModifiers = plain || modifiers == Qt::ControlModifier;
-    const auto when = [](bool allowed, ViewerCommand command) {
-        return allowed ? std::optional(command) : std::nullopt;
-    };
+    const auto when
+        = [](bool allowed, ViewerCommand command) { return allowed ? std::optional(command) : std::nullopt; };
     switch (event.key()) {
     case Qt::Key_PageUp:
         return when(plain, ViewerCommand::PreviousPage);
@@ -67,8 +66,8 @@ void CViewerDlg::keyPressEvent(QKeyEvent* event)
     // A key reaches the dialog when the widget with the focus left it
     // unused; one that an edit box leaves (Page Up in a one-line box) is
     // still not taken from it, so typing never turns a page.
-    const std::optional<ViewerCommand> command =
-        qobject_cast<QLineEdit*>(focusWidget()) ? std::nullopt : KeyCommand(*event);
+    const std::optional<ViewerCommand> command
+        = qobject_cast<QLineEdit*>(focusWidget()) ? std::nullopt : KeyCommand(*event);
     if (!command) {
         CSkinDialog::keyPressEvent(event);
         return;

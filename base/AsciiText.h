@@ -9,8 +9,14 @@
 // Turkish or any other locale cannot turn 'I' into a dotless i, and bytes
 // outside ASCII (UTF-8 sequences, code page text) pass through unchanged.
 
-constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Space, tab, line feed, carriage return, vertical tab and form feed.
 constexpr bool IsAsciiSpace(char c)

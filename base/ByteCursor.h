@@ -12,7 +12,10 @@
 // not checked. Little-endian unless the name says otherwise.
 class CByteCursor {
 public:
-    explicit CByteCursor(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+    explicit CByteCursor(std::span<const std::uint8_t> bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     std::size_t Remaining() const { return m_bytes.size() - m_nPosition; }
 

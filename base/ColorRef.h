@@ -14,10 +14,22 @@ constexpr COLORREF MakeColorRef(std::uint32_t red, std::uint32_t green, std::uin
 {
     return (red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16;
 }
-constexpr std::uint32_t RedOf(COLORREF c) { return c & 0xFF; }
-constexpr std::uint32_t GreenOf(COLORREF c) { return c >> 8 & 0xFF; }
-constexpr std::uint32_t BlueOf(COLORREF c) { return c >> 16 & 0xFF; }
-constexpr bool IsPixelColor(COLORREF c) { return (c >> 24) == 0; }
+constexpr std::uint32_t RedOf(COLORREF c)
+{
+    return c & 0xFF;
+}
+constexpr std::uint32_t GreenOf(COLORREF c)
+{
+    return c >> 8 & 0xFF;
+}
+constexpr std::uint32_t BlueOf(COLORREF c)
+{
+    return c >> 16 & 0xFF;
+}
+constexpr bool IsPixelColor(COLORREF c)
+{
+    return (c >> 24) == 0;
+}
 
 // The same colour as a 0xRRGGBB word, the layout of a 32-bit image pixel
 // without its alpha byte.

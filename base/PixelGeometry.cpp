@@ -10,5 +10,5 @@ PixelRect PixelRect::Intersected(const PixelRect& other) const
     const int bottom = std::min(Bottom(), other.Bottom());
     if (right <= left || bottom <= top)
         return {};
-    return {left, top, right - left, bottom - top};
+    return { left, top, right - left, bottom - top };
 }

@@ -10,7 +10,7 @@ struct PixelSize {
     int height = 0;
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
-    int64_t Area() const { return IsEmpty() ? 0 : int64_t{width} * height; }
+    int64_t Area() const { return IsEmpty() ? 0 : int64_t { width } * height; }
     friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
@@ -32,13 +32,13 @@ struct PixelRect {
     // largest size there is instead of overflowing.
     static constexpr PixelRect FromEdges(int left, int top, int right, int bottom)
     {
-        return {left, top, SaturatedSpan(left, right), SaturatedSpan(top, bottom)};
+        return { left, top, SaturatedSpan(left, right), SaturatedSpan(top, bottom) };
     }
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     int Right() const { return x + width; }
     int Bottom() const { return y + height; }
-    PixelSize Size() const { return {width, height}; }
+    PixelSize Size() const { return { width, height }; }
     bool Contains(const PixelRect& other) const
     {
         return other.x >= x && other.y >= y && other.Right() <= Right() && other.Bottom() <= Bottom();
@@ -49,7 +49,7 @@ struct PixelRect {
 private:
     static constexpr int SaturatedSpan(int from, int to)
     {
-        const int64_t span = int64_t{to} - from;
+        const int64_t span = int64_t { to } - from;
         return span > INT32_MAX ? INT32_MAX : span < INT32_MIN ? INT32_MIN : static_cast<int>(span);
     }
 };

@@ -12,7 +12,7 @@ namespace QtPixelGeometry {
 // A negative size, from a skin's edges given the wrong way round, becomes 0.
 inline QRect ToQRect(const PixelRect& rect)
 {
-    return {rect.x, rect.y, rect.width > 0 ? rect.width : 0, rect.height > 0 ? rect.height : 0};
+    return { rect.x, rect.y, rect.width > 0 ? rect.width : 0, rect.height > 0 ? rect.height : 0 };
 }
 
 // The largest width and height of a widget (QWIDGETSIZE_MAX), and as far
@@ -28,23 +28,23 @@ inline QRect ToWidgetGeometry(const PixelRect& rect)
     const auto within = [](int value, int low) {
         return value < low ? low : value > kWidgetExtent ? kWidgetExtent : value;
     };
-    return {within(rect.x, -kWidgetExtent), within(rect.y, -kWidgetExtent), within(rect.width, 0),
-        within(rect.height, 0)};
+    return { within(rect.x, -kWidgetExtent), within(rect.y, -kWidgetExtent), within(rect.width, 0),
+        within(rect.height, 0) };
 }
 
 inline PixelRect ToPixelRect(const QRect& rect)
 {
-    return {rect.x(), rect.y(), rect.width(), rect.height()};
+    return { rect.x(), rect.y(), rect.width(), rect.height() };
 }
 
 inline QSize ToQSize(PixelSize size)
 {
-    return {size.width, size.height};
+    return { size.width, size.height };
 }
 
 inline PixelSize ToPixelSize(QSize size)
 {
-    return {size.width(), size.height()};
+    return { size.width(), size.height() };
 }
 
 } // namespace QtPixelGeometry

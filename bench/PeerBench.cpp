@@ -44,7 +44,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Program {
     std::string name;
-    std::vector<std::string> arguments;  // the file is added last
+    std::vector<std::string> arguments; // the file is added last
 };
 
 // Adds the windows that became mapped on the root since the last call.
@@ -76,8 +76,8 @@ bool ShowsMarker(Display* display, Window window)
     const int height = std::min(y + attributes.height, DisplayHeight(display, DefaultScreen(display))) - top;
     if (width < 1 || height < 1)
         return false;
-    XImage* image = XGetImage(display, root, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                              AllPlanes, ZPixmap);
+    XImage* image = XGetImage(
+        display, root, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (!image)
         return false;
     int hits = 0;
@@ -117,7 +117,7 @@ std::vector<pid_t> ProcessTree(pid_t pid)
         }
         closedir(proc);
     }
-    std::vector<pid_t> tree{pid};
+    std::vector<pid_t> tree { pid };
     for (size_t i = 0; i < tree.size(); ++i) {
         const auto [first, last] = children.equal_range(tree[i]);
         for (auto it = first; it != last; ++it)
@@ -141,7 +141,7 @@ std::pair<double, size_t> TreePss(pid_t pid)
             }
         }
     }
-    return {kilobytes / 1024, tree.size()};
+    return { kilobytes / 1024, tree.size() };
 }
 
 void Close(Display* display, const std::vector<Window>& windows, pid_t pid)
@@ -221,9 +221,9 @@ int main(int argc, char** argv)
     const int runs = std::max(1, std::atoi(argv[1]));
     const std::string skinview = (std::filesystem::path(argv[0]).parent_path() / "skinview").string();
     const std::vector<Program> programs = {
-        {"skinview", {skinview}},
-        {"qimgv", {"qimgv"}},
-        {"feh", {"feh", "--scale-down"}},
+        { "skinview", { skinview } },
+        { "qimgv", { "qimgv" } },
+        { "feh", { "feh", "--scale-down" } },
     };
     const DisplayPtr display(XOpenDisplay(nullptr));
     if (!display) {
@@ -233,7 +233,7 @@ int main(int argc, char** argv)
     // A window that goes while it is read is read again, or not at all.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     std::printf("%-28s %-9s %9s %7s %7s %11s %11s %5s\n", "file", "program", "frame_ms", "vs_qimgv", "vs_feh",
-                "pss2s_MB", "pss7s_MB", "procs");
+        "pss2s_MB", "pss7s_MB", "procs");
     for (int f = 2; f < argc; ++f) {
         const std::string file = argv[f];
         std::map<std::string, std::vector<double>> frames;
@@ -262,8 +262,8 @@ int main(int argc, char** argv)
             const double ms = Median(frames[program.name]);
             const Run& held = memory[program.name];
             std::printf("%-28s %-9s %9.0f %7.2f %7.2f %11.0f %11.0f %5zu\n",
-                        std::filesystem::path(file).filename().c_str(), program.name.c_str(), ms, ms / qimgv, ms / feh,
-                        held.pssAfter2s, held.pssAfter7s, held.processes);
+                std::filesystem::path(file).filename().c_str(), program.name.c_str(), ms, ms / qimgv, ms / feh,
+                held.pssAfter2s, held.pssAfter7s, held.processes);
         }
         std::fflush(stdout);
     }

@@ -4,8 +4,8 @@
 //
 //   build/bin/skin-load-bench [--benchmark_filter=...]
 
-#include "skin/description/IniFile.h"
 #include "skin/SkinDialog.h"
+#include "skin/description/IniFile.h"
 #include "skin/description/SkinPath.h"
 #include "skin/painting/SkinPainting.h"
 #include "skin/painting/WindowRegion.h"
@@ -211,8 +211,8 @@ int main(int argc, char** argv)
 
     // Every bundled skin, unpacked once as start-up unpacks it: the default
     // package, then the eight for switching.
-    const char* const bundled[] = { "Purple.skn", "Orange.zip", "Black.zip", "Purple.zip", "Blue.zip",
-                                    "Red.zip",    "Gray.zip",   "Pink.zip",  "Deluxe.zip" };
+    const char* const bundled[] = { "Purple.skn", "Orange.zip", "Black.zip", "Purple.zip", "Blue.zip", "Red.zip",
+        "Gray.zip", "Pink.zip", "Deluxe.zip" };
     std::vector<std::unique_ptr<QTemporaryDir>> unpacked;
     for (const char* name : bundled) {
         unpacked.push_back(std::make_unique<QTemporaryDir>());
@@ -275,8 +275,8 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LoadSkin/1MBButtonInfo", BM_LoadSkin, descriptions.filePath("Buttons.ini"))
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NumberedSectionScan/1MBButtonInfo", BM_NumberedSectionScan,
-        descriptions.filePath("Buttons.ini"))
+    benchmark::RegisterBenchmark(
+        "BM_NumberedSectionScan/1MBButtonInfo", BM_NumberedSectionScan, descriptions.filePath("Buttons.ini"))
         ->Unit(benchmark::kMillisecond);
 
     constexpr int kFieldFiles = 20000;
@@ -284,8 +284,8 @@ int main(int argc, char** argv)
     QDir().mkpath(manyFiles.filePath("Buttons"));
     for (int i = 0; i < kFieldFiles; ++i)
         WriteText(manyFiles.filePath(QString("Buttons/Play%1.bmp").arg(i)), "");
-    benchmark::RegisterBenchmark("BM_ResolveFileFields/20000", BM_ResolveFileFields, manyFiles.path().toStdString() + "/",
-        kFieldFiles)
+    benchmark::RegisterBenchmark(
+        "BM_ResolveFileFields/20000", BM_ResolveFileFields, manyFiles.path().toStdString() + "/", kFieldFiles)
         ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

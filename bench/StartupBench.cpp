@@ -125,7 +125,7 @@ std::optional<double> TimeHover(Display* display, Window window)
     XTranslateCoordinates(display, window, DefaultRootWindow(display), button.x(), button.y(), &x, &y, &child);
     const auto grab = [&] {
         XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(button.width()),
-                                  static_cast<unsigned>(button.height()), AllPlanes, ZPixmap);
+            static_cast<unsigned>(button.height()), AllPlanes, ZPixmap);
         std::vector<unsigned long> pixels;
         for (int row = 0; image && row < button.height(); ++row) {
             for (int column = 0; column < button.width(); ++column)
@@ -149,7 +149,7 @@ std::optional<double> TimeHover(Display* display, Window window)
 
 struct Start {
     double windowMs = 0;
-    std::optional<double> hoverMs;  // started on a file: while it decodes
+    std::optional<double> hoverMs; // started on a file: while it decodes
 };
 
 // Milliseconds from the start of skinview to its painted main window, and

@@ -39,7 +39,7 @@ int Fail(const QString& message)
 
 long PeakMemoryKilobytes()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -102,7 +102,7 @@ int ShowInView(CImageViewerControl& viewer, char** args, int16_t mode, const cha
     if (!shown.save(QString::fromLocal8Bit(output), "png", kPngQuality))
         return Fail(QStringLiteral("cannot write %1").arg(QString::fromLocal8Bit(output)));
     std::printf("size %dx%d ms %.1f peak_rss_mb %.1f\n", shown.width(), shown.height(), elapsed,
-                static_cast<double>(PeakMemoryKilobytes()) / 1024.0);
+        static_cast<double>(PeakMemoryKilobytes()) / 1024.0);
     return 0;
 }
 
@@ -131,10 +131,11 @@ int Save(CImageViewerControl& viewer, char** args)
     QElapsedTimer timer;
     timer.start();
     if (viewer.SaveAs(QString::fromLocal8Bit(args[5]), QString::fromLocal8Bit(args[2]), static_cast<int16_t>(a),
-                      static_cast<int16_t>(b)) != 1)
+            static_cast<int16_t>(b))
+        != 1)
         return Fail(QStringLiteral("save failed: %1").arg(viewer.LastError()));
     std::printf("ms %.1f peak_rss_mb %.1f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6,
-                static_cast<double>(PeakMemoryKilobytes()) / 1024.0);
+        static_cast<double>(PeakMemoryKilobytes()) / 1024.0);
     return 0;
 }
 
@@ -146,7 +147,7 @@ int Split(CImageViewerControl& viewer, char** args)
     QElapsedTimer timer;
     timer.start();
     if (!viewer.SplitTiff(QString::fromLocal8Bit(args[0]), static_cast<int16_t>(page), QString::fromLocal8Bit(args[2]),
-                          QString::fromLocal8Bit(args[3])))
+            QString::fromLocal8Bit(args[3])))
         return Fail(QStringLiteral("split failed: %1").arg(viewer.LastError()));
     std::printf("ms %.1f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6);
     return 0;
@@ -246,7 +247,7 @@ int Supersede(CImageViewerControl& viewer, char** args)
     if (times.empty())
         return Fail(QStringLiteral("every render was over within 150 ms"));
     std::printf("superseded %zu of %d: median %.1f max %.1f ms\n", times.size(), runs, Percentile(times, 0.5),
-                Percentile(times, 1.0));
+        Percentile(times, 1.0));
     return 0;
 }
 
@@ -262,9 +263,14 @@ int PagesCommand(CImageViewerControl& viewer, char** args)
 }
 
 constexpr Command kCommands[] = {
-    {"pages", 1, PagesCommand}, {"render", 5, Render}, {"view", 6, View},
-    {"save", 6, Save},          {"split", 4, Split},   {"flip", 2, Flip}, {"step", 2, Step},
-    {"supersede", 3, Supersede},
+    { "pages", 1, PagesCommand },
+    { "render", 5, Render },
+    { "view", 6, View },
+    { "save", 6, Save },
+    { "split", 4, Split },
+    { "flip", 2, Flip },
+    { "step", 2, Step },
+    { "supersede", 3, Supersede },
 };
 
 } // namespace

@@ -29,8 +29,8 @@ std::string FileProblem(const std::string& field, const BitmapFacts& facts)
 
 const DescribedEntry* FindEntry(const std::vector<DescribedEntry>& entries, std::string_view section)
 {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-        [&](const DescribedEntry& entry) { return entry.section->name == section; });
+    const auto found = std::find_if(
+        entries.begin(), entries.end(), [&](const DescribedEntry& entry) { return entry.section->name == section; });
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -46,22 +46,23 @@ void CheckStrip(const DescribedEntry& entry, std::string_view field, const std::
     const PixelSize strip = facts.size;
     if (strip.width < kStripFrames) {
         findings.push_back({ section, entry.key, std::string(field),
-            "the strip is " + std::to_string(strip.width) + " pixels wide, narrower than its four frames: no "
-                                                           "picture is shown" });
+            "the strip is " + std::to_string(strip.width)
+                + " pixels wide, narrower than its four frames: no "
+                  "picture is shown" });
         return;
     }
     if (strip.width % kStripFrames != 0) {
         findings.push_back({ section, entry.key, std::string(field),
-            "the strip is " + std::to_string(strip.width) + " pixels wide, not a multiple of 4: its frames are " +
-                std::to_string(strip.width / kStripFrames) + " wide and the last " +
-                std::to_string(strip.width % kStripFrames) + " columns are never shown" });
+            "the strip is " + std::to_string(strip.width) + " pixels wide, not a multiple of 4: its frames are "
+                + std::to_string(strip.width / kStripFrames) + " wide and the last "
+                + std::to_string(strip.width % kStripFrames) + " columns are never shown" });
     }
     const PixelSize frame { strip.width / kStripFrames, strip.height };
     if (button && !button->IsEmpty() && frame != button->Size()) {
         findings.push_back({ section, entry.key, std::string(field),
-            "frames of " + std::to_string(frame.width) + " x " + std::to_string(frame.height) +
-                " are stretched over the button's " + std::to_string(button->width) + " x " +
-                std::to_string(button->height) });
+            "frames of " + std::to_string(frame.width) + " x " + std::to_string(frame.height)
+                + " are stretched over the button's " + std::to_string(button->width) + " x "
+                + std::to_string(button->height) });
     }
 }
 
@@ -91,8 +92,8 @@ void CheckStrips(const std::vector<DescribedEntry>& entries, CSkinBitmaps& bitma
         } else if (section == "COMBOBOXINFO") {
             // The drop-down button's frames size the parts; nothing is
             // stretched.
-            CheckStrip(entry, "button file", ParseComboBoxEntry(entry.value).buttonFile, std::nullopt, bitmaps,
-                findings);
+            CheckStrip(
+                entry, "button file", ParseComboBoxEntry(entry.value).buttonFile, std::nullopt, bitmaps, findings);
         }
     }
 }
@@ -129,8 +130,9 @@ void CheckWindowShape(const std::vector<DescribedEntry>& entries, const std::vec
         const std::uint64_t hidden = bitmaps.CountPixelsOfColor(screen->value, key, control.covered);
         if (hidden > 0) {
             findings.push_back({ control.section, control.key, "rectangle",
-                std::to_string(hidden) + " of its pixels lie over the background's transparent colour, "
-                "cut out of the window: they are not shown" });
+                std::to_string(hidden)
+                    + " of its pixels lie over the background's transparent colour, "
+                      "cut out of the window: they are not shown" });
         }
     }
 }

@@ -12,7 +12,7 @@
 
 enum class PlacedKind {
     Control, // a control on the window
-    Viewer,  // the image viewer control's rectangle
+    Viewer, // the image viewer control's rectangle
     Picture, // drawn on the background beneath the controls (the icon)
     Notifier // a button on the notifier popup, in the popup's coordinates
 };

@@ -31,8 +31,8 @@ std::optional<int> KeyNumber(const std::string& name)
     return number;
 }
 
-void ReadSingleEntry(const CIniFile& ini, const SectionLayout& section, std::vector<DescribedEntry>& entries,
-    SkinFindings& findings)
+void ReadSingleEntry(
+    const CIniFile& ini, const SectionLayout& section, std::vector<DescribedEntry>& entries, SkinFindings& findings)
 {
     const std::string value = ini.GetString(section.name, section.key, kAbsent);
     const std::string key(section.key);
@@ -48,8 +48,8 @@ void ReadSingleEntry(const CIniFile& ini, const SectionLayout& section, std::vec
     entries.push_back({ &section, key, value, 0, 0, ini.GetStoredLength(section.name, key) });
 }
 
-void ReadNumberedEntries(const CIniFile& ini, const SectionLayout& section, std::vector<DescribedEntry>& entries,
-    SkinFindings& findings)
+void ReadNumberedEntries(
+    const CIniFile& ini, const SectionLayout& section, std::vector<DescribedEntry>& entries, SkinFindings& findings)
 {
     const std::string name(section.name);
     std::vector<std::string> keys;
@@ -61,8 +61,8 @@ void ReadNumberedEntries(const CIniFile& ini, const SectionLayout& section, std:
         nameBytes += key.size() + 1;
     if (nameBytes > kKeyNameBytes) {
         findings.push_back({ name, "", "",
-            "the key names take " + std::to_string(nameBytes) + " bytes; Windows reads " +
-                std::to_string(kKeyNameBytes) + " and loses the keys beyond" });
+            "the key names take " + std::to_string(nameBytes) + " bytes; Windows reads " + std::to_string(kKeyNameBytes)
+                + " and loses the keys beyond" });
     }
 
     std::vector<bool> present(keys.size() + 1, false);
@@ -71,8 +71,8 @@ void ReadNumberedEntries(const CIniFile& ini, const SectionLayout& section, std:
         if (!number)
             findings.push_back({ name, key, "", "not a key number (1, 2, 3, ...): counted, but never read" });
         else if (*number > count)
-            findings.push_back({ name, key, "",
-                "beyond the " + std::to_string(count) + " keys of the section: never read" });
+            findings.push_back(
+                { name, key, "", "beyond the " + std::to_string(count) + " keys of the section: never read" });
         else
             present[static_cast<std::size_t>(*number)] = true;
     }
@@ -100,12 +100,12 @@ void ReadNumberedEntries(const CIniFile& ini, const SectionLayout& section, std:
         if (foundByPlace && entry.index - static_cast<int>(position) != shift) {
             shift = entry.index - static_cast<int>(position);
             findings.push_back({ name, key, "",
-                "read as control " + std::to_string(position + 1) + " of the section but numbered " + key +
-                    ", and the entries after it shifted alike: clicks and commands reach the wrong controls "
-                    "(number the keys 1 to N without gaps)" });
+                "read as control " + std::to_string(position + 1) + " of the section but numbered " + key
+                    + ", and the entries after it shifted alike: clicks and commands reach the wrong controls "
+                      "(number the keys 1 to N without gaps)" });
         }
-        entries.push_back(
-            { &section, key, entry.value, entry.index, static_cast<int>(position), ini.GetStoredLength(section.name, key) });
+        entries.push_back({ &section, key, entry.value, entry.index, static_cast<int>(position),
+            ini.GetStoredLength(section.name, key) });
     }
 }
 

@@ -9,8 +9,14 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsHexDigit(char c)
+{
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // Decimal digits after an optional sign, white space around them allowed,
 // as atoi would read the whole field.
@@ -116,8 +122,8 @@ void CheckLength(const DescribedEntry& entry, SkinFindings& findings)
     const std::string limit = (section.split ? "Windows' field splitter holds " : "Windows' profile reader keeps ")
         + std::to_string(longest);
     findings.push_back({ std::string(section.name), entry.key, fieldName,
-        "the value is " + std::to_string(entry.storedLength) + " characters long; " + limit +
-            " and cuts it in this field" });
+        "the value is " + std::to_string(entry.storedLength) + " characters long; " + limit
+            + " and cuts it in this field" });
 }
 
 } // namespace
@@ -148,8 +154,8 @@ void CheckFields(const DescribedEntry& entry, SkinFindings& findings)
     const std::vector<std::string> fields = EntryFields(entry);
     if (fields.size() < section.fields.size()) {
         findings.push_back({ sectionName, entry.key, std::string(section.fields[fields.size()].name),
-            "too few fields (" + std::to_string(fields.size()) + " of " + std::to_string(section.fields.size()) +
-                "): this one and those after it read as the last field, " + Quoted(fields.back()) });
+            "too few fields (" + std::to_string(fields.size()) + " of " + std::to_string(section.fields.size())
+                + "): this one and those after it read as the last field, " + Quoted(fields.back()) });
     }
     for (std::size_t i = 0; i < fields.size() && i < section.fields.size(); ++i) {
         const std::string problem = FieldProblem(section.fields[i].kind, fields[i]);

@@ -38,8 +38,8 @@ bool Overlap(const PixelRect& a, const PixelRect& b)
 std::string Describe(const PixelRect& r)
 {
     const Edges e(r);
-    return std::to_string(e.left) + "," + std::to_string(e.top) + "," + std::to_string(e.right) + "," +
-        std::to_string(e.bottom);
+    return std::to_string(e.left) + "," + std::to_string(e.top) + "," + std::to_string(e.right) + ","
+        + std::to_string(e.bottom);
 }
 
 std::string Who(const PlacedControl& control)
@@ -73,16 +73,16 @@ void CheckWritten(const PlacedControl& control, SkinFindings& findings)
     }
 }
 
-void CheckWithin(const PlacedControl& control, const PixelSize& surface, std::string_view surfaceName,
-    SkinFindings& findings)
+void CheckWithin(
+    const PlacedControl& control, const PixelSize& surface, std::string_view surfaceName, SkinFindings& findings)
 {
     const Edges e(control.reach);
     if (e.IsEmpty())
         return;
     if (e.left < 0 || e.top < 0 || e.right > surface.width || e.bottom > surface.height) {
         findings.push_back({ control.section, control.key, "rectangle",
-            Describe(control.reach) + " reaches outside the " + std::string(surfaceName) + " (" +
-                std::to_string(surface.width) + " x " + std::to_string(surface.height) + ")" });
+            Describe(control.reach) + " reaches outside the " + std::string(surfaceName) + " ("
+                + std::to_string(surface.width) + " x " + std::to_string(surface.height) + ")" });
     }
 }
 
@@ -103,8 +103,7 @@ void CheckPlacement(const std::vector<PlacedControl>& placed, std::optional<Pixe
 
     if (placed.size() > kMostControlsCompared) {
         findings.push_back({ placed[kMostControlsCompared].section, placed[kMostControlsCompared].key, "",
-            "more than " + std::to_string(kMostControlsCompared) +
-                " controls: their overlaps are not checked" });
+            "more than " + std::to_string(kMostControlsCompared) + " controls: their overlaps are not checked" });
         return;
     }
     // Each control names the first one before it that it overlaps and

@@ -48,8 +48,7 @@ std::string NameMessage(std::string_view name, std::span<const std::string_view>
     const std::string quoted = Quoted(name);
     for (const std::string_view known : handled) {
         if (EqualsIgnoringCase(name, known))
-            return quoted + ": no command handles this name; names are case-sensitive: \"" + std::string(known) +
-                "\"";
+            return quoted + ": no command handles this name; names are case-sensitive: \"" + std::string(known) + "\"";
     }
     std::string message = quoted + ": no command handles this name";
     if (const std::optional<std::size_t> nearest = NearestName(name, handled))

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <cstdint>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 // The bitmaps of one skin folder, looked up and loaded as the viewer does
 // (Windows-made names, the bitmap reader the controls use); each file is

@@ -8,13 +8,13 @@
 // is read.
 
 enum class FieldKind {
-    Name,     // a control's name, which the viewer may react to
-    Text,     // shown as it is (tooltips, label texts, font faces)
-    File,     // a bitmap file in the skin folder
-    Integer,  // read as atoi reads: a rectangle edge, a font size, a position
-    Color,    // 0xRRGGBB or decimal
-    TFlag,    // true when it starts with a capital T
-    VFlag,    // vertical when it starts with a capital V
+    Name, // a control's name, which the viewer may react to
+    Text, // shown as it is (tooltips, label texts, font faces)
+    File, // a bitmap file in the skin folder
+    Integer, // read as atoi reads: a rectangle edge, a font size, a position
+    Color, // 0xRRGGBB or decimal
+    TFlag, // true when it starts with a capital T
+    VFlag, // vertical when it starts with a capital V
     TrueFlag, // true only when it is exactly TRUE
 };
 

@@ -11,9 +11,9 @@
 
 enum class BitmapStatus {
     Loaded,
-    Missing,    // no such file in the skin folder
-    Outside,    // the name leads out of the skin folder, which the viewer never reads from
-    NotBitmap,  // a file, but no Windows bitmap (another image format, text, ...)
+    Missing, // no such file in the skin folder
+    Outside, // the name leads out of the skin folder, which the viewer never reads from
+    NotBitmap, // a file, but no Windows bitmap (another image format, text, ...)
     Unreadable, // starts as a Windows bitmap but cannot be read
 };
 

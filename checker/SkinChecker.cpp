@@ -23,8 +23,8 @@ std::optional<PixelSize> LoadedSize(CSkinBitmaps& bitmaps, const std::string& fi
 
 std::optional<PixelSize> BackgroundSize(const std::vector<DescribedEntry>& entries, CSkinBitmaps& bitmaps)
 {
-    const auto screen = std::find_if(entries.begin(), entries.end(),
-        [](const DescribedEntry& entry) { return entry.section->name == "Screen"; });
+    const auto screen = std::find_if(
+        entries.begin(), entries.end(), [](const DescribedEntry& entry) { return entry.section->name == "Screen"; });
     return screen == entries.end() ? std::nullopt : LoadedSize(bitmaps, screen->value);
 }
 
@@ -41,8 +41,8 @@ void SortByPlace(SkinFindings& findings)
         const SkinFinding& finding = findings[i];
         const auto section = std::find_if(sections.begin(), sections.end(),
             [&](const SectionLayout& layout) { return layout.name == finding.section; });
-        const bool numbered = !finding.key.empty()
-            && finding.key.find_first_not_of("0123456789") == std::string::npos && finding.key.size() < 10;
+        const bool numbered = !finding.key.empty() && finding.key.find_first_not_of("0123456789") == std::string::npos
+            && finding.key.size() < 10;
         // The finding's own position last keeps the rules' order within a key.
         ranks.emplace_back(section - sections.begin(), numbered ? std::stol(finding.key) : -1L,
             numbered ? std::string() : finding.key, i);
@@ -70,8 +70,8 @@ SkinFindings CheckSkin(const CIniFile& ini, CSkinBitmaps& bitmaps)
     CheckStrips(entries, bitmaps, findings);
     const std::vector<PlacedControl> placed = PlaceControls(entries, bitmaps);
     CheckWindowShape(entries, placed, bitmaps, findings);
-    CheckPlacement(placed, BackgroundSize(entries, bitmaps), LoadedSize(bitmaps, std::string(kNotifierPicture)),
-        findings);
+    CheckPlacement(
+        placed, BackgroundSize(entries, bitmaps), LoadedSize(bitmaps, std::string(kNotifierPicture)), findings);
     CheckNames(entries, findings);
     CheckRequiredControls(entries, findings);
     SortByPlace(findings);

@@ -44,11 +44,14 @@ std::string CSkinSource::Unpack(const std::string& package)
         failure = PackageUnpacking::ExtractAll(zip, folder);
     PackageUnpacking::Close(zip);
     switch (failure.cause) {
-    case UnpackFailure::Cause::None: return folder;
+    case UnpackFailure::Cause::None:
+        return folder;
     case UnpackFailure::Cause::Archive:
         m_strError = package + " cannot be read as a skin package: " + failure.reason;
         break;
-    case UnpackFailure::Cause::File: m_strError = package + " cannot be read: " + failure.reason; break;
+    case UnpackFailure::Cause::File:
+        m_strError = package + " cannot be read: " + failure.reason;
+        break;
     case UnpackFailure::Cause::Memory:
         m_strError = package + " cannot be read: its directory claims more than memory holds";
         break;

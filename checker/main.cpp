@@ -15,14 +15,13 @@ namespace {
 
 enum ExitStatus { kClean = 0, kFindings = 1, kUnreadable = 2 };
 
-constexpr std::string_view kUsage
-    = "Usage: skin-check PACKAGE_OR_FOLDER\n"
-      "\n"
-      "Reads a skinview skin, a package (.zip, .skn) or an unpacked skin folder (or\n"
-      "its Skin.ini), the way skinview reads it, and prints one line for each thing\n"
-      "that would make it look or work wrong: [SECTION] key, field: what is wrong.\n"
-      "\n"
-      "Exit status: 0 no finding, 1 findings, 2 the skin cannot be read.\n";
+constexpr std::string_view kUsage = "Usage: skin-check PACKAGE_OR_FOLDER\n"
+                                    "\n"
+                                    "Reads a skinview skin, a package (.zip, .skn) or an unpacked skin folder (or\n"
+                                    "its Skin.ini), the way skinview reads it, and prints one line for each thing\n"
+                                    "that would make it look or work wrong: [SECTION] key, field: what is wrong.\n"
+                                    "\n"
+                                    "Exit status: 0 no finding, 1 findings, 2 the skin cannot be read.\n";
 
 int Check(const std::string& path)
 {
@@ -37,8 +36,8 @@ int Check(const std::string& path)
     const SkinFindings findings = CheckSkin(CIniFile(description), bitmaps);
     for (const SkinFinding& finding : findings)
         std::printf("%s\n", FormatFinding(finding).c_str());
-    std::fprintf(stderr, "skin-check: %s: %zu finding%s\n", path.c_str(), findings.size(),
-        findings.size() == 1 ? "" : "s");
+    std::fprintf(
+        stderr, "skin-check: %s: %zu finding%s\n", path.c_str(), findings.size(), findings.size() == 1 ? "" : "s");
     return findings.empty() ? kClean : kFindings;
 }
 

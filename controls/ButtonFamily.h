@@ -7,9 +7,9 @@
 
 // What a release over the button does to its checked flag.
 enum class CheckOnRelease {
-    Keep,   // a push button's flag is its owner's to set
+    Keep, // a push button's flag is its owner's to set
     Toggle, // a check box flips
-    Set,    // an option button checks itself; only its group unchecks it
+    Set, // an option button checks itself; only its group unchecks it
 };
 
 struct ButtonBehaviour {

@@ -6,10 +6,10 @@ enum class ButtonImage { Normal, Hover, Down, Disabled };
 
 // What decides the picture a button of the family shows.
 struct ButtonState {
-    bool twoImage = false;  // only the normal and the pressed picture are shown
-    bool checked = false;   // checked, or held down by its owner
+    bool twoImage = false; // only the normal and the pressed picture are shown
+    bool checked = false; // checked, or held down by its owner
     bool mouseOver = false; // the pointer is over it
-    bool pressed = false;   // the left mouse button is down on it
+    bool pressed = false; // the left mouse button is down on it
     bool disabled = false;
 };
 

@@ -18,7 +18,10 @@ PixelRect Edges(int left, int top, int right, int bottom)
 // window, so that the sums below never overflow on a broken skin's values.
 constexpr int kFarthest = 1 << 28;
 
-int Held(int value) { return std::clamp(value, -kFarthest, kFarthest); }
+int Held(int value)
+{
+    return std::clamp(value, -kFarthest, kFarthest);
+}
 
 } // namespace
 

@@ -19,7 +19,10 @@ void CLabel::SetCaptionColor(COLORREF color)
         m_clrText = color;
 }
 
-void CLabel::SetFaceName(const std::string& face) { m_fontText.setFamily(SkinText(LabelFaceName(face))); }
+void CLabel::SetFaceName(const std::string& face)
+{
+    m_fontText.setFamily(SkinText(LabelFaceName(face)));
+}
 
 void CLabel::SetPointSize(int points)
 {
@@ -35,6 +38,5 @@ void CLabel::paintEvent(QPaintEvent*)
     painter.setPen(ToQColor(m_clrText));
     // An ampersand marks the next character as a mnemonic, as in the
     // dialogs that skins were made for: "&&" shows one ampersand.
-    painter.drawText(
-        rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, SkinText(LabelLines(m_strCaption)));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, SkinText(LabelLines(m_strCaption)));
 }

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-std::string LabelFaceName(std::string_view face) { return std::string(face.substr(0, kMaxFaceNameLength)); }
+std::string LabelFaceName(std::string_view face)
+{
+    return std::string(face.substr(0, kMaxFaceNameLength));
+}
 
 std::optional<int> LabelFontPixels(int points)
 {
@@ -33,4 +36,7 @@ std::string LabelLines(std::string_view text)
     return lines;
 }
 
-std::string TimeDisplayText(int position, int rangeMax) { return FormatTime(position) + "/" + FormatTime(rangeMax); }
+std::string TimeDisplayText(int position, int rangeMax)
+{
+    return FormatTime(position) + "/" + FormatTime(rangeMax);
+}

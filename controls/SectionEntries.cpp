@@ -5,7 +5,10 @@
 
 namespace {
 
-COLORREF ExtractColor(std::string& rest) { return StringToColor(ExtractToken(rest)); }
+COLORREF ExtractColor(std::string& rest)
+{
+    return StringToColor(ExtractToken(rest));
+}
 
 ListColors ExtractListColors(std::string& rest)
 {
@@ -20,8 +23,8 @@ ListColors ExtractListColors(std::string& rest)
 ScrollBarFiles ExtractScrollBarFiles(std::string& rest)
 {
     ScrollBarFiles files;
-    for (std::string* file : { &files.track, &files.up, &files.upPressed, &files.down, &files.downPressed,
-             &files.thumb, &files.thumbPressed })
+    for (std::string* file : { &files.track, &files.up, &files.upPressed, &files.down, &files.downPressed, &files.thumb,
+             &files.thumbPressed })
         *file = ExtractToken(rest);
     return files;
 }

@@ -45,7 +45,10 @@ void CSkinEdit::ApplyColors()
     setPalette(colors);
 }
 
-QColor CSkinEdit::BorderColor() const { return ToQColor(m_clrBorder); }
+QColor CSkinEdit::BorderColor() const
+{
+    return ToQColor(m_clrBorder);
+}
 
 void CSkinEdit::DrawFrame(QPainter& parentPainter) const
 {

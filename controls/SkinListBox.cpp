@@ -140,8 +140,7 @@ void CSkinListBox::PlaceScrollBar()
 {
     if (!m_scroll)
         return;
-    const ListPlacement placed
-        = ::PlaceScrollBar(QtPixelGeometry::ToPixelRect(geometry()), m_scroll->BarWidth());
+    const ListPlacement placed = ::PlaceScrollBar(QtPixelGeometry::ToPixelRect(geometry()), m_scroll->BarWidth());
     setGeometry(QtPixelGeometry::ToQRect(placed.list));
     m_scroll->setGeometry(QtPixelGeometry::ToQRect(placed.bar));
     m_scroll->UpdateThumb();

@@ -70,9 +70,15 @@ void CSkinScrollBar::SetBackColor(COLORREF color)
     update();
 }
 
-int CSkinScrollBar::ListPos() const { return m_pList ? m_pList->verticalScrollBar()->value() : 0; }
+int CSkinScrollBar::ListPos() const
+{
+    return m_pList ? m_pList->verticalScrollBar()->value() : 0;
+}
 
-int CSkinScrollBar::ListLimit() const { return m_pList ? m_pList->verticalScrollBar()->maximum() : 0; }
+int CSkinScrollBar::ListLimit() const
+{
+    return m_pList ? m_pList->verticalScrollBar()->maximum() : 0;
+}
 
 void CSkinScrollBar::UpdateThumb()
 {
@@ -107,8 +113,8 @@ void CSkinScrollBar::paintEvent(QPaintEvent*)
     // Stretched without smoothing, pixel for pixel, as the skin drew it.
     if (!m_bmpTrack.isNull())
         dc.drawPixmap(QRect(0, 0, bar.m_cxUp, h), m_bmpTrack);
-    dc.drawPixmap(QPoint(0, 0), bar.m_bUpActive ? m_bmpArrowUpPressed : m_bmpArrowUp,
-        QRect(0, 0, bar.m_cxUp, bar.m_cyUp));
+    dc.drawPixmap(
+        QPoint(0, 0), bar.m_bUpActive ? m_bmpArrowUpPressed : m_bmpArrowUp, QRect(0, 0, bar.m_cxUp, bar.m_cyUp));
     dc.drawPixmap(QPoint(0, h - bar.m_cyDown), bar.m_bDownActive ? m_bmpArrowDownPressed : m_bmpArrowDown,
         QRect(0, 0, bar.m_cxDown, bar.m_cyDown));
     dc.drawPixmap(QPoint(0, bar.m_nThumbTop), bar.m_bThumbActive ? m_bmpThumbPressed : m_bmpThumb,

@@ -33,7 +33,10 @@ std::optional<SliderKey> ToSliderKey(int key)
     }
 }
 
-PixelSize SizeOf(const QImage& image) { return { image.width(), image.height() }; }
+PixelSize SizeOf(const QImage& image)
+{
+    return { image.width(), image.height() };
+}
 
 } // namespace
 
@@ -149,8 +152,8 @@ void CSkinSlider::paintEvent(QPaintEvent*)
     }
     if (m_bThumbLoaded) {
         const PixelPoint corner = m_geometry.ThumbTopLeft(pixel);
-        dc.drawPixmap(
-            QPoint(corner.x, corner.y), m_bDragging ? m_bmpThumbActive : m_bmpThumb, QRect(0, 0, m_geometry.m_cxThumb, m_geometry.m_cyThumb));
+        dc.drawPixmap(QPoint(corner.x, corner.y), m_bDragging ? m_bmpThumbActive : m_bmpThumb,
+            QRect(0, 0, m_geometry.m_cxThumb, m_geometry.m_cyThumb));
     }
 }
 
@@ -164,7 +167,7 @@ void CSkinSlider::mousePressEvent(QMouseEvent* event)
     // outside the slider.
     setFocus(Qt::MouseFocusReason);
     m_bDragging = true;
-    update();  // the active thumb, even where the position stays
+    update(); // the active thumb, even where the position stays
     DragTo(event->position().toPoint());
 }
 

@@ -27,8 +27,8 @@ double Luminance(COLORREF c)
 COLORREF BlendColors(COLORREF major, COLORREF minor)
 {
     const auto mix = [](std::uint32_t a, std::uint32_t b) { return (a * 86 + b * 14 + 50) / 100; };
-    return MakeColorRef(mix(RedOf(major), RedOf(minor)), mix(GreenOf(major), GreenOf(minor)),
-        mix(BlueOf(major), BlueOf(minor)));
+    return MakeColorRef(
+        mix(RedOf(major), RedOf(minor)), mix(GreenOf(major), GreenOf(minor)), mix(BlueOf(major), BlueOf(minor)));
 }
 
 COLORREF DarkenColor(COLORREF color, int darkness)
@@ -42,14 +42,14 @@ std::int64_t DisplayColorCount(int depth)
 {
     if (depth <= 0)
         return kUnknownColorCount;
-    return std::int64_t{1} << std::min(depth, 24);
+    return std::int64_t { 1 } << std::min(depth, 24);
 }
 
 COLORREF NearestDisplayColor(COLORREF color, std::int64_t colorCount)
 {
     if (colorCount <= 256) {
-        return MakeColorRef(NearestLevel(RedOf(color), 6), NearestLevel(GreenOf(color), 6),
-            NearestLevel(BlueOf(color), 6));
+        return MakeColorRef(
+            NearestLevel(RedOf(color), 6), NearestLevel(GreenOf(color), 6), NearestLevel(BlueOf(color), 6));
     }
     const int bits = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(colorCount))) - 1;
     if (bits >= 24)

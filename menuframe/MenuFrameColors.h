@@ -9,10 +9,10 @@
 
 // The palette colours a menu frame is drawn from.
 struct MenuPalette {
-    COLORREF menu = 0;         // the menu's own background
-    COLORREF window = 0;       // the background of text fields, the lightest of the palette
-    COLORREF buttonFace = 0;   // the side line's colour on displays of few colours
-    COLORREF buttonText = 0;   // the single outline in high contrast
+    COLORREF menu = 0; // the menu's own background
+    COLORREF window = 0; // the background of text fields, the lightest of the palette
+    COLORREF buttonFace = 0; // the side line's colour on displays of few colours
+    COLORREF buttonText = 0; // the single outline in high contrast
     COLORREF buttonShadow = 0; // the shadow band on displays of few colours
 };
 

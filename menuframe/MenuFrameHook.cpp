@@ -54,8 +54,8 @@ QImage CMenuFrameHook::Frame(const QMenu& menu)
         return {};
     CMenuFrameRecord& record = found->second;
     if (record.frame.deviceIndependentSize() != QSizeF(menu.size()))
-        record.frame = PaintMenuFrame(
-            menu.size(), ToMenuPalette(menu.palette()), m_settings, record.blend, record.background);
+        record.frame
+            = PaintMenuFrame(menu.size(), ToMenuPalette(menu.palette()), m_settings, record.blend, record.background);
     return record.frame;
 }
 

@@ -12,8 +12,8 @@ int DevicePixelsPerPixel(QSize size, const QImage& background)
     return background.size() == size * scale ? scale : 1;
 }
 
-QImage PaintMenuFrame(QSize size, const MenuPalette& palette, const MenuFrameSettings& settings,
-    MenuShadowBlend blend, const QImage& background)
+QImage PaintMenuFrame(QSize size, const MenuPalette& palette, const MenuFrameSettings& settings, MenuShadowBlend blend,
+    const QImage& background)
 {
     // On a high-density screen the grab beneath comes at a whole multiple
     // of the menu's size: the frame is then made at that resolution, each

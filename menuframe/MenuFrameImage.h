@@ -19,8 +19,8 @@ enum class MenuShadowBlend {
 // the window for OverGrab, of its size or of a whole multiple of it (the
 // device pixels of a high-density screen; the image then has that device
 // pixel ratio); without one (a null image) the menu's colour stands in.
-QImage PaintMenuFrame(QSize size, const MenuPalette& palette, const MenuFrameSettings& settings,
-    MenuShadowBlend blend, const QImage& background);
+QImage PaintMenuFrame(QSize size, const MenuPalette& palette, const MenuFrameSettings& settings, MenuShadowBlend blend,
+    const QImage& background);
 
 // How many device pixels a side each of the window's pixels has in
 // `background`: its whole multiple of `size`, or 1.

@@ -81,8 +81,8 @@ FramePixel FramePixelAt(PixelSize window, PixelPoint at, MenuFrameLook look)
     return { Kind::Inside };
 }
 
-COLORREF FramePixelColor(FramePixel pixel, const MenuPalette& palette, const MenuFrameColors& colors,
-    COLORREF background)
+COLORREF FramePixelColor(
+    FramePixel pixel, const MenuPalette& palette, const MenuFrameColors& colors, COLORREF background)
 {
     switch (pixel.kind) {
     case Kind::Inside:

@@ -36,13 +36,13 @@ MenuFrameLook ChooseLook(bool highContrast, std::int64_t colorCount);
 // What one pixel of the menu window shows.
 struct FramePixel {
     enum class Kind {
-        Inside,      // the menu's items: not the frame's
-        Edge,        // outer ring
-        Light,       // inner ring
-        Side,        // inner ring down the left
-        Outline,     // the single outline of high contrast
-        Background,  // what lies beneath the menu, unchanged
-        Shadow,      // what lies beneath, darkened by `darkness`
+        Inside, // the menu's items: not the frame's
+        Edge, // outer ring
+        Light, // inner ring
+        Side, // inner ring down the left
+        Outline, // the single outline of high contrast
+        Background, // what lies beneath the menu, unchanged
+        Shadow, // what lies beneath, darkened by `darkness`
         ShadowColor, // the palette's shadow colour
     };
     Kind kind = Kind::Inside;
@@ -55,8 +55,8 @@ FramePixel FramePixelAt(PixelSize window, PixelPoint at, MenuFrameLook look);
 
 // The colour of a frame pixel over `background`, the screen's pixel beneath
 // it; an Inside pixel gives the menu colour.
-COLORREF FramePixelColor(FramePixel pixel, const MenuPalette& palette, const MenuFrameColors& colors,
-    COLORREF background);
+COLORREF FramePixelColor(
+    FramePixel pixel, const MenuPalette& palette, const MenuFrameColors& colors, COLORREF background);
 
 // The same pixel for a compositing window manager, which blends it over
 // what lies beneath: black whose opacity is the darkness for a shadow,

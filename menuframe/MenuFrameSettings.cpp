@@ -18,8 +18,8 @@ bool X11CompositorRuns(xcb_connection_t* connection, int screenNumber)
 {
     const std::string name = "_NET_WM_CM_S" + std::to_string(screenNumber);
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection,
-            xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr),
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr),
         &std::free);
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return false;
@@ -51,8 +51,8 @@ MenuFrameSettings MenuFrameSettings::FromDesktop()
 {
     MenuFrameSettings settings;
     const QPalette palette = QGuiApplication::palette();
-    settings.highContrast = IsHighContrast(
-        ToColorRef(palette.color(QPalette::Window)), ToColorRef(palette.color(QPalette::WindowText)));
+    settings.highContrast
+        = IsHighContrast(ToColorRef(palette.color(QPalette::Window)), ToColorRef(palette.color(QPalette::WindowText)));
     const QScreen* screen = QGuiApplication::primaryScreen();
     settings.colorCount = DisplayColorCount(screen ? screen->depth() : 0);
     settings.compositing = CompositorRuns();

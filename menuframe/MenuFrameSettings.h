@@ -7,7 +7,7 @@
 // What the desktop decides about every menu's frame, read once at start-up.
 struct MenuFrameSettings {
     bool highContrast = false;
-    std::int64_t colorCount = std::int64_t{1} << 24;
+    std::int64_t colorCount = std::int64_t { 1 } << 24;
     // A compositing manager blends translucent windows over what lies
     // beneath; without one, the shadow is painted over a grab of the screen.
     bool compositing = false;

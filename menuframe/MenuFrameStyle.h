@@ -19,8 +19,8 @@ public:
     using QProxyStyle::unpolish;
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-        const QWidget* widget) const override;
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override;
 
 private:
     // `m_hook` changes as menus paint; painting is const to the style.

@@ -16,8 +16,8 @@ inline COLORREF ToColorRef(const QColor& color)
 
 inline QRgb ToQRgb(COLORREF color, int alpha = 255)
 {
-    return qRgba(static_cast<int>(RedOf(color)), static_cast<int>(GreenOf(color)), static_cast<int>(BlueOf(color)),
-        alpha);
+    return qRgba(
+        static_cast<int>(RedOf(color)), static_cast<int>(GreenOf(color)), static_cast<int>(BlueOf(color)), alpha);
 }
 
 // A Qt palette's roles for the frame: the menu's background is its window

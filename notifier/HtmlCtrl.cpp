@@ -24,10 +24,7 @@ class CAppScheme : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
-    void requestStarted(QWebEngineUrlRequestJob* job) override
-    {
-        job->fail(QWebEngineUrlRequestJob::RequestDenied);
-    }
+    void requestStarted(QWebEngineUrlRequestJob* job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
 };
 
 } // namespace
@@ -42,10 +39,7 @@ public:
     }
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
-    {
-        return m_panel.BeforeNavigate(url);
-    }
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return m_panel.BeforeNavigate(url); }
 
 private:
     CHtmlCtrl& m_panel;
@@ -96,7 +90,9 @@ void CHtmlCtrl::Navigate(const QUrl& address)
     load(address);
 }
 
-void CHtmlCtrl::OnAppCommand(const std::string&) { }
+void CHtmlCtrl::OnAppCommand(const std::string&)
+{
+}
 
 bool CHtmlCtrl::BeforeNavigate(const QUrl& address)
 {

@@ -74,7 +74,7 @@ void CNotifierPageLifetime::StartPage()
     m_helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(m_helper.get(), &QProcess::readyReadStandardOutput, this, &CNotifierPageLifetime::ReadHelper);
     const QSize place = m_popup.PanelPlace().size();
-    m_helper->start(m_strHelper, {QString::number(place.width()), QString::number(place.height())});
+    m_helper->start(m_strHelper, { QString::number(place.width()), QString::number(place.height()) });
 }
 
 void CNotifierPageLifetime::EndPage()
@@ -104,7 +104,8 @@ void CNotifierPageLifetime::ReadHelper()
 {
     while (m_helper && m_helper->canReadLine()) {
         const QByteArray line = m_helper->readLine();
-        const std::optional<PageHelperLine> said = ParsePageHelperLine({line.constData(), static_cast<size_t>(line.size())});
+        const std::optional<PageHelperLine> said
+            = ParsePageHelperLine({ line.constData(), static_cast<size_t>(line.size()) });
         if (!said)
             continue;
         if (said->kind == PageHelperLine::Kind::Window)

@@ -35,8 +35,8 @@ void CNotifierSlide::StartMoving(int id, std::uint32_t interval)
     m_target.StartTimer(id, TimerPeriod(interval));
 }
 
-void CNotifierSlide::SlideIn(std::uint32_t showTime, std::uint32_t stayTime, std::uint32_t hideTime,
-    const Desktop& desktop)
+void CNotifierSlide::SlideIn(
+    std::uint32_t showTime, std::uint32_t stayTime, std::uint32_t hideTime, const Desktop& desktop)
 {
     // Without a picture there is nothing to show, and the way in would be
     // no steps long.

@@ -23,7 +23,7 @@ std::optional<PageHelperLine> ParsePageHelperLine(std::string_view line)
 {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
-    PageHelperLine parsed{};
+    PageHelperLine parsed {};
     if (line.starts_with(kWindow)) {
         parsed.kind = PageHelperLine::Kind::Window;
         line.remove_prefix(kWindow.size());

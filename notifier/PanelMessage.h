@@ -6,8 +6,8 @@
 // posted as CPanelMessage events: the target handles them from its event
 // queue, after the panel's own handling has ended.
 inline constexpr int WM_PANEL_TITLE_MISMATCH = 1129; // a page without the expected title
-inline constexpr int WM_PANEL_TIMEOUT = 1130;        // a while after a page completed
-inline constexpr int WM_PANEL_ACTIVATED = 1131;      // a mouse click into the panel
+inline constexpr int WM_PANEL_TIMEOUT = 1130; // a while after a page completed
+inline constexpr int WM_PANEL_ACTIVATED = 1131; // a mouse click into the panel
 
 class CPanelMessage : public QEvent {
 public:

@@ -63,8 +63,8 @@ bool CTaskNotifierDlg::LoadSkinBitmap(const std::string& path, int red, int gree
         // Only whole groups of four columns make the shape; the last
         // columns of a picture of another width are never shown.
         const int width = m_bmpSkin.width() / 4 * 4;
-        m_crShape = MakeColorRef(static_cast<std::uint32_t>(red), static_cast<std::uint32_t>(green),
-            static_cast<std::uint32_t>(blue));
+        m_crShape = MakeColorRef(
+            static_cast<std::uint32_t>(red), static_cast<std::uint32_t>(green), static_cast<std::uint32_t>(blue));
         if (width > 0) {
             m_bmpShape = m_bmpSkin.copy(0, 0, width, m_bmpSkin.height());
         } else {

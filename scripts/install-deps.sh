@@ -35,6 +35,8 @@ packages=(
   desktop-file-utils appstream
   # fuzzing
   clang libclang-rt-14-dev libfuzzer-14-dev
+  # the one code dialect (scripts/format.sh)
+  clang-format
 )
 
 # --peers: also the viewers the benchmarks measure skinview against.

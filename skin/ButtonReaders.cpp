@@ -40,8 +40,8 @@ void CSkinDialog::ConfigureButton(CSkinButton& button, const ButtonEntry& entry,
 void CSkinDialog::LoadTaskbarButtons(CIniFile ini)
 {
     for (const NumberedEntry& numbered : ReadNumberedSection(ini, "TASKBARBUTTON")) {
-        ConfigureButton(m_wndNotifier.NewButton(), ParseButtonEntry(numbered.value), numbered.index,
-            m_wndNotifier.SkinArea());
+        ConfigureButton(
+            m_wndNotifier.NewButton(), ParseButtonEntry(numbered.value), numbered.index, m_wndNotifier.SkinArea());
     }
 }
 

@@ -11,8 +11,14 @@
 namespace {
 
 // Package paths in the menu's items travel in the file system's encoding.
-QString ToMenuPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-std::string FromMenuPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString ToMenuPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+std::string FromMenuPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 // A file name may hold '&', which would otherwise underline the next letter.
 QString ExtraItemText(const std::string& package)
@@ -50,7 +56,8 @@ void CChangeSkinMenu::UpdateCheck(QAction& item, int currentSkin) const
     // The eight items carry their command's id, the extra ones their path.
     const QVariant target = item.data();
     if (target.typeId() == QMetaType::QString)
-        item.setChecked(!m_strShownPackage.empty() && FileIdentity(FromMenuPath(target.toString())) == m_strShownPackage);
+        item.setChecked(
+            !m_strShownPackage.empty() && FileIdentity(FromMenuPath(target.toString())) == m_strShownPackage);
     else
         item.setChecked(target.toInt() == currentSkin + ID_SKIN_ORANGE);
 }

@@ -10,8 +10,7 @@ namespace {
 // the transparent colour survives the stretch exactly.
 QImage StretchFrame(const QImage& strip, const QRect& frame, const QRect& rc, const QRect& shown)
 {
-    const std::vector<int> columns
-        = StretchedPixels(frame.width(), rc.width(), shown.x() - rc.x(), shown.width());
+    const std::vector<int> columns = StretchedPixels(frame.width(), rc.width(), shown.x() - rc.x(), shown.width());
     const std::vector<int> rows = StretchedPixels(frame.height(), rc.height(), shown.y() - rc.y(), shown.height());
     QImage picture(shown.size(), QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y) {
@@ -34,8 +33,8 @@ StateImages LoadStateImages(const std::string& path, const QRect& rc, const QRec
     StateImages images;
     images.offset = shown.topLeft() - rc.topLeft();
     for (std::size_t i = 0; i < images.pictures.size(); ++i) {
-        const QRect frame = QtPixelGeometry::ToQRect(
-            StripFrame(strip.width(), strip.height(), static_cast<ButtonImage>(i)));
+        const QRect frame
+            = QtPixelGeometry::ToQRect(StripFrame(strip.width(), strip.height(), static_cast<ButtonImage>(i)));
         if (frame.isEmpty())
             return {};
         images.pictures[i] = PrepareTransparentBitmap(StretchFrame(strip, frame, rc, shown), key);

@@ -7,11 +7,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-CUserDialogs::Answer CQtUserDialogs::MessageBox(std::string_view text, Buttons buttons, Icon icon, std::string_view detail)
+CUserDialogs::Answer CQtUserDialogs::MessageBox(
+    std::string_view text, Buttons buttons, Icon icon, std::string_view detail)
 {
     QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Warning,
-        QCoreApplication::applicationName(),
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+        QCoreApplication::applicationName(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
         buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_parent);
     box.setInformativeText(QString::fromUtf8(detail.data(), static_cast<qsizetype>(detail.size())));
     const int result = box.exec();

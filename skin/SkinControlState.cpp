@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-CSkinControlState CSkinControlState::Take(const CSkinList<CSkinEdit>& edits,
-    const CSkinList<CSkinComboFrame>& combos, const CSkinList<CSkinListBox>& lists)
+CSkinControlState CSkinControlState::Take(
+    const CSkinList<CSkinEdit>& edits, const CSkinList<CSkinComboFrame>& combos, const CSkinList<CSkinListBox>& lists)
 {
     CSkinControlState state;
     for (const CSkinEdit* edit : edits)

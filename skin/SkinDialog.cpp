@@ -10,8 +10,8 @@
 #include "controls/SkinOptionButton.h"
 #include "controls/SkinSlider.h"
 #include "skin/QtUserDialogs.h"
-#include "skin/painting/SkinPainting.h"
 #include "skin/description/SkinPath.h"
+#include "skin/painting/SkinPainting.h"
 #include "skin/painting/X11WindowShape.h"
 #include "zip/ZipReader.h"
 
@@ -58,14 +58,31 @@ bool CSkinDialog::OnInitDialog()
     return true;
 }
 
-CSkinButton* CSkinDialog::FindButton(std::string_view name) const { return m_arrButtons.Find(name); }
-CSkinSlider* CSkinDialog::FindSlider(std::string_view name) const { return m_arrSliders.Find(name); }
-CLabel* CSkinDialog::FindLabel(std::string_view name) const { return m_arrLabels.Find(name); }
+CSkinButton* CSkinDialog::FindButton(std::string_view name) const
+{
+    return m_arrButtons.Find(name);
+}
+CSkinSlider* CSkinDialog::FindSlider(std::string_view name) const
+{
+    return m_arrSliders.Find(name);
+}
+CLabel* CSkinDialog::FindLabel(std::string_view name) const
+{
+    return m_arrLabels.Find(name);
+}
 
-void CSkinDialog::OnSkinButton(std::string) { }
-void CSkinDialog::OnSkinOption(std::string) { }
-void CSkinDialog::OnSkinSlider(std::string, int) { }
-void CSkinDialog::OnSkinMouseMove(std::string, int, int) { }
+void CSkinDialog::OnSkinButton(std::string)
+{
+}
+void CSkinDialog::OnSkinOption(std::string)
+{
+}
+void CSkinDialog::OnSkinSlider(std::string, int)
+{
+}
+void CSkinDialog::OnSkinMouseMove(std::string, int, int)
+{
+}
 
 // A report whose index names no control of its list (possible only in a
 // skin numbered with gaps) is dropped.
@@ -91,7 +108,9 @@ void CSkinDialog::OnOptionClicked(int index)
 }
 
 // A check box reports no name: its state is all it has to say.
-void CSkinDialog::OnCheckClicked(int) { }
+void CSkinDialog::OnCheckClicked(int)
+{
+}
 
 void CSkinDialog::OnSliderMoved(int index, int pos)
 {
@@ -269,7 +288,8 @@ bool CSkinDialog::eventFilter(QObject* watched, QEvent* event)
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const int key = keyEvent->key();
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) && widget && widget->window() == this)
+        if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) && widget
+            && widget->window() == this)
             return true;
         // Shift+F10 is the menu key's stand-in; Qt leaves it to us.
         if (key == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier && widget && widget->window() == this) {

@@ -3,12 +3,12 @@
 #include "base/ColorRef.h"
 #include "controls/OwnedControl.h"
 #include "controls/SkinList.h"
-#include "skin/ChangeSkinMenu.h"
 #include "notifier/TaskNotifierDlg.h"
+#include "skin/ChangeSkinMenu.h"
+#include "skin/WindowDrag.h"
 #include "skin/description/IniFile.h"
 #include "skin/description/SkinPath.h"
 #include "skin/description/UserDialogs.h"
-#include "skin/WindowDrag.h"
 #include "skin/description/WorkFolder.h"
 
 #include <QDialog>

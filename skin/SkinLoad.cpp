@@ -6,8 +6,8 @@
 #include "base/QtPixelGeometry.h"
 
 #include "skin/description/SkinFields.h"
-#include "skin/painting/SkinPainting.h"
 #include "skin/description/SkinPath.h"
+#include "skin/painting/SkinPainting.h"
 
 #include <filesystem>
 

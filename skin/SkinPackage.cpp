@@ -17,9 +17,12 @@ constexpr std::string_view kRetryQuestion
 std::string Detail(const std::string& archive, const UnpackFailure& failure)
 {
     switch (failure.cause) {
-    case UnpackFailure::Cause::Archive: return archive + ": " + failure.reason;
-    case UnpackFailure::Cause::File: return failure.reason;
-    default: return archive + ": its directory claims more than memory holds";
+    case UnpackFailure::Cause::Archive:
+        return archive + ": " + failure.reason;
+    case UnpackFailure::Cause::File:
+        return failure.reason;
+    default:
+        return archive + ": its directory claims more than memory holds";
     }
 }
 
@@ -43,8 +46,8 @@ bool CSkinDialog::ExtractPackage(const std::string& archive, const std::string& 
             && m_pDialogs->MessageBox(kRetryQuestion, CUserDialogs::Buttons::YesNo, CUserDialogs::Icon::Stop)
                 == CUserDialogs::Answer::Yes)
             continue;
-        m_pDialogs->MessageBox("Open failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop,
-                               Detail(archive, failure));
+        m_pDialogs->MessageBox(
+            "Open failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop, Detail(archive, failure));
         return false;
     }
 

@@ -93,4 +93,6 @@ void CSkinDialog::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void CSkinDialog::OnSkinSwitched() { }
+void CSkinDialog::OnSkinSwitched()
+{
+}

@@ -30,6 +30,6 @@ inline std::array<QString, 3> SliderFiles(const SkinControl& slider)
 // order a list's entry names them.
 inline std::array<QString, 7> ScrollBarFiles()
 {
-    return { "SCROLL_TRACK.bmp", "SCROLL_UP.bmp", "SCROLL_UPPRESSED.bmp", "SCROLL_DOWN.bmp",
-             "SCROLL_DOWNPRESSED.bmp", "SCROLL_THUMB.bmp", "SCROLL_THUMBPRESSED.bmp" };
+    return { "SCROLL_TRACK.bmp", "SCROLL_UP.bmp", "SCROLL_UPPRESSED.bmp", "SCROLL_DOWN.bmp", "SCROLL_DOWNPRESSED.bmp",
+        "SCROLL_THUMB.bmp", "SCROLL_THUMBPRESSED.bmp" };
 }

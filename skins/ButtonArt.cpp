@@ -21,13 +21,13 @@ struct FaceLook {
     QColor edge;
     QColor glyph;
     float shine = 0; // alpha of the highlight along the top edge
-    QPointF press;   // the pictogram's shift when pressed in
+    QPointF press; // the pictogram's shift when pressed in
 };
 
 QColor Mixed(const QColor& a, const QColor& b, float t)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
+        a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
 FaceLook Look(const SkinTheme& theme, State state, bool danger)
@@ -40,11 +40,13 @@ FaceLook Look(const SkinTheme& theme, State state, bool danger)
             return { theme.danger.lighter(125), theme.danger.darker(115), theme.faceEdge, Qt::white, 0.4f, {} };
         return { theme.faceTop.lighter(118), theme.faceBottom.lighter(122), theme.glow, theme.glyph, 0.5f, {} };
     case State::Down:
-        return { theme.faceBottom.darker(130), theme.faceTop.darker(110), theme.faceEdge, theme.glyph, 0.0f, { 0.8, 0.8 } };
+        return { theme.faceBottom.darker(130), theme.faceTop.darker(110), theme.faceEdge, theme.glyph, 0.0f,
+            { 0.8, 0.8 } };
     case State::Disabled: {
         const QColor grey = Mixed(theme.faceBottom, theme.panel, 0.6f);
         const QColor face = Mixed(grey, Qt::gray, 0.25f);
-        return { face.lighter(105), face, Mixed(theme.faceEdge, theme.panel, 0.4f), Mixed(theme.glyph, grey, 0.6f), 0.1f, {} };
+        return { face.lighter(105), face, Mixed(theme.faceEdge, theme.panel, 0.4f), Mixed(theme.glyph, grey, 0.6f),
+            0.1f, {} };
     }
     }
     return {};
@@ -148,7 +150,7 @@ QImage DrawToggleStrip(const SkinTheme& theme, ControlKind kind, const QImage& u
                 painter.setBrush(Qt::NoBrush);
                 const QPointF o = box.topLeft();
                 const QPointF tick[] = { o + QPointF(s * 0.22, s * 0.52), o + QPointF(s * 0.42, s * 0.72),
-                                         o + QPointF(s * 0.78, s * 0.28) };
+                    o + QPointF(s * 0.78, s * 0.28) };
                 painter.drawPolyline(tick, 3);
             }
         }

@@ -119,12 +119,12 @@ const Entry kCatalog[] = {
 
 SkinControl CatalogControl(std::string_view name)
 {
-    const auto found = std::find_if(std::begin(kCatalog), std::end(kCatalog),
-                                    [&](const Entry& entry) { return name == entry.name; });
+    const auto found = std::find_if(
+        std::begin(kCatalog), std::end(kCatalog), [&](const Entry& entry) { return name == entry.name; });
     if (found == std::end(kCatalog))
         throw std::out_of_range("no control named " + std::string(name));
-    return { found->kind,  found->name,    QRect(QPoint(0, 0), found->size), found->text, found->glyph,
-             found->face, found->checked, found->position };
+    return { found->kind, found->name, QRect(QPoint(0, 0), found->size), found->text, found->glyph, found->face,
+        found->checked, found->position };
 }
 
 int FaceHeight(const SkinControl& control)

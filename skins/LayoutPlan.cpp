@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kGap = 6;          // between the items of a row
-constexpr int kToggleGap = 4;    // between a check box or option button and its label
-constexpr int kDividerGap = 10;  // on each side of a line between groups
+constexpr int kGap = 6; // between the items of a row
+constexpr int kToggleGap = 4; // between a check box or option button and its label
+constexpr int kDividerGap = 10; // on each side of a line between groups
 constexpr int kPanelPadding = 12;
 constexpr int kTitleButtonGap = 8;
 
@@ -196,7 +196,8 @@ void PlaceTitleBand(SkinLayout& layout, const LayoutPlan& plan)
 
     const int captionLeft = std::max(layout.icon.right(), badge.right()) + 12;
     const int captionTop = top + (height - kCaptionHeight) / 2;
-    const QRect caption(QPoint(captionLeft, captionTop), QPoint(slider.rect.left() - 12, captionTop + kCaptionHeight - 1));
+    const QRect caption(
+        QPoint(captionLeft, captionTop), QPoint(slider.rect.left() - 12, captionTop + kCaptionHeight - 1));
     if (caption.width() < 80)
         throw std::logic_error("the title band leaves no room for the caption");
     layout.controls.push_back({ ControlKind::Caption, "CAPTION", caption, "skinview" });

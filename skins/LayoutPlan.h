@@ -15,8 +15,8 @@ struct PlanItem {
     enum class Kind { Control, Space, Divider, Column };
     Kind kind = Kind::Space;
     const char* name = ""; // a Control's name in the catalogue
-    int width = 0;         // 0: the control's own width; kFill: what the row leaves
-    int height = 0;        // 0: the control's own height
+    int width = 0; // 0: the control's own width; kFill: what the row leaves
+    int height = 0; // 0: the control's own height
     std::vector<PlanRow> rows {}; // a Column's rows, stacked at its place
 };
 

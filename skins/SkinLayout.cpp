@@ -7,21 +7,17 @@
 namespace {
 
 // The groups of controls that every arrangement places somewhere.
-const std::vector<PlanItem> kPaging = {
-    Put("BUTTON_START"), Put("BUTTON_PREVIOUS"), Put("LABEL_PAGE"), Put("EDIT_PAGE"),
-    Put("LABEL_OF"),     Put("EDIT_PAGES"),      Put("BUTTON_NEXT"), Put("BUTTON_END"),
-};
+const std::vector<PlanItem> kPaging = { Put("BUTTON_START"), Put("BUTTON_PREVIOUS"), Put("LABEL_PAGE"),
+    Put("EDIT_PAGE"), Put("LABEL_OF"), Put("EDIT_PAGES"), Put("BUTTON_NEXT"), Put("BUTTON_END") };
 const std::vector<PlanItem> kGoTo = { Put("LABEL_GOTO"), Put("EDIT_GOTO"), Put("BUTTON_BROWSE2") };
 // Pause last: it is hidden once the skin is loaded, and a gap at the end of
 // the group shows less than one between play and stop.
 const std::vector<PlanItem> kPlayer = { Put("BUTTON_PLAY"), Put("BUTTON_STOP"), Put("BUTTON_PAUSE") };
-const std::vector<PlanItem> kToggles = {
-    Put("CHECK_LOOP"),          Put("LABEL_LOOP"),   Put("OPTION_AUDIOSTREAM1"), Put("LABEL_AUDIO1"),
-    Put("OPTION_AUDIOSTREAM2"), Put("LABEL_AUDIO2"), Put("OPTION_AUDIOSTREAM3"), Put("LABEL_AUDIO3"),
-};
-const char* const kZoomSteps[] = {
-    "BUTTON_ZOOM25", "BUTTON_ZOOM33", "BUTTON_ZOOM50", "BUTTON_ZOOM75", "BUTTON_ZOOM100", "BUTTON_ZOOM150", "BUTTON_ZOOM200",
-};
+const std::vector<PlanItem> kToggles
+    = { Put("CHECK_LOOP"), Put("LABEL_LOOP"), Put("OPTION_AUDIOSTREAM1"), Put("LABEL_AUDIO1"),
+          Put("OPTION_AUDIOSTREAM2"), Put("LABEL_AUDIO2"), Put("OPTION_AUDIOSTREAM3"), Put("LABEL_AUDIO3") };
+const char* const kZoomSteps[] = { "BUTTON_ZOOM25", "BUTTON_ZOOM33", "BUTTON_ZOOM50", "BUTTON_ZOOM75", "BUTTON_ZOOM100",
+    "BUTTON_ZOOM150", "BUTTON_ZOOM200" };
 
 // Zoom out, the steps `stepWidth` wide (0: their own width), zoom in.
 std::vector<PlanItem> Zoom(int stepWidth = 0)
@@ -53,8 +49,9 @@ std::vector<PlanRow> SaveRows(int width)
         Row({ { Put("EDIT_WIDTH", half), Put("EDIT_HEIGHT", half) } }, 10),
         Row({ { Put("LABEL_FORMAT") } }, 4),
         Row({ { Put("COMBO_FORMAT", half),
-                Column(half, { Row({ { Put("BUTTON_SAVE"), Put("LABEL_SAVE") } }, 6),
-                               Row({ { Put("BUTTON_CONVERT"), Put("LABEL_SPLIT") } }) }) } }),
+            Column(half,
+                { Row({ { Put("BUTTON_SAVE"), Put("LABEL_SAVE") } }, 6),
+                    Row({ { Put("BUTTON_CONVERT"), Put("LABEL_SPLIT") } }) }) } }),
     };
 }
 

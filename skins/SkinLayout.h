@@ -84,10 +84,10 @@ struct SkinLayout {
 
 // The arrangements the bundled skins choose from.
 enum class Arrangement {
-    Studio,  // the viewer beside a side panel, paging and zoom in a bar below
+    Studio, // the viewer beside a side panel, paging and zoom in a bar below
     Theatre, // a wide viewer over a tall bar that holds every control
     Compact, // a small window: a side panel left, the viewer and its bar right
-    Deluxe,  // the studio arrangement on a window with a round badge
+    Deluxe, // the studio arrangement on a window with a round badge
 };
 
 // The default skin's, which the application starts on.

@@ -84,9 +84,8 @@ Files SkinFiles(const SkinTheme& theme, const SkinLayout& layout)
     AddControlArt(files, theme, layout.notifier.closeButton, notifier);
 
     const ScrollBarArt bar = DrawScrollBar(theme);
-    const QImage* pictures[] = {
-        &bar.track, &bar.up, &bar.upPressed, &bar.down, &bar.downPressed, &bar.thumb, &bar.thumbPressed,
-    };
+    const QImage* pictures[]
+        = { &bar.track, &bar.up, &bar.upPressed, &bar.down, &bar.downPressed, &bar.thumb, &bar.thumbPressed };
     const auto names = ScrollBarFiles();
     for (std::size_t i = 0; i < names.size(); ++i)
         files.emplace_back(names[i], Bitmap24(*pictures[i]));

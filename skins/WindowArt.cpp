@@ -84,7 +84,7 @@ QImage DrawWindowBackground(const SkinTheme& theme, QSize size, const WindowOutl
 
         painter.setPen(QPen(theme.edge.lighter(140), 1));
         painter.drawLine(QPointF(body.left() + outline.radius / 2.0, titleBottom - 0.5),
-                         QPointF(body.right() - outline.radius / 2.0, titleBottom - 0.5));
+            QPointF(body.right() - outline.radius / 2.0, titleBottom - 0.5));
         if (!outline.badge.isEmpty())
             PaintBadge(painter, theme, QRectF(outline.badge));
 
@@ -130,7 +130,8 @@ void DrawPanel(QImage& background, const SkinTheme& theme, const QRect& rect, in
         painter.setPen(QPen(WithAlpha(Qt::white, 0.18), 1));
         painter.drawLine(QPointF(inner.left() + radius, inner.top()), QPointF(inner.right() - radius, inner.top()));
         painter.setPen(QPen(WithAlpha(Qt::black, 0.35), 1));
-        painter.drawLine(QPointF(inner.left() + radius, inner.bottom()), QPointF(inner.right() - radius, inner.bottom()));
+        painter.drawLine(
+            QPointF(inner.left() + radius, inner.bottom()), QPointF(inner.right() - radius, inner.bottom()));
     }
 }
 

@@ -31,7 +31,7 @@ struct CBackgroundRenderer::Job {
     const RenderOrder order;
     // The view waits for it: a rough page, where there is one, comes first.
     const bool coarseFirst;
-    std::atomic<bool> cancelled{false};
+    std::atomic<bool> cancelled { false };
 };
 
 struct CBackgroundRenderer::Finished {
@@ -144,7 +144,7 @@ void CBackgroundRenderer::Work()
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        RenderedPiece result{job->order, {}, {}, ViewerErrorKind::None};
+        RenderedPiece result { job->order, {}, {}, ViewerErrorKind::None };
         {
             const std::lock_guard decoding(OneDecodeAtATime());
             if (job->cancelled)
@@ -154,9 +154,9 @@ void CBackgroundRenderer::Work()
                 DeliverCoarse(job);
             const SizeRefusal::Watch refusals;
             const RenderOrder& order = job->order;
-            result.piece = ColourManagement::Render(*order.source, order.pageIndex,
-                QtPixelGeometry::ToQSize(order.rendered), QtPixelGeometry::ToQRect(order.rect), order.profile,
-                result.reason);
+            result.piece
+                = ColourManagement::Render(*order.source, order.pageIndex, QtPixelGeometry::ToQSize(order.rendered),
+                    QtPixelGeometry::ToQRect(order.rect), order.profile, result.reason);
             if (result.piece.isNull())
                 result.kind = refusals.Refused() ? ViewerErrorKind::TooLarge : ViewerErrorKind::Damaged;
         }
@@ -170,17 +170,17 @@ void CBackgroundRenderer::DeliverCoarse(const std::shared_ptr<Job>& job)
 {
     const RenderOrder& order = job->order;
     QString reason;
-    QImage rough = ColourManagement::RenderCoarse(*order.source, order.pageIndex, QtPixelGeometry::ToQSize(order.rendered),
-                                                  order.profile, reason);
+    QImage rough = ColourManagement::RenderCoarse(
+        *order.source, order.pageIndex, QtPixelGeometry::ToQSize(order.rendered), order.profile, reason);
     if (!rough.isNull() && !job->cancelled)
-        Hand(job, {order, std::move(rough), {}, ViewerErrorKind::None}, true);
+        Hand(job, { order, std::move(rough), {}, ViewerErrorKind::None }, true);
 }
 
 void CBackgroundRenderer::Hand(std::shared_ptr<Job> job, RenderedPiece piece, bool coarse)
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_finished.push_back({std::move(job), std::move(piece), coarse});
+        m_finished.push_back({ std::move(job), std::move(piece), coarse });
     }
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t rung = write(m_doorbell, &one, sizeof one);

@@ -29,7 +29,7 @@ const QColor kNoteBackground(0x20, 0x20, 0x22, 0xD0);
 const QColor kTrack(0x00, 0x00, 0x00, 0x40);
 const QColor kThumb(0x38, 0x38, 0x3C, 0xD0);
 const QColor kRim(0xFF, 0xFF, 0xFF, 0x90);
-constexpr int kWheelStep = 80;  // pixels per notch
+constexpr int kWheelStep = 80; // pixels per notch
 
 // Pages rendered whole below this area are scrolled without rendering
 // again; larger ones are rendered around the visible part only.
@@ -42,7 +42,7 @@ const QColor kProgress(0xE0, 0xE0, 0xE0, 0xB0);
 
 PixelPoint ToPixelPoint(QPoint point)
 {
-    return {point.x(), point.y()};
+    return { point.x(), point.y() };
 }
 
 } // namespace
@@ -231,10 +231,10 @@ int16_t CImageViewerControl::SaveAs(const QString& file, const QString& format, 
     {
         const auto noRenders = m_renderer.HoldOff();
         CBusyCursor busy(CBusyCursor::Wait::Long);
-        saved = DocumentSaver::Save(*m_document.Source(), m_document.PageIndex(), Resolve(file), format, width,
-                                    height, m_lastError);
+        saved = DocumentSaver::Save(
+            *m_document.Source(), m_document.PageIndex(), Resolve(file), format, width, height, m_lastError);
     }
-    Refresh();  // a render the save cancelled is ordered again
+    Refresh(); // a render the save cancelled is ordered again
     return saved ? 1 : 0;
 }
 
@@ -269,7 +269,7 @@ double CImageViewerControl::CurrentZoom() const
 PixelSize CImageViewerControl::ScaledSize() const
 {
     const PixelSize page = m_document.PageSize();
-    return page.IsEmpty() ? PixelSize{} : ViewGeometry::ScaledSize(page, CurrentZoom());
+    return page.IsEmpty() ? PixelSize {} : ViewGeometry::ScaledSize(page, CurrentZoom());
 }
 
 PixelSize CImageViewerControl::RenderedSize() const
@@ -305,7 +305,7 @@ void CImageViewerControl::Refresh()
     const PixelRect visible = ViewGeometry::VisibleScaledRect(scaled, ViewSize(), m_scroll);
     const PixelRect needed = ViewGeometry::MapRect(visible, scaled, rendered);
     if (m_frame.Covers(index, rendered, needed) && !m_heldDrawing) {
-        m_renderer.Withdraw();  // what was ordered for another view is not needed
+        m_renderer.Withdraw(); // what was ordered for another view is not needed
         StopWaiting();
         return;
     }
@@ -316,9 +316,8 @@ void CImageViewerControl::Refresh()
         PrefetchNeighbours();
         return;
     }
-    m_renderer.Render({m_document.Source(), index, rendered,
-                       ViewGeometry::RenderRequest(rendered, needed, kWholePagePixels),
-                       ColourManagement::DisplayProfile()});
+    m_renderer.Render({ m_document.Source(), index, rendered,
+        ViewGeometry::RenderRequest(rendered, needed, kWholePagePixels), ColourManagement::DisplayProfile() });
     if (!m_progressDelay.isActive() && !m_progressTick.isActive()) {
         m_waiting.start();
         m_progressDelay.start(kProgressDelayMs, this);
@@ -329,11 +328,12 @@ void CImageViewerControl::OnRendered(const RenderedPiece& rendered)
 {
     const RenderOrder& order = rendered.order;
     if (rendered.piece.isNull()) {
-        Fail(rendered.kind, QStringLiteral("Cannot show page %1 of \"%2\": %3.")
-                 .arg(order.pageIndex + 1)
-                 .arg(QtFilePath::ToQt(m_document.Path().filename()), rendered.reason));
+        Fail(rendered.kind,
+            QStringLiteral("Cannot show page %1 of \"%2\": %3.")
+                .arg(order.pageIndex + 1)
+                .arg(QtFilePath::ToQt(m_document.Path().filename()), rendered.reason));
     } else {
-        Show({order.pageIndex, order.rendered, order.rect, rendered.piece, rendered.reason});
+        Show({ order.pageIndex, order.rendered, order.rect, rendered.piece, rendered.reason });
         StopWaiting();
         PrefetchNeighbours();
     }
@@ -350,7 +350,7 @@ void CImageViewerControl::OnPreviewed(const RenderedPiece& rough)
     if (rough.order.source != m_document.Source() || index != m_document.PageIndex() || finer)
         return;
     const PixelSize size = ToPixelSize(rough.piece.size());
-    m_frame = {index, size, {0, 0, size.width, size.height}, rough.piece, {}};
+    m_frame = { index, size, { 0, 0, size.width, size.height }, rough.piece, {} };
     m_heldDrawing.reset();
     m_note.clear();
     update();
@@ -360,7 +360,7 @@ void CImageViewerControl::OnPrefetched(const RenderedPiece& rendered)
 {
     const RenderOrder& order = rendered.order;
     if (order.source == m_document.Source())
-        m_pieces.Store({order.pageIndex, order.rendered, order.rect, rendered.piece, rendered.reason});
+        m_pieces.Store({ order.pageIndex, order.rendered, order.rect, rendered.piece, rendered.reason });
 }
 
 void CImageViewerControl::PrefetchNeighbours()
@@ -368,7 +368,7 @@ void CImageViewerControl::PrefetchNeighbours()
     const std::shared_ptr<CPageSource>& source = m_document.Source();
     if (!source || ViewSize().IsEmpty())
         return;
-    for (const int index : {m_document.PageIndex() + 1, m_document.PageIndex() - 1}) {
+    for (const int index : { m_document.PageIndex() + 1, m_document.PageIndex() - 1 }) {
         if (index < 0 || index >= source->PageCount())
             continue;
         const PixelSize page = ToPixelSize(source->PageSize(index));
@@ -380,8 +380,8 @@ void CImageViewerControl::PrefetchNeighbours()
         const PixelRect needed
             = ViewGeometry::MapRect(ViewGeometry::VisibleScaledRect(scaled, ViewSize(), {}), scaled, rendered);
         if (!m_pieces.Find(index, rendered, needed))
-            m_renderer.Prefetch({source, index, rendered, ViewGeometry::RenderRequest(rendered, needed, kWholePagePixels),
-                                 ColourManagement::DisplayProfile()});
+            m_renderer.Prefetch({ source, index, rendered,
+                ViewGeometry::RenderRequest(rendered, needed, kWholePagePixels), ColourManagement::DisplayProfile() });
     }
 }
 
@@ -439,17 +439,17 @@ void CImageViewerControl::paintEvent(QPaintEvent*)
         return;
     }
     const bool current = !m_heldDrawing;
-    const auto drawing = current ? PieceMapping::Map(ToPixelRect(DisplayedPageRect()), ViewSize(), m_frame.rendered,
-                                                     m_frame.rect)
-                                 : m_heldDrawing;
+    const auto drawing = current
+        ? PieceMapping::Map(ToPixelRect(DisplayedPageRect()), ViewSize(), m_frame.rendered, m_frame.rect)
+        : m_heldDrawing;
     if (!m_frame.image.isNull() && drawing) {
         if (current)
             m_lastDrawing = drawing;
         const PieceMapping::FractionalRect& source = drawing->source;
         // No smoothing: enlarged pixels stay crisp squares; where the piece
         // is rendered at the displayed size in device pixels it is copied 1:1.
-        painter.drawImage(QRectF(ToQRect(drawing->target)), m_frame.image,
-                          QRectF(source.x, source.y, source.width, source.height));
+        painter.drawImage(
+            QRectF(ToQRect(drawing->target)), m_frame.image, QRectF(source.x, source.y, source.width, source.height));
     }
     if (current && !m_frame.image.isNull()) {
         PaintScrollBars(painter);
@@ -530,7 +530,7 @@ void CImageViewerControl::mouseMoveEvent(QMouseEvent* event)
     case Drag::None:
         return;
     case Drag::Pan:
-        ScrollTo({m_scrollAtDrag.x - moved.x, m_scrollAtDrag.y - moved.y});
+        ScrollTo({ m_scrollAtDrag.x - moved.x, m_scrollAtDrag.y - moved.y });
         return;
     case Drag::Thumb: {
         const int scroll = ScrollBars().ScrollForThumb(m_dragAxis, m_thumbAtDrag + Along(m_dragAxis, moved));
@@ -545,7 +545,7 @@ void CImageViewerControl::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || m_drag == Drag::None)
         return;
     m_drag = Drag::None;
-    Refresh();  // restores the open hand
+    Refresh(); // restores the open hand
 }
 
 void CImageViewerControl::wheelEvent(QWheelEvent* event)

@@ -45,13 +45,13 @@ public:
     void WhenFrameShown(std::function<void()> then) override;
 
     // What the view shows, for the benchmark driver and the tests.
-    int CurrentPage() const { return m_document.PageIndex() + 1; }  // 0 when none
+    int CurrentPage() const { return m_document.PageIndex() + 1; } // 0 when none
     double CurrentZoom() const;
-    QRect DisplayedPageRect() const;                                 // widget coordinates
-    QPoint ScrollOffset() const { return {m_scroll.x, m_scroll.y}; }
-    QString Message() const { return m_message; }                    // shown instead of a page
-    QString Note() const { return m_note; }                          // shown below a page shown in part
-    QString LastError() const { return m_lastError; }                // of the last failed call
+    QRect DisplayedPageRect() const; // widget coordinates
+    QPoint ScrollOffset() const { return { m_scroll.x, m_scroll.y }; }
+    QString Message() const { return m_message; } // shown instead of a page
+    QString Note() const { return m_note; } // shown below a page shown in part
+    QString LastError() const { return m_lastError; } // of the last failed call
     // The kind of the view's last failure to open or show a page; None
     // while the page asked for shows.
     ViewerErrorKind LastErrorKind() const { return m_lastErrorKind; }
@@ -86,7 +86,7 @@ private:
     void ShowChosenPage();
     void Fail(ViewerErrorKind kind, const QString& message);
 
-    PixelSize ViewSize() const { return {width(), height()}; }
+    PixelSize ViewSize() const { return { width(), height() }; }
     PixelSize ScaledSize() const;
     PixelSize RenderedSize() const;
     CScrollBarLayout ScrollBars() const;
@@ -136,5 +136,5 @@ private:
     Axis m_dragAxis = Axis::Horizontal;
     QPoint m_dragOrigin;
     PixelPoint m_scrollAtDrag;
-    int m_thumbAtDrag = 0;  // the thumb's start in its track when the drag began
+    int m_thumbAtDrag = 0; // the thumb's start in its track when the drag began
 };

@@ -49,11 +49,11 @@ int COpenDocument::PageCount() const
 
 PixelSize COpenDocument::PageSize() const
 {
-    return HasPage() ? QtPixelGeometry::ToPixelSize(m_source->PageSize(m_pageIndex)) : PixelSize{};
+    return HasPage() ? QtPixelGeometry::ToPixelSize(m_source->PageSize(m_pageIndex)) : PixelSize {};
 }
 
-void COpenDocument::Adopt(std::unique_ptr<CPageSource> source, const std::filesystem::path& path,
-                          const FileStamp& stamp)
+void COpenDocument::Adopt(
+    std::unique_ptr<CPageSource> source, const std::filesystem::path& path, const FileStamp& stamp)
 {
     m_source = std::move(source);
     m_path = path;

@@ -17,11 +17,11 @@ class COpenDocument {
 public:
     // What a request came to.
     struct Outcome {
-        bool replaced = false;    // another file (or none) took the open one's place
-        bool chosen = false;      // a page was chosen, which the view now shows
-        bool unreadable = false;  // the file cannot be opened: `error` takes the page's place
-        QString error;            // why the request failed; empty when it did not
-        ViewerErrorKind kind = ViewerErrorKind::None;  // and what kind of failure that is
+        bool replaced = false; // another file (or none) took the open one's place
+        bool chosen = false; // a page was chosen, which the view now shows
+        bool unreadable = false; // the file cannot be opened: `error` takes the page's place
+        QString error; // why the request failed; empty when it did not
+        ViewerErrorKind kind = ViewerErrorKind::None; // and what kind of failure that is
     };
 
     COpenDocument();
@@ -39,9 +39,9 @@ public:
     // Shared with the renders under way, which may outlive the document.
     const std::shared_ptr<CPageSource>& Source() const { return m_source; }
     const std::filesystem::path& Path() const { return m_path; }
-    int PageIndex() const { return m_pageIndex; }  // -1 when none is chosen
+    int PageIndex() const { return m_pageIndex; } // -1 when none is chosen
     int PageCount() const;
-    PixelSize PageSize() const;  // of the chosen page at 100 %; empty when none
+    PixelSize PageSize() const; // of the chosen page at 100 %; empty when none
 
 private:
     Outcome OpenOnPage(const std::filesystem::path& path, int page);

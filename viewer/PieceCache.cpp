@@ -10,7 +10,7 @@ bool CPieceCache::Piece::Covers(int page, PixelSize size, const PixelRect& neede
 const CPieceCache::Piece* CPieceCache::Find(int pageIndex, PixelSize rendered, const PixelRect& needed) const
 {
     const auto found = std::find_if(m_pieces.begin(), m_pieces.end(),
-                                    [&](const Piece& piece) { return piece.Covers(pageIndex, rendered, needed); });
+        [&](const Piece& piece) { return piece.Covers(pageIndex, rendered, needed); });
     return found == m_pieces.end() ? nullptr : &*found;
 }
 

@@ -4,10 +4,16 @@
 class CFileHandle {
 public:
     CFileHandle() = default;
-    explicit CFileHandle(int fd) : m_fd(fd) {}
+    explicit CFileHandle(int fd)
+        : m_fd(fd)
+    {
+    }
     ~CFileHandle();
 
-    CFileHandle(CFileHandle&& other) noexcept : m_fd(other.Release()) {}
+    CFileHandle(CFileHandle&& other) noexcept
+        : m_fd(other.Release())
+    {
+    }
     CFileHandle& operator=(CFileHandle&& other) noexcept;
     CFileHandle(const CFileHandle&) = delete;
     CFileHandle& operator=(const CFileHandle&) = delete;

@@ -20,7 +20,7 @@ void CZipBigFile::Open(const std::string& path)
     CFileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file.IsOpen())
         throw CFileException(path, errno);
-    struct stat status {};
+    struct stat status { };
     if (::fstat(file.Get(), &status) != 0)
         throw CFileException(path, errno);
     if (!S_ISREG(status.st_mode))
@@ -83,7 +83,7 @@ std::uint64_t CZipBigFile::GetPosition()
 
 std::uint64_t CZipBigFile::GetLength()
 {
-    struct stat status {};
+    struct stat status { };
     if (::fstat(m_file.Get(), &status) != 0)
         Fail(errno);
     return static_cast<std::uint64_t>(status.st_size);

@@ -79,7 +79,8 @@ std::optional<CZipDirectory::Place> CZipDirectory::ReadZip64Place(std::uint64_t 
     // The record lies where the locator says, unless data in front of the
     // archive (a program stub) shifts it; then it is the one right in front
     // of the locator.
-    const std::uint64_t candidates[] = { locator.endRecordOffset, locatorPosition - std::min(locatorPosition, std::uint64_t { Zip64EndRecord::kSize }) };
+    const std::uint64_t candidates[] = { locator.endRecordOffset,
+        locatorPosition - std::min(locatorPosition, std::uint64_t { Zip64EndRecord::kSize }) };
     for (const std::uint64_t position : candidates) {
         if (position > locatorPosition || locatorPosition - position < Zip64EndRecord::kSize)
             continue;
@@ -89,7 +90,8 @@ std::optional<CZipDirectory::Place> CZipDirectory::ReadZip64Place(std::uint64_t 
             m_volumes.ThrowDamaged();
         const Zip64EndRecord record = Zip64EndRecord::Decode(raw);
         if (record.signature == kZip64EndRecordSignature)
-            return Place { record.thisDisk, record.directoryDisk, record.totalEntries, record.directorySize, record.directoryOffset, position };
+            return Place { record.thisDisk, record.directoryDisk, record.totalEntries, record.directorySize,
+                record.directoryOffset, position };
     }
     m_volumes.ThrowDamaged();
 }
@@ -165,9 +167,7 @@ void CZipDirectory::ReadEntryHeader(CZipEntryHeader& entry)
 void CZipDirectory::CheckLocalHeader(const LocalHeader& local, const CZipEntryHeader& central) const
 {
     const CentralHeader& c = central.m_fields;
-    const bool matches = local.signature == kLocalHeaderSignature
-        && local.flags == c.flags
-        && local.method == c.method
+    const bool matches = local.signature == kLocalHeaderSignature && local.flags == c.flags && local.method == c.method
         && local.nameLength == c.nameLength
         && (central.HasDataDescriptor()
             || (local.crc32 == c.crc32 && local.compressedSize == c.compressedSize
@@ -188,7 +188,8 @@ const CZipEntryHeader& CZipDirectory::OpenEntry(std::size_t index)
     m_volumes.ChangeVolume(static_cast<int>(entry.m_fields.diskStart));
 
     CZipBigFile& file = m_volumes.File();
-    file.Seek(static_cast<std::int64_t>(entry.m_fields.localHeaderOffset + m_nBytesBeforeArchive), CZipBigFile::SeekFrom::Begin);
+    file.Seek(static_cast<std::int64_t>(entry.m_fields.localHeaderOffset + m_nBytesBeforeArchive),
+        CZipBigFile::SeekFrom::Begin);
     std::array<std::uint8_t, LocalHeader::kSize> fixed;
     m_volumes.CheckedRead(fixed.data(), fixed.size(), CZipVolumes::ReadWhole::AtOnce);
     LocalHeader local = LocalHeader::Decode(fixed);
@@ -206,7 +207,9 @@ const CZipEntryHeader& CZipDirectory::OpenEntry(std::size_t index)
 
     const std::uint64_t start = entry.m_fields.localHeaderOffset;
     const std::uint64_t length = CEntryLayout::LeastLength(entry);
-    const std::uint64_t end = start > CEntryLayout::kFarthest - length - local.extraLength ? CEntryLayout::kFarthest : start + length + local.extraLength;
+    const std::uint64_t end = start > CEntryLayout::kFarthest - length - local.extraLength
+        ? CEntryLayout::kFarthest
+        : start + length + local.extraLength;
     if (m_layout.Overlaps(index, entry.m_fields.diskStart, start, end))
         m_volumes.ThrowDamaged();
 

@@ -14,7 +14,10 @@ class CZipVolumes;
 // local header and data descriptor of the entry being read.
 class CZipDirectory {
 public:
-    explicit CZipDirectory(CZipVolumes& volumes) : m_volumes(volumes) {}
+    explicit CZipDirectory(CZipVolumes& volumes)
+        : m_volumes(volumes)
+    {
+    }
 
     // Forgets everything read; used before a directory is read and on Close.
     void Clear();

@@ -119,7 +119,10 @@ namespace {
 // Replaces each marked value by the block's next 8 bytes (4 for the disk).
 class CZip64Values {
 public:
-    explicit CZip64Values(std::span<const std::uint8_t> block) : m_in(block) {}
+    explicit CZip64Values(std::span<const std::uint8_t> block)
+        : m_in(block)
+    {
+    }
 
     template<class Value, class Marked>
     void Take(Value& value, Marked mark)

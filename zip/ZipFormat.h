@@ -10,11 +10,11 @@
 // the bounds-checked cursor.
 namespace zipformat {
 
-constexpr std::uint32_t kLocalHeaderSignature = 0x04034b50;   // "PK\x03\x04"
+constexpr std::uint32_t kLocalHeaderSignature = 0x04034b50; // "PK\x03\x04"
 constexpr std::uint32_t kCentralHeaderSignature = 0x02014b50; // "PK\x01\x02"
-constexpr std::uint32_t kEndRecordSignature = 0x06054b50;     // "PK\x05\x06"
-constexpr std::uint32_t kDescriptorSignature = 0x08074b50;    // "PK\x07\x08"
-constexpr std::uint32_t kZip64LocatorSignature = 0x07064b50;  // "PK\x06\x07"
+constexpr std::uint32_t kEndRecordSignature = 0x06054b50; // "PK\x05\x06"
+constexpr std::uint32_t kDescriptorSignature = 0x08074b50; // "PK\x07\x08"
+constexpr std::uint32_t kZip64LocatorSignature = 0x07064b50; // "PK\x06\x07"
 constexpr std::uint32_t kZip64EndRecordSignature = 0x06064b50; // "PK\x06\x06"
 
 constexpr std::uint16_t kMethodStored = 0;

@@ -66,8 +66,8 @@ public:
     // `folder` itself; false with the file on disk when its data ended early
     // or its time or permissions could not be set. A folder entry that names
     // `folder` itself changes nothing of it.
-    bool ExtractEntry(std::uint32_t index, const std::string& folder, bool keepPath = true,
-                      std::uint32_t chunkSize = 65535);
+    bool ExtractEntry(
+        std::uint32_t index, const std::string& folder, bool keepPath = true, std::uint32_t chunkSize = 65535);
 
     // Streaming one entry: OpenEntry, ReadEntry until it gives less than
     // asked, CloseEntry. OpenEntry is false for a bad index, an entry

@@ -59,9 +59,10 @@ void CZipReader::GiveFoldersTheirAttributes()
 {
     // Only now is every folder filled (which also changed its time). Deepest
     // first, so that a folder closed to writing is never needed afterwards.
-    std::stable_sort(m_pendingFolders.begin(), m_pendingFolders.end(), [](const PendingFolder& a, const PendingFolder& b) {
-        return std::count(a.path.begin(), a.path.end(), '/') > std::count(b.path.begin(), b.path.end(), '/');
-    });
+    std::stable_sort(
+        m_pendingFolders.begin(), m_pendingFolders.end(), [](const PendingFolder& a, const PendingFolder& b) {
+            return std::count(a.path.begin(), a.path.end(), '/') > std::count(b.path.begin(), b.path.end(), '/');
+        });
     for (const PendingFolder& folder : m_pendingFolders) {
         SetEntryTime(folder.path, folder.entry);
         SetEntryAttributes(folder.path, folder.entry);

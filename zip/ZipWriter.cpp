@@ -70,7 +70,11 @@ public:
         std::uint32_t offset;
     };
 
-    explicit VolumeSink(std::size_t volumeSize) : m_nVolumeSize(volumeSize), m_volumes(1) {}
+    explicit VolumeSink(std::size_t volumeSize)
+        : m_nVolumeSize(volumeSize)
+        , m_volumes(1)
+    {
+    }
 
     Position PlaceRecord(std::size_t n)
     {
@@ -102,7 +106,8 @@ public:
 
     Position Here() const
     {
-        return { static_cast<std::uint16_t>(m_volumes.size() - 1), static_cast<std::uint32_t>(m_volumes.back().size()) };
+        return { static_cast<std::uint16_t>(m_volumes.size() - 1),
+            static_cast<std::uint32_t>(m_volumes.back().size()) };
     }
 
     std::vector<std::vector<std::uint8_t>> Take() { return std::move(m_volumes); }
@@ -135,8 +140,8 @@ std::string Zip64Extra(std::initializer_list<std::uint64_t> values)
 
 constexpr std::uint32_t kInZip64 = 0xFFFFFFFF;
 
-std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& entries, const std::string& comment,
-                                           std::size_t volumeSize, bool zip64)
+std::vector<std::vector<std::uint8_t>> Lay(
+    const std::vector<ZipWriter::Entry>& entries, const std::string& comment, std::size_t volumeSize, bool zip64)
 {
     VolumeSink sink(volumeSize);
     std::vector<Written> written;
@@ -145,8 +150,8 @@ std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& 
         const std::uint32_t realCrc = static_cast<std::uint32_t>(
             crc32(0, reinterpret_cast<const Bytef*>(e.data.data()), static_cast<uInt>(e.data.size())));
         Written w { &e, e.flags, e.crc.value_or(realCrc),
-                    e.compressedSize.value_or(static_cast<std::uint32_t>(stored.size())),
-                    e.uncompressedSize.value_or(static_cast<std::uint32_t>(e.data.size())), {} };
+            e.compressedSize.value_or(static_cast<std::uint32_t>(stored.size())),
+            e.uncompressedSize.value_or(static_cast<std::uint32_t>(e.data.size())), {} };
         const bool descriptor = e.descriptor != ZipWriter::Descriptor::None;
         if (descriptor)
             w.flags |= kFlagDataDescriptor;
@@ -193,7 +198,13 @@ std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& 
     for (const Written& w : written) {
         const ZipWriter::Entry& e = *w.entry;
         Bytes central;
-        central.U32(0x02014b50).U16(e.versionMadeBy).U16(zip64 ? 45 : 20).U16(w.flags).U16(e.method).U16(e.dosTime).U16(e.dosDate);
+        central.U32(0x02014b50)
+            .U16(e.versionMadeBy)
+            .U16(zip64 ? 45 : 20)
+            .U16(w.flags)
+            .U16(e.method)
+            .U16(e.dosTime)
+            .U16(e.dosDate);
         const std::string centralExtra
             = zip64 ? e.extra + Zip64Extra({ w.uncompressedSize, w.compressedSize, w.local.offset }) : e.extra;
         central.U32(w.crc);
@@ -201,7 +212,9 @@ std::vector<std::vector<std::uint8_t>> Lay(const std::vector<ZipWriter::Entry>& 
             central.U32(kInZip64).U32(kInZip64);
         else
             central.U32(w.compressedSize).U32(w.uncompressedSize);
-        central.U16(static_cast<std::uint32_t>(e.name.size())).U16(static_cast<std::uint32_t>(centralExtra.size())).U16(0);
+        central.U16(static_cast<std::uint32_t>(e.name.size()))
+            .U16(static_cast<std::uint32_t>(centralExtra.size()))
+            .U16(0);
         central.U16(w.local.disk).U16(0).U32(e.externalAttributes).U32(zip64 ? kInZip64 : w.local.offset);
         central.Raw(e.name).Raw(centralExtra);
         const VolumeSink::Position at = sink.PlaceRecord(central.Get().size());

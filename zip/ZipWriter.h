@@ -25,19 +25,19 @@ public:
     enum class Descriptor { None, WithSignature, WithoutSignature };
 
     struct Entry {
-        std::string name;                   // stored as these bytes
-        std::string data;                   // the uncompressed content
-        std::uint16_t method = 8;           // 8 deflates; any other value stores the data as it is
-        std::uint16_t flags = 0;            // bit 3 is added when a descriptor follows the data
+        std::string name; // stored as these bytes
+        std::string data; // the uncompressed content
+        std::uint16_t method = 8; // 8 deflates; any other value stores the data as it is
+        std::uint16_t flags = 0; // bit 3 is added when a descriptor follows the data
         Descriptor descriptor = Descriptor::None;
         std::uint32_t externalAttributes = 0;
-        std::uint16_t versionMadeBy = 20;   // high byte: 0 DOS, 3 Unix
+        std::uint16_t versionMadeBy = 20; // high byte: 0 DOS, 3 Unix
         std::uint16_t dosTime = 0;
         std::uint16_t dosDate = (1 << 5) | 1; // 1980-01-01
-        std::string extra;                  // local and central extra field
+        std::string extra; // local and central extra field
         // Hostile: written instead of what the data gives.
-        std::optional<std::uint32_t> crc;   // instead of the real CRC-32
-        std::optional<std::uint32_t> compressedSize;   // instead of the real sizes
+        std::optional<std::uint32_t> crc; // instead of the real CRC-32
+        std::optional<std::uint32_t> compressedSize; // instead of the real sizes
         std::optional<std::uint32_t> uncompressedSize;
         std::optional<std::string> rawData; // in place of the compressed data
         // Hostile: the position (in the order added) of an earlier entry

@@ -64,9 +64,18 @@ COLORREF StringToColor(std::string_view text)
     return MakeColorRef(n >> 16, n >> 8, n);
 }
 
-bool IsTFlag(std::string_view field) { return field.starts_with('T'); }
-bool IsVFlag(std::string_view field) { return field.starts_with('V'); }
-bool IsTrueFlag(std::string_view field) { return field == "TRUE"; }
+bool IsTFlag(std::string_view field)
+{
+    return field.starts_with('T');
+}
+bool IsVFlag(std::string_view field)
+{
+    return field.starts_with('V');
+}
+bool IsTrueFlag(std::string_view field)
+{
+    return field == "TRUE";
+}
 
 std::string FormatTime(int seconds)
 {

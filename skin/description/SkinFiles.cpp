@@ -124,9 +124,8 @@ std::vector<std::string> ListExtraSkinPackages(const std::vector<std::string>& f
                 packages.push_back(std::move(package));
         }
     }
-    std::stable_sort(packages.begin(), packages.end(), [](const auto& a, const auto& b) {
-        return AsciiLowered(a.stem().string()) < AsciiLowered(b.stem().string());
-    });
+    std::stable_sort(packages.begin(), packages.end(),
+        [](const auto& a, const auto& b) { return AsciiLowered(a.stem().string()) < AsciiLowered(b.stem().string()); });
     std::vector<std::string> paths;
     for (const std::filesystem::path& package : packages)
         paths.push_back(package.string());

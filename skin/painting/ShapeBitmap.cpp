@@ -1,7 +1,7 @@
 #include "skin/painting/ShapeBitmap.h"
 
-ShapeBitmap BuildShapeBitmap(const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, COLORREF key,
-    const BitmapLayout& layout)
+ShapeBitmap BuildShapeBitmap(
+    const std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride, COLORREF key, const BitmapLayout& layout)
 {
     ShapeBitmap shape;
     if (!pixels || width <= 0 || height <= 0)

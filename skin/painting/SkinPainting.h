@@ -39,4 +39,3 @@ inline QColor ToQColor(COLORREF c)
 {
     return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)), static_cast<int>(BlueOf(c)));
 }
-

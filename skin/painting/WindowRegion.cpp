@@ -9,8 +9,8 @@ struct Run {
 };
 
 // The opaque runs of one row, maximal so that no two touch.
-void FindOpaqueRuns(const std::uint32_t* row, int width, std::uint32_t keyRgb, bool keyIsPixel,
-    std::vector<Run>& runs, std::size_t& removed)
+void FindOpaqueRuns(const std::uint32_t* row, int width, std::uint32_t keyRgb, bool keyIsPixel, std::vector<Run>& runs,
+    std::size_t& removed)
 {
     runs.clear();
     int x = 0;

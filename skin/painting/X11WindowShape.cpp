@@ -24,7 +24,8 @@ BitmapLayout ServerBitmapLayout(xcb_connection_t* connection)
 {
     const xcb_setup_t* setup = xcb_get_setup(connection);
     return { setup->bitmap_format_scanline_unit, setup->bitmap_format_scanline_pad,
-        setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST, setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST };
+        setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST,
+        setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST };
 }
 
 // Writes the mask into `pixmap` in bands of rows, each band one request
@@ -99,10 +100,11 @@ void SetX11WindowShape(const QWidget& window, const QImage& bmp, COLORREF key)
         return;
     const int width = std::min(pixels.width(), kLargestSide);
     const int height = std::min(pixels.height(), kLargestSide);
-    const ShapeBitmap mask = BuildShapeBitmap(reinterpret_cast<const std::uint32_t*>(pixels.constBits()), width,
-        height, pixels.bytesPerLine() / 4, key, ServerBitmapLayout(connection));
+    const ShapeBitmap mask = BuildShapeBitmap(reinterpret_cast<const std::uint32_t*>(pixels.constBits()), width, height,
+        pixels.bytesPerLine() / 4, key, ServerBitmapLayout(connection));
     const xcb_pixmap_t pixmap = xcb_generate_id(connection);
-    xcb_create_pixmap(connection, 1, pixmap, native, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height));
+    xcb_create_pixmap(
+        connection, 1, pixmap, native, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height));
     PutMask(connection, pixmap, mask, width, height);
     xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, native, 0, 0, pixmap);
     xcb_free_pixmap(connection, pixmap);

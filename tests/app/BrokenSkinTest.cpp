@@ -29,7 +29,8 @@ QSize WindowSize(const SkinviewProcess& viewer, unsigned long window)
 }
 
 // A package `name` in `folder` holding `entries` (name, content).
-void WritePackage(const QString& folder, const char* name, const std::vector<std::pair<std::string, std::string>>& entries)
+void WritePackage(
+    const QString& folder, const char* name, const std::vector<std::pair<std::string, std::string>>& entries)
 {
     ZipWriter package;
     for (const auto& [entry, content] : entries)
@@ -120,10 +121,13 @@ TEST_F(BrokenSkin, WithoutAnyUsableSkinTheWindowIsPlainAfterTheMessage)
     const unsigned long message = m_viewer.Window();
     QTest::qWait(300);
     m_input.Key(XK_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const std::vector<unsigned long> shown = m_viewer.ShownWindows();
-        return shown.size() == 1 && shown.front() != message;
-    }, 10000)) << "no window after the message";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<unsigned long> shown = m_viewer.ShownWindows();
+            return shown.size() == 1 && shown.front() != message;
+        },
+        10000))
+        << "no window after the message";
     EXPECT_EQ(WindowSize(m_viewer, m_viewer.ShownWindows().front()), QSize(640, 480));
     m_input.RequestClose(m_viewer.ShownWindows().front());
     EXPECT_TRUE(m_viewer.WaitForEnd());

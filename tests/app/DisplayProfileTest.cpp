@@ -27,7 +27,8 @@ void PublishDisplayProfile(Display* display, const std::vector<uint8_t>& profile
     if (profile.empty())
         XDeleteProperty(display, root, name);
     else
-        XChangeProperty(display, root, name, XA_CARDINAL, 8, PropModeReplace, profile.data(), static_cast<int>(profile.size()));
+        XChangeProperty(
+            display, root, name, XA_CARDINAL, 8, PropModeReplace, profile.data(), static_cast<int>(profile.size()));
     XSync(display, False);
 }
 
@@ -36,16 +37,21 @@ void PublishDisplayProfile(Display* display, const std::vector<uint8_t>& profile
 QColor ShownRed(const QString& image)
 {
     SkinviewProcess viewer;
-    viewer.Process().setArguments({image});
+    viewer.Process().setArguments({ image });
     if (!viewer.Start())
         return {};
     const QPoint middle = viewer.WindowOrigin() + LayoutOf(kDefaultArrangement).viewer.center();
     QColor shown;
     // The window is mapped before the page is painted into it.
-    const bool painted = QTest::qWaitFor([&] {
-        shown = QGuiApplication::primaryScreen()->grabWindow(0, middle.x(), middle.y(), 1, 1).toImage().pixelColor(0, 0);
-        return shown.red() > 200 || shown.green() > 200;
-    }, 10000);
+    const bool painted = QTest::qWaitFor(
+        [&] {
+            shown = QGuiApplication::primaryScreen()
+                        ->grabWindow(0, middle.x(), middle.y(), 1, 1)
+                        .toImage()
+                        .pixelColor(0, 0);
+            return shown.red() > 200 || shown.green() > 200;
+        },
+        10000);
     EXPECT_TRUE(painted) << "the page never showed";
     XTestInput().RequestClose(viewer.Window());
     viewer.WaitForEnd();
@@ -63,8 +69,8 @@ TEST(DisplayProfile, PagesShowInTheColoursOfTheDisplaysProfile)
 
     // A display whose red and green primaries are swapped shows sRGB red
     // when driven green.
-    PublishDisplayProfile(display,
-        ColourProfiles::FromChromaticities({0.3127, 0.3290, 0.30, 0.60, 0.64, 0.33, 0.15, 0.06}, 1 / 2.2));
+    PublishDisplayProfile(
+        display, ColourProfiles::FromChromaticities({ 0.3127, 0.3290, 0.30, 0.60, 0.64, 0.33, 0.15, 0.06 }, 1 / 2.2));
     const QColor onSwapped = ShownRed(folder.filePath("red.png"));
     PublishDisplayProfile(display, {});
     const QColor onSrgb = ShownRed(folder.filePath("red.png"));

@@ -66,7 +66,10 @@ protected:
     }
 
     static QString Bundled(const char* name) { return QCoreApplication::applicationDirPath() + "/" + name; }
-    static void Copy(const char* bundled, const QString& to) { ASSERT_TRUE(QFile::copy(Bundled(bundled), to)) << to.toStdString(); }
+    static void Copy(const char* bundled, const QString& to)
+    {
+        ASSERT_TRUE(QFile::copy(Bundled(bundled), to)) << to.toStdString();
+    }
 
     Strings Show() { return ShownItems(m_dialog); }
     Strings Checked() { return CheckedItems(m_dialog); }
@@ -95,7 +98,8 @@ protected:
     const QString m_systemSkins = m_systemData.filePath("second/skinview/skins");
     ScopedVariable m_dataHome { "XDG_DATA_HOME", m_userData.path() };
     // The first system folder holds no skins.
-    ScopedVariable m_dataDirs { "XDG_DATA_DIRS", m_systemData.filePath("first") + ":" + m_systemData.filePath("second") };
+    ScopedVariable m_dataDirs { "XDG_DATA_DIRS",
+        m_systemData.filePath("first") + ":" + m_systemData.filePath("second") };
     OpenViewerDlg m_dialog;
     ScriptedDialogs* m_script = nullptr;
     QImage m_red;
@@ -146,7 +150,8 @@ TEST_F(ExtraSkins, ABrokenOneKeepsTheSkinShownAndSaysWhy)
     const QPointer<CSkinEdit> edit = m_dialog.m_arrEditBoxes.GetAt(0);
 
     Choose("Broken");
-    EXPECT_EQ(Messages(), Strings { m_systemSkins.toStdString() + "/Broken.zip is not a skin package (not a ZIP archive)" });
+    EXPECT_EQ(
+        Messages(), Strings { m_systemSkins.toStdString() + "/Broken.zip is not a skin package (not a ZIP archive)" });
     EXPECT_FALSE(edit.isNull()) << "the controls of the skin shown are kept";
     EXPECT_EQ(m_dialog.m_bmpBackground, m_red);
     EXPECT_EQ(Checked(), Strings { "Zeta" });

@@ -60,7 +60,7 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt)
     };
     for (const char* file : files)
         EXPECT_TRUE(QFile::exists(Path(file))) << file;
-    for (const char* program : {"bin/skinview", "libexec/skinview/skinview-notifier-page"})
+    for (const char* program : { "bin/skinview", "libexec/skinview/skinview-notifier-page" })
         EXPECT_TRUE(QFile::permissions(Path(program)) & QFile::ExeOwner) << program;
 
     for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {

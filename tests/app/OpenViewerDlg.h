@@ -14,9 +14,8 @@
 // a recording stand-in unless the test gives another.
 class OpenViewerDlg : public CViewerDlg {
 public:
-    explicit OpenViewerDlg(ViewerFactory makeViewer = [](QWidget* parent) {
-        return std::make_unique<RecordingViewer>(parent);
-    })
+    explicit OpenViewerDlg(
+        ViewerFactory makeViewer = [](QWidget* parent) { return std::make_unique<RecordingViewer>(parent); })
         : CViewerDlg(nullptr, std::move(makeViewer))
     {
         auto script = std::make_unique<ScriptedDialogs>(std::deque<CUserDialogs::Answer> {}, &shown);

@@ -15,7 +15,10 @@ const PageStep kStay {};
 const PageStep kLastEnd { 0, kLastPageMessage };
 const PageStep kFirstEnd { 0, kFirstPageMessage };
 
-PageStep Show(int page, std::string_view message = {}) { return { page, message }; }
+PageStep Show(int page, std::string_view message = {})
+{
+    return { page, message };
+}
 
 struct StepCase {
     const char* what;

@@ -24,12 +24,16 @@ namespace {
 
 QColor ScreenPixel(QPoint globalPos)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(0, globalPos.x(), globalPos.y(), 1, 1).toImage().pixelColor(0, 0);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, globalPos.x(), globalPos.y(), 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
 }
 
 bool Near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8
+        && std::abs(a.blue() - b.blue()) <= 8;
 }
 
 // A point of the bare skin: inside the shape, over no control, away from
@@ -126,8 +130,9 @@ TEST_F(SkinSwitchMenu, ARightClickOnTheSkinOpensItAndAnItemSwitches)
     const std::optional<QPoint> shown
         = BareBackground(m_dialog, [&](QPoint p) { return !Near(after.pixelColor(p), before.pixelColor(p)); });
     ASSERT_TRUE(shown) << "the two skins look alike";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Near(ScreenPixel(m_dialog.mapToGlobal(*shown)), after.pixelColor(*shown)); }))
-        << "the screen does not show the new skin";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Near(ScreenPixel(m_dialog.mapToGlobal(*shown)), after.pixelColor(*shown));
+    })) << "the screen does not show the new skin";
 
     RightClick(m_dialog.mapToGlobal(*shown));
     menu = OpenMenu();

@@ -79,8 +79,9 @@ class PackageDlg : public OpenViewerDlg {
 public:
     void OnlyRedPackage(const std::string& red)
     {
-        if (!red.empty())
+        if (!red.empty()) {
             EXPECT_TRUE(QFile::copy(QString::fromStdString(red), QString::fromStdString(RedPackage())));
+        }
         SetPackageFolders({ { m_packages.path().toStdString() }, {} });
     }
     std::string RedPackage() const { return m_packages.filePath("Red.zip").toStdString(); }
@@ -90,7 +91,10 @@ private:
     QTemporaryDir m_packages;
 };
 
-std::string BundledRed() { return QCoreApplication::applicationDirPath().toStdString() + "/Red.zip"; }
+std::string BundledRed()
+{
+    return QCoreApplication::applicationDirPath().toStdString() + "/Red.zip";
+}
 
 TEST(SkinSwitch, TheMenuListsTheEightSkinsAndMarksTheOneShown)
 {
@@ -130,8 +134,7 @@ TEST(SkinSwitch, AStartPackageMarksTheItemOfItsSkin)
         std::string package;
         Strings checked;
     } cases[] = {
-        { red, { "&Red" } },
-        { shouting.toStdString(), { "&Red" } },
+        { red, { "&Red" } }, { shouting.toStdString(), { "&Red" } },
         { mine.toStdString(), {} }, // a skin of no item: nothing is marked as shown
     };
     for (const auto& c : cases) {
@@ -199,14 +202,16 @@ TEST(SkinSwitch, APackageThatCannotBeShownKeepsTheSkinShown)
     files.WriteFile("Empty.zip", "");
     files.WriteFile("Picture.zip", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, 'p'));
     files.WriteFile("FirstDisk.zip", std::string("PK\x03\x04", 4) + std::string(60, '\0'));
-    write("InFolders.zip", { Entry::File("One/Skin.ini", ini), Entry::File("One/Back.bmp", back), Entry::File("Two/Skin.ini", ini) });
+    write("InFolders.zip",
+        { Entry::File("One/Skin.ini", ini), Entry::File("One/Back.bmp", back), Entry::File("Two/Skin.ini", ini) });
     write("OnlyPng.zip", { Entry::File("a.png", "\x89PNG") });
     write("NoBack.zip", { Entry::File("Skin.ini", "[Screen]\nMain=Nothing.bmp\n") });
     write("PngBack.zip", { Entry::File("Skin.ini", ini), Entry::File("Back.bmp", "\x89PNG not a bitmap") });
     write("NoMain.zip", { Entry::File("Skin.ini", "[CONTROL]\nCONTROL=1,1,5,5\n"), Entry::File("Back.bmp", back) });
     write("Bzip2.zip", { Entry::File("Skin.ini", ini, 12), Entry::File("Back.bmp", back) });
-    write("Zipped.zip", { Entry::Folder("MySkin/"), Entry::File("MySkin/Skin.ini", ini), Entry::File("MySkin/Back.bmp", back),
-                            Entry::File("__MACOSX/MySkin/._Skin.ini", "resource fork") });
+    write("Zipped.zip",
+        { Entry::Folder("MySkin/"), Entry::File("MySkin/Skin.ini", ini), Entry::File("MySkin/Back.bmp", back),
+            Entry::File("__MACOSX/MySkin/._Skin.ini", "resource fork") });
     ZipWriter::WriteFile(files.Folder() + "Damaged.zip", DamagedIconPackage());
     // "{package}" in a message stands for the path of the package tried.
     struct Case {
@@ -230,7 +235,8 @@ TEST(SkinSwitch, APackageThatCannotBeShownKeepsTheSkinShown)
             { "{package}: its background \"Nothing.bmp\" is missing or not a bitmap" }, "", {} },
         { "background not a bitmap", "PngBack.zip", {},
             { "{package}: its background \"Back.bmp\" is missing or not a bitmap" }, "", {} },
-        { "no background named", "NoMain.zip", {}, { "{package}: its Skin.ini names no background ([Screen] Main)" }, "", {} },
+        { "no background named", "NoMain.zip", {}, { "{package}: its Skin.ini names no background ([Screen] Main)" },
+            "", {} },
         { "description in bzip2", "Bzip2.zip", {}, { "Extract failed", "{package} holds no Skin.ini" },
             "\"Skin.ini\" uses unsupported compression method 12 (bzip2)", {} },
         { "partly unpacked", "Damaged.zip", {}, { "Extract failed" }, "CRC mismatch", QSize(120, 90) },
@@ -505,7 +511,8 @@ TEST(SkinSwitch, TheMenuKeyAndShiftF10OpenTheMenu)
         const Case cases[] = {
             { "menu key",
                 [target] {
-                    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1), target->mapToGlobal(QPoint(1, 1)));
+                    QContextMenuEvent request(
+                        QContextMenuEvent::Keyboard, QPoint(1, 1), target->mapToGlobal(QPoint(1, 1)));
                     QApplication::sendEvent(target, &request);
                 },
                 true },

@@ -89,8 +89,8 @@ void WriteCommandSkin(SkinFixture& start, SkinControls controls = SkinControls::
         start.WriteBitmap("Drop.bmp", SolidImage(80, 20, Qt::yellow));
         ScrollBarSkin::Write(start);
         const std::string listColours = ",0xFAFAD2,0x000000,0xA000A0,0xFFFFFF,";
-        ini += "[COMBOBOXINFO]\n1=COMBO_FORMAT,220,110,390,150,Drop.bmp,0xFFFFFF,0x000000,0x0000FF"
-            + listColours + ScrollBarSkin::kFields + "\n[LISTBOXINFO]\n1=LIST_FILES,10,170,210,240" + listColours
+        ini += "[COMBOBOXINFO]\n1=COMBO_FORMAT,220,110,390,150,Drop.bmp,0xFFFFFF,0x000000,0x0000FF" + listColours
+            + ScrollBarSkin::kFields + "\n[LISTBOXINFO]\n1=LIST_FILES,10,170,210,240" + listColours
             + ScrollBarSkin::kFields + "\n";
     }
     const int editBoxes = controls == SkinControls::All ? 6 : 2;
@@ -330,12 +330,10 @@ struct ZoomCase {
 
 TEST_F(Commands, EveryZoomButtonSetsItsZoom)
 {
-    const ZoomCase cases[] = {
-        { "", "BUTTON_ZOOM25", 0.25 }, { "", "BUTTON_ZOOM33", 1.0 / 3.0 }, { "", "BUTTON_ZOOM50", 0.5 },
-        { "", "BUTTON_ZOOM75", 0.75 }, { "", "BUTTON_ZOOM100", 1.0 }, { "", "BUTTON_ZOOM150", 1.5 },
-        { "", "BUTTON_ZOOM200", 2.0 }, { "BUTTON_ZOOM100", "BUTTON_IN", 1.5 },
-        { "BUTTON_ZOOM100", "BUTTON_OUT", 0.75 }, { "BUTTON_ZOOM25", "BUTTON_IN", 1.0 / 3.0 },
-    };
+    const ZoomCase cases[] = { { "", "BUTTON_ZOOM25", 0.25 }, { "", "BUTTON_ZOOM33", 1.0 / 3.0 },
+        { "", "BUTTON_ZOOM50", 0.5 }, { "", "BUTTON_ZOOM75", 0.75 }, { "", "BUTTON_ZOOM100", 1.0 },
+        { "", "BUTTON_ZOOM150", 1.5 }, { "", "BUTTON_ZOOM200", 2.0 }, { "BUTTON_ZOOM100", "BUTTON_IN", 1.5 },
+        { "BUTTON_ZOOM100", "BUTTON_OUT", 0.75 }, { "BUTTON_ZOOM25", "BUTTON_IN", 1.0 / 3.0 } };
     Open(TheImages()("photo.jpg"));
     for (const ZoomCase& c : cases) {
         Press("BUTTON_START"); // back to the fitted view

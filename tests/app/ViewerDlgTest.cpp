@@ -36,7 +36,8 @@ TEST(ViewerDlg, StartsOnTheBundledPackageAndLeavesNoWorkFolder)
     // The skin was unpacked into a folder of our own, which is gone again.
     EXPECT_EQ(g_strSkinFolder.back(), '/');
     EXPECT_FALSE(std::filesystem::exists(g_strSkinFolder));
-    EXPECT_EQ(std::filesystem::path(g_strSkinFolder).parent_path().parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_EQ(
+        std::filesystem::path(g_strSkinFolder).parent_path().parent_path(), std::filesystem::temp_directory_path());
     EXPECT_TRUE(std::filesystem::exists(elsewhere.Folder() + "Test/Skin.ini"));
 }
 

@@ -112,14 +112,16 @@ TEST_F(Input, KeysRunTheCommandsOfTheirButtons)
     // The ends say so, as the buttons do.
     EXPECT_EQ(Run(3, [&] { QTest::keyClick(ViewerWidget(), Qt::Key_PageDown); }).messages,
         Strings { "The page is a last one!" });
-    EXPECT_EQ(Run(1, [&] { QTest::keyClick(ViewerWidget(), Qt::Key_PageUp); }).messages,
-        Strings { "Already first page!" });
+    EXPECT_EQ(
+        Run(1, [&] { QTest::keyClick(ViewerWidget(), Qt::Key_PageUp); }).messages, Strings { "Already first page!" });
 }
 
 TEST_F(Input, ZeroFitsThePageAndOtherChordsDoNothing)
 {
-    for (Qt::KeyboardModifiers modifiers : { Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier) })
-        EXPECT_EQ(Run(2, [&] { QTest::keyClick(ViewerWidget(), Qt::Key_0, modifiers); }).calls, Strings { "ViewMode 10" });
+    for (Qt::KeyboardModifiers modifiers :
+        { Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier) })
+        EXPECT_EQ(
+            Run(2, [&] { QTest::keyClick(ViewerWidget(), Qt::Key_0, modifiers); }).calls, Strings { "ViewMode 10" });
 
     const std::pair<Qt::Key, Qt::KeyboardModifiers> nothing[] = {
         { Qt::Key_0, Qt::AltModifier },
@@ -194,7 +196,9 @@ TEST_F(Input, ADroppedFileOpensAsTheOpenCommandOpensIt)
 {
     m_start.WriteFile("dropped picture.png", "stand-in");
     const QString path = QDir(QString::fromStdString(m_start.Folder())).filePath("dropped picture.png");
-    Run(2, [&] { EXPECT_TRUE(Drop(m_dialog, Urls({ QUrl("https://example.org/a.png"), QUrl::fromLocalFile(path) }))); });
+    Run(2, [&] {
+        EXPECT_TRUE(Drop(m_dialog, Urls({ QUrl("https://example.org/a.png"), QUrl::fromLocalFile(path) })));
+    });
     EXPECT_EQ(m_dialog.Recorder().calls, OpenedThroughTheDialog(path));
     EXPECT_EQ(Edit(0).text(), path);
     EXPECT_EQ(m_dialog.m_strImagePath, QFile::encodeName(path).toStdString());
@@ -222,7 +226,7 @@ TEST(StartImage, TheImageToStartWithOpensAsTheOpenCommandOpensIt)
     // rendering while the skin is built; then it is opened as the open
     // command opens a file.
     const Strings& calls = dialog.Recorder().calls;
-    const Strings early = {"BrowseFolder " + QFileInfo(path).absolutePath().toStdString(), "FileName given.tif"};
+    const Strings early = { "BrowseFolder " + QFileInfo(path).absolutePath().toStdString(), "FileName given.tif" };
     ASSERT_GE(calls.size(), early.size());
     EXPECT_EQ(Strings(calls.begin(), calls.begin() + 2), early);
     EXPECT_EQ(Strings(calls.begin() + 2, calls.end()), OpenedThroughTheDialog(path));

@@ -28,7 +28,8 @@ QColor ScreenColour(QPoint point)
 
 bool Near(const QColor& a, const QColor& b)
 {
-    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8
+        && std::abs(a.blue() - b.blue()) <= 8;
 }
 
 class ViewerSession : public ::testing::Test {
@@ -41,7 +42,8 @@ protected:
         m_viewer.Process().setArguments(m_arguments);
         m_viewer.Process().setWorkingDirectory(m_folder.path());
         ASSERT_TRUE(m_viewer.Start()) << "skinview showed no window";
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Windows() == 1; }, 20000)) << "skinview showed more than its window";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Windows() == 1; }, 20000))
+            << "skinview showed more than its window";
     }
 
     std::size_t Windows() const { return m_viewer.ShownWindows().size(); }
@@ -75,13 +77,16 @@ TEST_F(ViewerSession, OpensAnImageThroughTheFileDialogAndPagesWithTheButtons)
     ASSERT_TRUE(QTest::qWaitFor([this] { return Windows() == 2; }, 10000)) << "no file dialog";
     // The dialog takes the keyboard once the window manager gives it focus,
     // later on a busy machine.
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        for (const unsigned long window : m_viewer.ShownWindows()) {
-            if (window != m_viewer.Window() && HoldsInputFocus(m_viewer.Display(), window))
-                return true;
-        }
-        return false;
-    }, 10000)) << "the file dialog never took the keyboard";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            for (const unsigned long window : m_viewer.ShownWindows()) {
+                if (window != m_viewer.Window() && HoldsInputFocus(m_viewer.Display(), window))
+                    return true;
+            }
+            return false;
+        },
+        10000))
+        << "the file dialog never took the keyboard";
     Type("three.pdf");
     // The first Return may only take the completion that the name box offers.
     bool taken = false;
@@ -116,9 +121,7 @@ protected:
 TEST_F(KeyboardSession, OpensTheFileItIsStartedOnAndPagesWithTheKeys)
 {
     EXPECT_TRUE(Shows(TestImages::PdfPageColour(0))) << "page 1 of the file named at start";
-    const std::pair<unsigned long, int> steps[] = {
-        { XK_Next, 1 }, { XK_End, 2 }, { XK_Prior, 1 }, { XK_Home, 0 },
-    };
+    const std::pair<unsigned long, int> steps[] = { { XK_Next, 1 }, { XK_End, 2 }, { XK_Prior, 1 }, { XK_Home, 0 } };
     for (const auto& [keysym, page] : steps) {
         m_input.Key(keysym);
         EXPECT_TRUE(Shows(TestImages::PdfPageColour(page))) << "page " << page + 1 << " after key " << keysym;
@@ -143,7 +146,8 @@ TEST_F(ViewerSession, ATapOnTheSkinLeavesTheWindowWhereItIs)
 {
     const SkinLayout& layout = LayoutOf(kDefaultArrangement);
     const QPoint origin = m_viewer.WindowOrigin();
-    const QPoint title = origin + QPoint(layout.outline.body.center().x(), (layout.outline.body.top() + layout.titleBottom) / 2);
+    const QPoint title
+        = origin + QPoint(layout.outline.body.center().x(), (layout.outline.body.top() + layout.titleBottom) / 2);
     for (int tap = 0; tap < 5; ++tap) {
         m_input.MoveTo(title);
         m_input.Click();
@@ -161,13 +165,17 @@ TEST_F(ViewerSession, ATapOnTheSkinLeavesTheWindowWhereItIs)
     while ((way * step / 8).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
         ++step;
     m_input.Drag(title, title + way);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        for (int began = step; began < 8; ++began) {
-            if (m_viewer.WindowOrigin() == origin + way - way * began / 8)
-                return true;
-        }
-        return false;
-    }, 10000)) << "the window moved to " << m_viewer.WindowOrigin().x() - origin.x() << "," << m_viewer.WindowOrigin().y() - origin.y();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (int began = step; began < 8; ++began) {
+                if (m_viewer.WindowOrigin() == origin + way - way * began / 8)
+                    return true;
+            }
+            return false;
+        },
+        10000))
+        << "the window moved to " << m_viewer.WindowOrigin().x() - origin.x() << ","
+        << m_viewer.WindowOrigin().y() - origin.y();
 }
 
 } // namespace

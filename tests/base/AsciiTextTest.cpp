@@ -21,13 +21,13 @@ TEST(AsciiText, CaseFoldingTouchesOnlyAsciiLetters)
         std::string text, lower, upper;
     };
     const Case cases[] = {
-        {"", "", ""},
-        {"Skin.INI", "skin.ini", "SKIN.INI"},
-        {"@AZ[`az{", "@az[`az{", "@AZ[`AZ{"},
-        {"I i", "i i", "I I"},
-        {"09_-~\t", "09_-~\t", "09_-~\t"},
-        {kNonAscii, kNonAscii, kNonAscii},
-        {"Ab" + kNonAscii + "cD", "ab" + kNonAscii + "cd", "AB" + kNonAscii + "CD"},
+        { "", "", "" },
+        { "Skin.INI", "skin.ini", "SKIN.INI" },
+        { "@AZ[`az{", "@az[`az{", "@AZ[`AZ{" },
+        { "I i", "i i", "I I" },
+        { "09_-~\t", "09_-~\t", "09_-~\t" },
+        { kNonAscii, kNonAscii, kNonAscii },
+        { "Ab" + kNonAscii + "cD", "ab" + kNonAscii + "cd", "AB" + kNonAscii + "CD" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AsciiLowered(c.text), c.lower) << c.text;
@@ -42,20 +42,20 @@ TEST(AsciiText, EqualsIgnoringCaseComparesAsciiLettersOnly)
         bool equal;
     };
     const Case cases[] = {
-        {"", "", true},
-        {"BUTTON", "button", true},
-        {"Frame.Bmp", "fRAME.bMP", true},
-        {"key", "key ", false},
-        {"key", "ke", false},
-        {"", "a", false},
+        { "", "", true },
+        { "BUTTON", "button", true },
+        { "Frame.Bmp", "fRAME.bMP", true },
+        { "key", "key ", false },
+        { "key", "ke", false },
+        { "", "a", false },
         // '@' and '`' sit next to 'A' and 'a'; only letters fold.
-        {"@", "`", false},
-        {"[", "{", false},
-        {"\xC4", "\xE4", false},
-        {"\xC4\xB0", "i", false},
-        {"x\xC3\x84", "X\xC3\x84", true},
-        {std::string("a\0b", 3), std::string("A\0B", 3), true},
-        {std::string("a\0b", 3), "a", false},
+        { "@", "`", false },
+        { "[", "{", false },
+        { "\xC4", "\xE4", false },
+        { "\xC4\xB0", "i", false },
+        { "x\xC3\x84", "X\xC3\x84", true },
+        { std::string("a\0b", 3), std::string("A\0B", 3), true },
+        { std::string("a\0b", 3), "a", false },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EqualsIgnoringCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
@@ -69,16 +69,16 @@ TEST(AsciiText, TrimmingRemovesAsciiWhiteSpaceAtBothEnds)
         std::string text, trimmed;
     };
     const Case cases[] = {
-        {"", ""},
-        {" \t\r\n\v\f", ""},
-        {"  a b  ", "a b"},
-        {"\tTRUE\r\n", "TRUE"},
-        {"x", "x"},
+        { "", "" },
+        { " \t\r\n\v\f", "" },
+        { "  a b  ", "a b" },
+        { "\tTRUE\r\n", "TRUE" },
+        { "x", "x" },
         // No-break space (0xA0 in Latin-1) and NEL (0x85) are not ASCII
         // space and stay, as do the bytes of a UTF-8 no-break space.
-        {"\xA0x\x85", "\xA0x\x85"},
-        {" \xC2\xA0 ", "\xC2\xA0"},
-        {std::string(" \0 ", 3), std::string("\0", 1)},
+        { "\xA0x\x85", "\xA0x\x85" },
+        { " \xC2\xA0 ", "\xC2\xA0" },
+        { std::string(" \0 ", 3), std::string("\0", 1) },
     };
     for (const Case& c : cases)
         EXPECT_EQ(TrimmedView(c.text), c.trimmed) << c.text;
@@ -103,8 +103,8 @@ struct Results {
 Results ResultsNow()
 {
     const std::string bytes = AllBytes();
-    return {AsciiLowered(bytes), AsciiUppered(bytes), std::string(TrimmedView("\xA0" + bytes + "\xA0")),
-            EqualsIgnoringCase("FILE", "file")};
+    return { AsciiLowered(bytes), AsciiUppered(bytes), std::string(TrimmedView("\xA0" + bytes + "\xA0")),
+        EqualsIgnoringCase("FILE", "file") };
 }
 
 // Single-byte locales compiled with localedef into a folder of the test's
@@ -133,8 +133,8 @@ public:
     bool Compile(const std::string& source, const std::string& charset)
     {
         const std::string name = source + "." + charset;
-        const std::string command = "localedef -i " + source + " -f " + charset + " '"
-            + (m_folder / name).string() + "' >/dev/null 2>&1";
+        const std::string command
+            = "localedef -i " + source + " -f " + charset + " '" + (m_folder / name).string() + "' >/dev/null 2>&1";
         return std::system(command.c_str()) == 0;
     }
 
@@ -150,7 +150,7 @@ TEST(AsciiText, ResultsDoNotDependOnTheLocale)
     // Turkish folds 'I' to a dotless i and 0xDD/0xFD are its dotted and
     // dotless letters; Latin-1 treats 0xC4/0xE4 as letters and 0xA0 as space.
     int tried = 0;
-    for (const auto& [source, charset] : {std::pair{"tr_TR", "ISO-8859-9"}, std::pair{"de_DE", "ISO-8859-1"}}) {
+    for (const auto& [source, charset] : { std::pair { "tr_TR", "ISO-8859-9" }, std::pair { "de_DE", "ISO-8859-1" } }) {
         if (!locales.Compile(source, charset))
             continue;
         const std::string name = std::string(source) + "." + charset;
@@ -170,11 +170,9 @@ struct IntCase {
 
 TEST(AtoI, FollowsTheCLibraryRule)
 {
-    const IntCase cases[] = {
-        { "0", 0 }, { "42", 42 }, { "  \t7", 7 }, { "-12", -12 }, { "+5", 5 }, { "12abc", 12 },
+    const IntCase cases[] = { { "0", 0 }, { "42", 42 }, { "  \t7", 7 }, { "-12", -12 }, { "+5", 5 }, { "12abc", 12 },
         { "abc", 0 }, { "", 0 }, { "- 5", 0 }, { "3.9", 3 }, { "0x10", 0 }, { "2147483647", INT_MAX },
-        { "99999999999999999999", INT_MAX }, { "-2147483648", INT_MIN }, { "-99999999999", INT_MIN },
-    };
+        { "99999999999999999999", INT_MAX }, { "-2147483648", INT_MIN }, { "-99999999999", INT_MIN } };
     for (const IntCase& c : cases)
         EXPECT_EQ(AtoI(c.text), c.expected) << '"' << c.text << '"';
 }

@@ -12,10 +12,8 @@
 namespace {
 
 // The default package, then the eight that the Change Skin commands load.
-const char* const kPackages[] = {
-    "Purple.skn", "Orange.zip", "Black.zip", "Purple.zip", "Blue.zip",
-    "Red.zip",    "Gray.zip",   "Pink.zip",  "Deluxe.zip",
-};
+const char* const kPackages[] = { "Purple.skn", "Orange.zip", "Black.zip", "Purple.zip", "Blue.zip", "Red.zip",
+    "Gray.zip", "Pink.zip", "Deluxe.zip" };
 
 // skin-gen run once into a folder of the test's own.
 const QTemporaryDir& GeneratedPackages()
@@ -37,8 +35,8 @@ TEST_P(BundledSkinCheck, HasNoFinding)
     EXPECT_EQ(check.status, 0) << check.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Packages, BundledSkinCheck, testing::ValuesIn(kPackages),
-    [](const testing::TestParamInfo<const char*>& row) {
+INSTANTIATE_TEST_SUITE_P(
+    Packages, BundledSkinCheck, testing::ValuesIn(kPackages), [](const testing::TestParamInfo<const char*>& row) {
         std::string name = row.param;
         std::replace(name.begin(), name.end(), '.', '_');
         return name;

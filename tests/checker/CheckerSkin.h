@@ -36,14 +36,14 @@ public:
         for (int i = 0; i < 6; ++i) {
             const int top = 30 + 20 * i;
             Set("EDITBOXINFO", std::to_string(i + 1),
-                "EDIT" + std::to_string(i) + ",200," + std::to_string(top) + ",290," + std::to_string(top + 16) +
-                    ",0xFFFFFF,0x000000,0x808080,TRUE");
+                "EDIT" + std::to_string(i) + ",200," + std::to_string(top) + ",290," + std::to_string(top + 16)
+                    + ",0xFFFFFF,0x000000,0x808080,TRUE");
         }
         const std::string bar = ",bar.bmp,bar.bmp,bar.bmp,bar.bmp,bar.bmp,bar.bmp,bar.bmp";
         Set("LISTBOXINFO", "1", "LIST_FILES,10,160,150,250,0xFFFFFF,0x000000,0x000080,0xFFFFFF" + bar);
         Set("COMBOBOXINFO", "1",
-            "COMBO_FORMAT,160,160,290,214,combo.bmp,0xFFFFFF,0x000000,0x808080,0xFFFFFF,0x000000,0x000080,0xFFFFFF" +
-                bar);
+            "COMBO_FORMAT,160,160,290,214,combo.bmp,0xFFFFFF,0x000000,0x808080,0xFFFFFF,0x000000,0x000080,0xFFFFFF"
+                + bar);
 
         QImage background(300, 260, QImage::Format_RGB32);
         background.fill(QColor(200, 200, 200));

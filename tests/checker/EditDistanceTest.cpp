@@ -13,17 +13,12 @@ struct Distance {
 TEST(EditDistance, CountsInsertionsDeletionsReplacementsAndSwaps)
 {
     const Distance cases[] = {
-        { "", "", 0 },
-        { "", "BUTTON", 6 },
-        { "BUTTON_NEXT", "BUTTON_NEXT", 0 },
-        { "BUTTON_NXET", "BUTTON_NEXT", 1 },      // a swap of neighbours
-        { "BUTTON_ZOOM5", "BUTTON_ZOOM50", 1 },   // insertion
+        { "", "", 0 }, { "", "BUTTON", 6 }, { "BUTTON_NEXT", "BUTTON_NEXT", 0 },
+        { "BUTTON_NXET", "BUTTON_NEXT", 1 }, // a swap of neighbours
+        { "BUTTON_ZOOM5", "BUTTON_ZOOM50", 1 }, // insertion
         { "BUTTON_ZOOM500", "BUTTON_ZOOM50", 1 }, // deletion
-        { "BUTTON_NXET", "BUTTON_EXIT", 2 },
-        { "ab", "ba", 1 },
-        { "abc", "ca", 3 },                     // no edit of a swapped pair
-        { "kitten", "sitting", 3 },
-        { "button_exit", "BUTTON_EXIT", 10 },     // letter case counts
+        { "BUTTON_NXET", "BUTTON_EXIT", 2 }, { "ab", "ba", 1 }, { "abc", "ca", 3 }, // no edit of a swapped pair
+        { "kitten", "sitting", 3 }, { "button_exit", "BUTTON_EXIT", 10 }, // letter case counts
     };
     for (const Distance& c : cases) {
         EXPECT_EQ(EditDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;

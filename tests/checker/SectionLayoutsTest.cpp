@@ -76,41 +76,34 @@ const std::map<std::string_view, std::function<Fields(std::string)>>& Parsers()
         };
         const auto label = [](std::string value) {
             const LabelEntry entry = ParseLabelEntry(std::move(value));
-            Fields fields{{"name", entry.name}, {"text", entry.text}, {"font face", entry.fontFace},
-                          {"font size", std::to_string(entry.fontSize)},
-                          {"text colour", std::to_string(entry.textColor)}};
+            Fields fields { { "name", entry.name }, { "text", entry.text }, { "font face", entry.fontFace },
+                { "font size", std::to_string(entry.fontSize) }, { "text colour", std::to_string(entry.textColor) } };
             AddRect(fields, entry.rect);
             return fields;
         };
-        std::map<std::string_view, std::function<Fields(std::string)>> all{
-            {"TASKBARBUTTON", button}, {"BUTTONINFO", button}, {"OPTIONINFO", toggle}, {"CHECKINFO", toggle},
-            {"CAPTION", label},        {"LABELINFO", label},
-        };
+        std::map<std::string_view, std::function<Fields(std::string)>> all { { "TASKBARBUTTON", button },
+            { "BUTTONINFO", button }, { "OPTIONINFO", toggle }, { "CHECKINFO", toggle }, { "CAPTION", label },
+            { "LABELINFO", label } };
         all["SLIDERINFO"] = [](std::string value) {
             const SliderEntry entry = ParseSliderEntry(std::move(value));
-            Fields fields{{"name", entry.name},
-                          {"channel file", entry.channelFile},
-                          {"thumb file", entry.thumbFile},
-                          {"active thumb file", entry.activeThumbFile},
-                          {"orientation", Flag(entry.vertical)},
-                          {"position", std::to_string(entry.position)},
-                          {"tooltip", entry.tip}};
+            Fields fields { { "name", entry.name }, { "channel file", entry.channelFile },
+                { "thumb file", entry.thumbFile }, { "active thumb file", entry.activeThumbFile },
+                { "orientation", Flag(entry.vertical) }, { "position", std::to_string(entry.position) },
+                { "tooltip", entry.tip } };
             AddRect(fields, entry.rect);
             return fields;
         };
         all["EDITBOXINFO"] = [](std::string value) {
             const EditBoxEntry entry = ParseEditBoxEntry(std::move(value));
-            Fields fields{{"name", entry.name},
-                          {"background colour", std::to_string(entry.background)},
-                          {"text colour", std::to_string(entry.text)},
-                          {"border colour", std::to_string(entry.border)},
-                          {"enabled", Flag(entry.enabled)}};
+            Fields fields { { "name", entry.name }, { "background colour", std::to_string(entry.background) },
+                { "text colour", std::to_string(entry.text) }, { "border colour", std::to_string(entry.border) },
+                { "enabled", Flag(entry.enabled) } };
             AddRect(fields, entry.rect);
             return fields;
         };
         all["LISTBOXINFO"] = [](std::string value) {
             const ListBoxEntry entry = ParseListBoxEntry(std::move(value));
-            Fields fields{{"name", entry.name}};
+            Fields fields { { "name", entry.name } };
             AddRect(fields, entry.rect);
             AddListColors(fields, entry.colors, "");
             AddScrollBar(fields, entry.scrollBar);
@@ -118,11 +111,10 @@ const std::map<std::string_view, std::function<Fields(std::string)>>& Parsers()
         };
         all["COMBOBOXINFO"] = [](std::string value) {
             const ComboBoxEntry entry = ParseComboBoxEntry(std::move(value));
-            Fields fields{{"name", entry.name},
-                          {"button file", entry.buttonFile},
-                          {"edit background colour", std::to_string(entry.editBackground)},
-                          {"edit text colour", std::to_string(entry.editText)},
-                          {"edit border colour", std::to_string(entry.editBorder)}};
+            Fields fields { { "name", entry.name }, { "button file", entry.buttonFile },
+                { "edit background colour", std::to_string(entry.editBackground) },
+                { "edit text colour", std::to_string(entry.editText) },
+                { "edit border colour", std::to_string(entry.editBorder) } };
             AddRect(fields, entry.rect);
             AddListColors(fields, entry.list, "list ");
             AddScrollBar(fields, entry.scrollBar);
@@ -141,13 +133,20 @@ std::pair<std::string, std::string> Mark(FieldKind kind, int index)
     const std::string number = std::to_string(100 + 10 * index);
     const bool set = index % 2 == 0;
     switch (kind) {
-    case FieldKind::Integer: return {number, number};
-    case FieldKind::Color: return {number, std::to_string(StringToColor(number))};
-    case FieldKind::TFlag: return {set ? "T" : "F", Flag(set)};
-    case FieldKind::VFlag: return {set ? "V" : "H", Flag(set)};
-    case FieldKind::TrueFlag: return {set ? "TRUE" : "FALSE", Flag(set)};
-    case FieldKind::File: return {"file" + number + ".bmp", "file" + number + ".bmp"};
-    default: return {"text" + number, "text" + number};
+    case FieldKind::Integer:
+        return { number, number };
+    case FieldKind::Color:
+        return { number, std::to_string(StringToColor(number)) };
+    case FieldKind::TFlag:
+        return { set ? "T" : "F", Flag(set) };
+    case FieldKind::VFlag:
+        return { set ? "V" : "H", Flag(set) };
+    case FieldKind::TrueFlag:
+        return { set ? "TRUE" : "FALSE", Flag(set) };
+    case FieldKind::File:
+        return { "file" + number + ".bmp", "file" + number + ".bmp" };
+    default:
+        return { "text" + number, "text" + number };
     }
 }
 

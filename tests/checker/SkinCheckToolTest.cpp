@@ -43,8 +43,8 @@ void WritePackage(const CheckerSkin& skin, const fs::path& path, const std::stri
     for (const auto& [name, content] : skin.Files())
         writer.Add(ZipWriter::Entry::File(folder + (name == "Skin.ini" ? descriptionName : name), content));
     const std::vector<std::uint8_t> bytes = writer.Finish();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-        static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 CheckerSkin BrokenSkin()

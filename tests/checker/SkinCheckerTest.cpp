@@ -37,7 +37,10 @@ std::string Button(const std::string& name, const std::string& rect, const std::
     return name + "," + file + "," + rect + ",Tip,FALSE";
 }
 
-void SetButton(CheckerSkin& skin, const std::string& value) { skin.Set("BUTTONINFO", "1", value); }
+void SetButton(CheckerSkin& skin, const std::string& value)
+{
+    skin.Set("BUTTONINFO", "1", value);
+}
 
 QImage BackgroundWithoutKey()
 {
@@ -86,8 +89,7 @@ const BrokenSkin kBrokenSkins[] = {
         { { "TASKBARBUTTON", "1", "file", "narrower than its four frames" } } },
     { "ComboButtonStrip", [](CheckerSkin& s) { s.SetImage("combo.bmp", CheckerSkin::Filled(50, 12)); },
         { { "COMBOBOXINFO", "1", "button file", "not a multiple of 4" } } },
-    { "GapInNumbering",
-        [](CheckerSkin& s) { s.Set("BUTTONINFO", "3", Button("BUTTON_END", "160,30,176,46")); },
+    { "GapInNumbering", [](CheckerSkin& s) { s.Set("BUTTONINFO", "3", Button("BUTTON_END", "160,30,176,46")); },
         { { "BUTTONINFO", "2", "", "numbering has a gap" }, { "BUTTONINFO", "3", "", "beyond the 2 keys" } } },
     { "GapMisnumbersEditBoxes", [](CheckerSkin& s) { s.Remove("EDITBOXINFO", "3"); },
         { { "EDITBOXINFO", "3", "", "numbering has a gap" },
@@ -122,8 +124,7 @@ const BrokenSkin kBrokenSkins[] = {
         { { "LABELINFO", "4090", "", "more than 4096 controls: their overlaps are not checked" },
             { "LABELINFO", "", "", "Windows reads 16384 and loses the keys beyond" } } },
     { "FieldsBeyondTheSectionsAreIgnored",
-        [](CheckerSkin& s) { s.Set("LABELINFO", "1", "LABEL_TIME,180,230,280,246,0,Tahoma,9,0x000000,extra,x"); },
-        {} },
+        [](CheckerSkin& s) { s.Set("LABELINFO", "1", "LABEL_TIME,180,230,280,246,0,Tahoma,9,0x000000,extra,x"); }, {} },
     { "SectionNameTypo", [](CheckerSkin& s) { s.Set("BUTTONINF0", "1", Button("BUTTON_END", "160,30,176,46")); },
         { { "BUTTONINF0", "", "", "no reader reads this section; did you mean BUTTONINFO?" } } },
     { "UnknownSection", [](CheckerSkin& s) { s.Set("Notes", "author", "me"); },
@@ -149,8 +150,7 @@ const BrokenSkin kBrokenSkins[] = {
     { "ColourNotANumber",
         [](CheckerSkin& s) { s.Set("EDITBOXINFO", "1", "EDIT0,200,30,290,46,white,0x000000,0x808080,TRUE"); },
         { { "EDITBOXINFO", "1", "background colour", "\"white\" is not a colour number" } } },
-    { "EmptyColour",
-        [](CheckerSkin& s) { s.Set("LABELINFO", "1", "LABEL_TIME,180,230,280,246,00:00:00,Tahoma,9,"); },
+    { "EmptyColour", [](CheckerSkin& s) { s.Set("LABELINFO", "1", "LABEL_TIME,180,230,280,246,00:00:00,Tahoma,9,"); },
         { { "LABELINFO", "1", "text colour", "empty colour" } } },
     { "ColourBeyondItsBits",
         [](CheckerSkin& s) { s.Set("LABELINFO", "1", "LABEL_TIME,180,230,280,246,00:00:00,Tahoma,9,0x1FF00FF"); },
@@ -170,7 +170,8 @@ const BrokenSkin kBrokenSkins[] = {
         [](CheckerSkin& s) {
             s.Set("COMBOBOXINFO", "1",
                 "COMBO_FORMAT,160,200,290,214,combo.bmp,0xFFFFFF,0x000000,0x808080,0xFFFFFF,0x000000,0x000080,"
-                "0xFFFFFF" + kBars);
+                "0xFFFFFF"
+                    + kBars);
         },
         { { "COMBOBOXINFO", "1", "rectangle", "outside the background" } } },
     { "ControlsOverlap", [](CheckerSkin& s) { SetButton(s, Button("BUTTON_NEXT", "200,30,216,46")); },
@@ -179,7 +180,8 @@ const BrokenSkin kBrokenSkins[] = {
         [](CheckerSkin& s) {
             s.Set("COMBOBOXINFO", "1",
                 "COMBO_FORMAT,160,40,290,120,combo.bmp,0xFFFFFF,0x000000,0x808080,0xFFFFFF,0x000000,0x000080,"
-                "0xFFFFFF" + kBars);
+                "0xFFFFFF"
+                    + kBars);
         },
         { { "COMBOBOXINFO", "1", "rectangle", "overlaps [EDITBOXINFO] 1 (EDIT0) and 1 more before it" } } },
     { "ControlOverViewer", [](CheckerSkin& s) { SetButton(s, Button("BUTTON_NEXT", "100,10,116,26")); },
@@ -213,8 +215,7 @@ const BrokenSkin kBrokenSkins[] = {
     { "SliderNameTypo",
         [](CheckerSkin& s) { s.Set("SLIDERINFO", "1", "SLIDER_PROGRES,bar.bmp,bar.bmp,bar.bmp,160,230,0,0,H,0,P"); },
         { { "SLIDERINFO", "1", "name", "did you mean \"SLIDER_PROGRESS\"?" } } },
-    { "TaskbarButtonName",
-        [](CheckerSkin& s) { s.Set("TASKBARBUTTON", "1", "CLOSE,close.bmp,2,2,10,10,Close,FALSE"); },
+    { "TaskbarButtonName", [](CheckerSkin& s) { s.Set("TASKBARBUTTON", "1", "CLOSE,close.bmp,2,2,10,10,Close,FALSE"); },
         { { "TASKBARBUTTON", "1", "name", "\"CLOSE\": no command handles this name" } } },
     { "NoComboBox", [](CheckerSkin& s) { s.RemoveSection("COMBOBOXINFO"); },
         { { "COMBOBOXINFO", "1", "", "combo box 0, the save format" } } },
@@ -287,8 +288,9 @@ TEST_P(SkinCheckerTest, FindsExactlyThePlantedFault)
             return f.section == expected.section && f.key == expected.key && f.field == expected.field
                 && f.message.find(expected.fragment) != std::string::npos;
         });
-        ASSERT_NE(match, findings.end()) << "no [" << expected.section << "] " << expected.key << ", "
-                                         << expected.field << ": ..." << expected.fragment << "... in\n" << all;
+        ASSERT_NE(match, findings.end()) << "no [" << expected.section << "] " << expected.key << ", " << expected.field
+                                         << ": ..." << expected.fragment << "... in\n"
+                                         << all;
         findings.erase(match);
     }
     EXPECT_TRUE(findings.empty()) << "unexpected findings:\n" << Listed(findings);

@@ -1,5 +1,5 @@
-#include "controls/ButtonFamily.h"
 #include "controls/ButtonImage.h"
+#include "controls/ButtonFamily.h"
 #include "controls/OptionGroup.h"
 #include "controls/StripFrames.h"
 

@@ -12,7 +12,11 @@ TEST(ListLayout, RowNumbersAreAtLeastThreeCharactersThenAFullStop)
         int row;
         const char* text;
     } cases[] = {
-        { 0, "  1." }, { 9, " 10." }, { 122, "123." }, { 999, "1000." }, { 99999, "100000." },
+        { 0, "  1." },
+        { 9, " 10." },
+        { 122, "123." },
+        { 999, "1000." },
+        { 99999, "100000." },
         { INT_MAX, "2147483648." },
     };
     for (const auto& c : cases)

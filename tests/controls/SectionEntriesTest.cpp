@@ -39,10 +39,8 @@ TEST(ToggleEntry, FlagsStartWithACapitalT)
         bool twoImage;
         bool checked;
     } cases[] = {
-        { "OPTION_A,o.bmp,0,0,9,9,tip,TRUE,T", true, true },
-        { "OPTION_A,o.bmp,0,0,9,9,tip,Tx,true", true, false },
-        { "OPTION_A,o.bmp,0,0,9,9,tip,1,TRUE", false, true },
-        { "OPTION_A,o.bmp,0,0,9,9,tip,,", false, false },
+        { "OPTION_A,o.bmp,0,0,9,9,tip,TRUE,T", true, true }, { "OPTION_A,o.bmp,0,0,9,9,tip,Tx,true", true, false },
+        { "OPTION_A,o.bmp,0,0,9,9,tip,1,TRUE", false, true }, { "OPTION_A,o.bmp,0,0,9,9,tip,,", false, false },
         { "CHECK_A,c.bmp,0,0,9,9,Tip", true, true }, // the tooltip "Tip" read twice more
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
-#include "controls/SkinIdentity.h"
 #include "controls/SkinList.h"
+#include "controls/SkinIdentity.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,16 +38,16 @@ TEST(SkinList, ReportsFindTheControlThatSentThem)
         const char* name;
         std::vector<std::pair<const char*, int>> entries;
         int index;
-        int position;  // of the control expected; -1 for none
+        int position; // of the control expected; -1 for none
     };
     const Case cases[] = {
-        {"at its position", {{"A", 0}, {"B", 1}, {"D", 3}}, 0, 0},
-        {"at its position", {{"A", 0}, {"B", 1}, {"D", 3}}, 1, 1},
-        {"past a gap", {{"A", 0}, {"B", 1}, {"D", 3}}, 3, 2},
-        {"in the gap, where another sits", {{"A", 0}, {"B", 1}, {"D", 3}}, 2, -1},
-        {"negative", {{"A", 0}, {"B", 1}, {"D", 3}}, -1, -1},
-        {"crossed, first", {{"X", 1}, {"Y", 0}}, 0, 1},
-        {"crossed, second", {{"X", 1}, {"Y", 0}}, 1, 0},
+        { "at its position", { { "A", 0 }, { "B", 1 }, { "D", 3 } }, 0, 0 },
+        { "at its position", { { "A", 0 }, { "B", 1 }, { "D", 3 } }, 1, 1 },
+        { "past a gap", { { "A", 0 }, { "B", 1 }, { "D", 3 } }, 3, 2 },
+        { "in the gap, where another sits", { { "A", 0 }, { "B", 1 }, { "D", 3 } }, 2, -1 },
+        { "negative", { { "A", 0 }, { "B", 1 }, { "D", 3 } }, -1, -1 },
+        { "crossed, first", { { "X", 1 }, { "Y", 0 } }, 0, 1 },
+        { "crossed, second", { { "X", 1 }, { "Y", 0 } }, 1, 0 },
     };
     for (const Case& c : cases) {
         CSkinList<FakeControl> list;

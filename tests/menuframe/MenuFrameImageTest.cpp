@@ -40,8 +40,7 @@ TEST(MenuFrameImage, AGrabOfBlocksGivesTheSameFrameEnlarged)
         ASSERT_EQ(atScale.size(), kMenu * scale) << scale;
         EXPECT_EQ(atScale.devicePixelRatio(), scale);
         EXPECT_EQ(atScale.deviceIndependentSize(), QSizeF(kMenu));
-        EXPECT_EQ(Opaque(atScale),
-            Opaque(atOne).scaled(kMenu * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+        EXPECT_EQ(Opaque(atScale), Opaque(atOne).scaled(kMenu * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation))
             << scale;
     }
 }

@@ -12,8 +12,8 @@ constexpr PixelSize kMenu { 100, 60 };
 
 std::string Describe(FramePixel p)
 {
-    static const char* const names[] = { "Inside", "Edge", "Light", "Side", "Outline", "Background", "Shadow",
-        "ShadowColor" };
+    static const char* const names[]
+        = { "Inside", "Edge", "Light", "Side", "Outline", "Background", "Shadow", "ShadowColor" };
     return std::string(names[static_cast<int>(p.kind)]) + "(" + std::to_string(p.darkness) + ")";
 }
 
@@ -32,26 +32,27 @@ void ExpectPixels(MenuFrameLook look, const std::vector<PixelCase>& cases)
 TEST(MenuFramePixelsTest, SoftShadowRampsAndCorners)
 {
     // A 100 x 60 window: the shadow strip is columns 96-99 and rows 56-59.
-    ExpectPixels(MenuFrameLook::Shadowed, {
-        { "outer column, 30", { 99, 30 }, { Kind::Shadow, 30 } },
-        { "second column, 60", { 98, 30 }, { Kind::Shadow, 60 } },
-        { "third column, 90", { 97, 30 }, { Kind::Shadow, 90 } },
-        { "next to the menu, 120", { 96, 30 }, { Kind::Shadow, 120 } },
-        { "right strip, top rows untouched", { 96, 3 }, { Kind::Background } },
-        { "right strip fades in: 6 r (y - 3)", { 96, 4 }, { Kind::Shadow, 24 } },
-        { "right strip fades in, last step", { 98, 7 }, { Kind::Shadow, 48 } },
-        { "right strip at full darkness from row 8", { 96, 8 }, { Kind::Shadow, 120 } },
-        { "right strip's last full row, H - 5", { 99, 55 }, { Kind::Shadow, 30 } },
-        { "corner: 6 r (H - y)", { 96, 56 }, { Kind::Shadow, 96 } },
-        { "outermost corner pixel", { 99, 59 }, { Kind::Shadow, 6 } },
-        { "corner, inner column outer row", { 96, 59 }, { Kind::Shadow, 24 } },
-        { "bottom strip, first columns untouched", { 3, 56 }, { Kind::Background } },
-        { "bottom strip fades in: (6 x - 18) s", { 4, 56 }, { Kind::Shadow, 24 } },
-        { "bottom strip fades in, outer row", { 7, 59 }, { Kind::Shadow, 24 } },
-        { "bottom row next to the menu", { 50, 56 }, { Kind::Shadow, 120 } },
-        { "bottom outer row", { 50, 59 }, { Kind::Shadow, 30 } },
-        { "bottom strip's last column, W - 5", { 95, 57 }, { Kind::Shadow, 90 } },
-    });
+    ExpectPixels(MenuFrameLook::Shadowed,
+        {
+            { "outer column, 30", { 99, 30 }, { Kind::Shadow, 30 } },
+            { "second column, 60", { 98, 30 }, { Kind::Shadow, 60 } },
+            { "third column, 90", { 97, 30 }, { Kind::Shadow, 90 } },
+            { "next to the menu, 120", { 96, 30 }, { Kind::Shadow, 120 } },
+            { "right strip, top rows untouched", { 96, 3 }, { Kind::Background } },
+            { "right strip fades in: 6 r (y - 3)", { 96, 4 }, { Kind::Shadow, 24 } },
+            { "right strip fades in, last step", { 98, 7 }, { Kind::Shadow, 48 } },
+            { "right strip at full darkness from row 8", { 96, 8 }, { Kind::Shadow, 120 } },
+            { "right strip's last full row, H - 5", { 99, 55 }, { Kind::Shadow, 30 } },
+            { "corner: 6 r (H - y)", { 96, 56 }, { Kind::Shadow, 96 } },
+            { "outermost corner pixel", { 99, 59 }, { Kind::Shadow, 6 } },
+            { "corner, inner column outer row", { 96, 59 }, { Kind::Shadow, 24 } },
+            { "bottom strip, first columns untouched", { 3, 56 }, { Kind::Background } },
+            { "bottom strip fades in: (6 x - 18) s", { 4, 56 }, { Kind::Shadow, 24 } },
+            { "bottom strip fades in, outer row", { 7, 59 }, { Kind::Shadow, 24 } },
+            { "bottom row next to the menu", { 50, 56 }, { Kind::Shadow, 120 } },
+            { "bottom outer row", { 50, 59 }, { Kind::Shadow, 30 } },
+            { "bottom strip's last column, W - 5", { 95, 57 }, { Kind::Shadow, 90 } },
+        });
 }
 
 TEST(MenuFramePixelsTest, TwoColourFrameRings)
@@ -79,36 +80,38 @@ TEST(MenuFramePixelsTest, TwoColourFrameRings)
 
 TEST(MenuFramePixelsTest, FewColoursGiveASolidTwoPixelBand)
 {
-    ExpectPixels(MenuFrameLook::FewColors, {
-        { "outer two columns untouched", { 99, 30 }, { Kind::Background } },
-        { "second column untouched", { 98, 30 }, { Kind::Background } },
-        { "band, column W - 3", { 97, 30 }, { Kind::ShadowColor } },
-        { "band, column W - 4", { 96, 30 }, { Kind::ShadowColor } },
-        { "band starts at row 4", { 96, 4 }, { Kind::ShadowColor } },
-        { "rows 0-3 untouched", { 97, 3 }, { Kind::Background } },
-        { "band reaches row H - 3", { 97, 57 }, { Kind::ShadowColor } },
-        { "bottom two rows untouched", { 97, 58 }, { Kind::Background } },
-        { "bottom band row H - 4", { 50, 56 }, { Kind::ShadowColor } },
-        { "bottom band row H - 3", { 50, 57 }, { Kind::ShadowColor } },
-        { "bottom band starts at column 4", { 4, 57 }, { Kind::ShadowColor } },
-        { "columns 0-3 untouched", { 3, 57 }, { Kind::Background } },
-        { "bottom band reaches column W - 5", { 95, 56 }, { Kind::ShadowColor } },
-    });
+    ExpectPixels(MenuFrameLook::FewColors,
+        {
+            { "outer two columns untouched", { 99, 30 }, { Kind::Background } },
+            { "second column untouched", { 98, 30 }, { Kind::Background } },
+            { "band, column W - 3", { 97, 30 }, { Kind::ShadowColor } },
+            { "band, column W - 4", { 96, 30 }, { Kind::ShadowColor } },
+            { "band starts at row 4", { 96, 4 }, { Kind::ShadowColor } },
+            { "rows 0-3 untouched", { 97, 3 }, { Kind::Background } },
+            { "band reaches row H - 3", { 97, 57 }, { Kind::ShadowColor } },
+            { "bottom two rows untouched", { 97, 58 }, { Kind::Background } },
+            { "bottom band row H - 4", { 50, 56 }, { Kind::ShadowColor } },
+            { "bottom band row H - 3", { 50, 57 }, { Kind::ShadowColor } },
+            { "bottom band starts at column 4", { 4, 57 }, { Kind::ShadowColor } },
+            { "columns 0-3 untouched", { 3, 57 }, { Kind::Background } },
+            { "bottom band reaches column W - 5", { 95, 56 }, { Kind::ShadowColor } },
+        });
 }
 
 TEST(MenuFramePixelsTest, HighContrastIsOneOutlineAndNoShadow)
 {
-    ExpectPixels(MenuFrameLook::HighContrast, {
-        { "outline top-left", { 0, 0 }, { Kind::Outline } },
-        { "outline right", { 95, 30 }, { Kind::Outline } },
-        { "outline bottom", { 50, 55 }, { Kind::Outline } },
-        { "band inside it, no side line", { 1, 30 }, { Kind::Light } },
-        { "band inside it, right", { 94, 30 }, { Kind::Light } },
-        { "no shadow at the right", { 96, 30 }, { Kind::Background } },
-        { "no shadow in the corner", { 96, 56 }, { Kind::Background } },
-        { "no shadow at the bottom", { 50, 56 }, { Kind::Background } },
-        { "items", { 50, 30 }, { Kind::Inside } },
-    });
+    ExpectPixels(MenuFrameLook::HighContrast,
+        {
+            { "outline top-left", { 0, 0 }, { Kind::Outline } },
+            { "outline right", { 95, 30 }, { Kind::Outline } },
+            { "outline bottom", { 50, 55 }, { Kind::Outline } },
+            { "band inside it, no side line", { 1, 30 }, { Kind::Light } },
+            { "band inside it, right", { 94, 30 }, { Kind::Light } },
+            { "no shadow at the right", { 96, 30 }, { Kind::Background } },
+            { "no shadow in the corner", { 96, 56 }, { Kind::Background } },
+            { "no shadow at the bottom", { 50, 56 }, { Kind::Background } },
+            { "items", { 50, 30 }, { Kind::Inside } },
+        });
 }
 
 // The shadow deepens towards the menu across the strip and along it stays
@@ -129,8 +132,9 @@ TEST(MenuFramePixelsTest, ShadowDeepensTowardsTheMenuForEverySize)
             for (int x = 0; x < size.width; ++x) {
                 const FramePixel p = at(x, y);
                 EXPECT_TRUE(p.darkness >= 0 && p.darkness <= 120) << x << "," << y;
-                EXPECT_EQ(p.kind == Kind::Shadow || p.kind == Kind::Background,
-                    x >= size.width - 4 || y >= size.height - 4) << x << "," << y;
+                EXPECT_EQ(
+                    p.kind == Kind::Shadow || p.kind == Kind::Background, x >= size.width - 4 || y >= size.height - 4)
+                    << x << "," << y;
             }
         }
     }
@@ -149,8 +153,8 @@ TEST(MenuFramePixelsTest, InsideIsWhatTheMarginsLeaveForEverySize)
                     for (int x = 0; x < w; ++x) {
                         const FramePixel p = FramePixelAt({ w, h }, { x, y }, look);
                         EXPECT_TRUE(p.darkness >= 0 && p.darkness <= 255) << w << "x" << h << " at " << x << "," << y;
-                        const bool inside = x >= margins.left && x < w - margins.right && y >= margins.top
-                            && y < h - margins.bottom;
+                        const bool inside
+                            = x >= margins.left && x < w - margins.right && y >= margins.top && y < h - margins.bottom;
                         EXPECT_EQ(p.kind == Kind::Inside, inside) << w << "x" << h << " at " << x << "," << y;
                     }
                 }
@@ -210,8 +214,7 @@ TEST(MenuFramePixelsTest, TranslucentShadowBlendsToTheDarkenedBackground)
         }
     }
     EXPECT_EQ(TranslucentFramePixel({ Kind::Background }, palette, colors).alpha, 0);
-    EXPECT_EQ(TranslucentFramePixel({ Kind::Edge }, palette, colors),
-        (TranslucentPixel { colors.edge, 255 }));
+    EXPECT_EQ(TranslucentFramePixel({ Kind::Edge }, palette, colors), (TranslucentPixel { colors.edge, 255 }));
 }
 
 } // namespace

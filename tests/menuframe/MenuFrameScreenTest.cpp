@@ -253,10 +253,10 @@ TEST_F(MenuFrameScreenTest, ItemsStayTheBaseStyles)
         EXPECT_EQ(framedItem.size(), plainItems[i].size()) << i;
         // The base style's own one-pixel frame runs along the outer items'
         // edges; inside them the items are painted alike.
-        const QImage framedInside =
-            framedPicture.copy(framedItem.adjusted(1, 1, -1, -1)).convertToFormat(QImage::Format_RGB32);
-        const QImage plainInside =
-            plainPicture.copy(plainItems[i].adjusted(1, 1, -1, -1)).convertToFormat(QImage::Format_RGB32);
+        const QImage framedInside
+            = framedPicture.copy(framedItem.adjusted(1, 1, -1, -1)).convertToFormat(QImage::Format_RGB32);
+        const QImage plainInside
+            = plainPicture.copy(plainItems[i].adjusted(1, 1, -1, -1)).convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(framedInside == plainInside) << i;
     }
 }

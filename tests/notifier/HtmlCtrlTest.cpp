@@ -90,8 +90,10 @@ public:
 
 QByteArray Page(const QByteArray& title, const QByteArray& body = "")
 {
-    return "<!DOCTYPE html><html><head><title>" + title + "</title></head>"
-        "<body style='margin:0;height:100vh'>" + body + "</body></html>";
+    return "<!DOCTYPE html><html><head><title>" + title
+        + "</title></head>"
+          "<body style='margin:0;height:100vh'>"
+        + body + "</body></html>";
 }
 
 // Logs what comes first: a frame of the watched window or a panel put on
@@ -177,8 +179,7 @@ TEST_F(HtmlPanel, ReportsAForeignTitleAfterASecondAndEveryPageAfterItsTimeout)
 
 TEST_F(HtmlPanel, KeepsAppLinksToItselfAndStaysOnItsPage)
 {
-    m_server.AddPage("/links",
-        Page("TARVEL", "<a id='close' href='app:close'>Close</a> <a id='x' href='APP:x'>X</a>"));
+    m_server.AddPage("/links", Page("TARVEL", "<a id='close' href='app:close'>Close</a> <a id='x' href='APP:x'>X</a>"));
     Target target;
     auto* panel = new RecordingPanel(PanelTimes { 1000ms, 2000ms });
     QObject::connect(panel, &QWebEngineView::loadFinished, &target, &Target::Restart);
@@ -311,10 +312,11 @@ TEST_F(HtmlPanel, ThePopupShowsItsPageFromAHelperOnlyWhileItShows)
 
     const auto pageShows = [&] {
         const QPoint centre = popup.mapToGlobal(popup.PanelPlace().geometry().center());
-        const QColor shown = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage().pixelColor(0, 0);
+        const QColor shown
+            = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage().pixelColor(0, 0);
         return shown != skin;
     };
-    for (const bool byClick : {false, true}) {
+    for (const bool byClick : { false, true }) {
         SCOPED_TRACE(byClick ? "sent away by a click" : "hidden");
         ASSERT_TRUE(QTest::qWaitFor([&] { return lifetime.Helper() != nullptr; }, 10000));
         const QPointer<const QProcess> helper = lifetime.Helper();
@@ -326,7 +328,8 @@ TEST_F(HtmlPanel, ThePopupShowsItsPageFromAHelperOnlyWhileItShows)
             input.MoveTo(popup.mapToGlobal(popup.PanelPlace().geometry().center()));
             input.Press();
             input.Release();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !popup.isVisible(); }, 10000)) << "the click did not reach the popup";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !popup.isVisible(); }, 10000))
+                << "the click did not reach the popup";
         } else {
             popup.HideNow();
         }

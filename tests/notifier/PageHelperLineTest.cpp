@@ -16,9 +16,8 @@ TEST(PageHelperLine, WhatTheHelperWritesIsReadBackAndNothingElseIs)
     EXPECT_EQ(message->value, 1131u);
 
     // A library's chatter on the same output, and broken lines.
-    for (const char* other : {"", "\n", "window", "window \n", "window 0\n", "window 12x\n", "window -5\n",
-                              "message 99999999999999999999999\n", "[1213/151237:ERROR:gpu] window 5\n",
-                              "Windows 5\n"})
+    for (const char* other : { "", "\n", "window", "window \n", "window 0\n", "window 12x\n", "window -5\n",
+             "message 99999999999999999999999\n", "[1213/151237:ERROR:gpu] window 5\n", "Windows 5\n" })
         EXPECT_FALSE(ParsePageHelperLine(other)) << other;
 }
 

@@ -44,7 +44,10 @@ bool Near(const QColor& a, const QColor& b)
         && std::abs(a.blue() - b.blue()) <= 6;
 }
 
-bool WithWindowManager() { return qEnvironmentVariable("SKINVIEW_TEST_DISPLAY") == "X11_WM"; }
+bool WithWindowManager()
+{
+    return qEnvironmentVariable("SKINVIEW_TEST_DISPLAY") == "X11_WM";
+}
 
 class TaskNotifier : public testing::Test {
 protected:
@@ -71,7 +74,10 @@ protected:
 
     CTaskNotifierDlg& Popup() { return m_dialog.m_wndNotifier; }
     int State() { return Popup().Slide().m_nState; }
-    bool WaitFor(int state) { return QTest::qWaitFor([&] { return State() == state; }, 10000); }
+    bool WaitFor(int state)
+    {
+        return QTest::qWaitFor([&] { return State() == state; }, 10000);
+    }
 
     // Loads the skin and lets the popup come in again quickly to stay until
     // the test sends it out.
@@ -213,8 +219,8 @@ public:
             PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
         // left, right, top, bottom, then the start and end of each strut.
         const long strut[12] = { 0, width, 0, 0, 0, 0, 0, screenHeight - 1, 0, 0, 0, 0 };
-        XChangeProperty(m_display, m_window, XInternAtom(m_display, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL,
-            32, PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
+        XChangeProperty(m_display, m_window, XInternAtom(m_display, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32,
+            PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 12);
         XChangeProperty(m_display, m_window, XInternAtom(m_display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
             PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
         XMapWindow(m_display, m_window);

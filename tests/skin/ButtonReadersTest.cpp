@@ -118,12 +118,11 @@ TEST(ButtonPictures, FramesAreStretchedToTheRectangleWithTheKeyColourCutOut)
 
     const std::pair<QPoint, QColor> expected[] = {
         { { 10, 10 }, kBack }, { { 11, 11 }, kBack }, { { 12, 10 }, kNormalColour }, { { 10, 12 }, kNormalColour },
-        { { 29, 19 }, kNormalColour }, { { 30, 19 }, kBack },
-        { { 41, 11 }, kBack }, { { 50, 15 }, kDisabledColour }, { { 59, 19 }, kDisabledColour },
-        { { 70, 10 }, kBack }, { { 71, 10 }, kNormalColour }, { { 79, 19 }, kNormalColour },
-        { { 11, 31 }, kBack }, { { 20, 35 }, kDownColour },    // checked: pressed
-        { { 50, 35 }, kNormalColour },                        // two images, unchecked
-        { { 80, 35 }, kDownColour },                          // two images, checked
+        { { 29, 19 }, kNormalColour }, { { 30, 19 }, kBack }, { { 41, 11 }, kBack }, { { 50, 15 }, kDisabledColour },
+        { { 59, 19 }, kDisabledColour }, { { 70, 10 }, kBack }, { { 71, 10 }, kNormalColour },
+        { { 79, 19 }, kNormalColour }, { { 11, 31 }, kBack }, { { 20, 35 }, kDownColour }, // checked: pressed
+        { { 50, 35 }, kNormalColour }, // two images, unchecked
+        { { 80, 35 }, kDownColour }, // two images, checked
     };
     for (const auto& [point, colour] : expected)
         EXPECT_EQ(shown.pixelColor(point), colour) << point.x() << "," << point.y();
@@ -207,8 +206,8 @@ TEST(ButtonReaders, BadInputDrawsWhatItCanAndNeverFails)
         skin.WriteIni(std::string("[Screen]\nMain=Back.bmp\n") + c.sections);
         TestDialog dialog;
         dialog.LoadFrom(skin.IniPath());
-        const int controls = dialog.m_arrButtons.GetSize() + dialog.m_arrOptionButtons.GetSize()
-            + dialog.m_arrCheckBoxes.GetSize();
+        const int controls
+            = dialog.m_arrButtons.GetSize() + dialog.m_arrOptionButtons.GetSize() + dialog.m_arrCheckBoxes.GetSize();
         EXPECT_EQ(controls, 1) << c.what;
         const QImage shown = Shown(dialog);
         for (const auto& [point, colour] : c.probes)

@@ -73,8 +73,8 @@ TEST(ComboBox, ReaderBuildsFourSiblingsWithTheListAndItsBarHidden)
     ASSERT_NE(d.combo->Button(), nullptr);
     ASSERT_NE(d.combo->Edit(), nullptr);
     ASSERT_NE(d.combo->List(), nullptr);
-    for (const QWidget* part : std::initializer_list<const QWidget*> { d.combo, d.combo->Button(), d.combo->Edit(),
-             d.combo->List(), d.combo->List()->ScrollBar() })
+    for (const QWidget* part : std::initializer_list<const QWidget*> {
+             d.combo, d.combo->Button(), d.combo->Edit(), d.combo->List(), d.combo->List()->ScrollBar() })
         EXPECT_EQ(part->parentWidget(), &d.dialog);
     EXPECT_EQ(d.combo->Button()->m_strName, "COMBO_BTN");
     EXPECT_EQ(d.combo->Edit()->m_strName, "COMBO_EDIT");
@@ -202,8 +202,8 @@ TEST(ComboBox, BrokenEntriesDrawWhatTheyCan)
         skin.WriteBitmap("Back.bmp", SolidImage(300, 200, kSkin));
         skin.WriteBitmap("Drop.bmp", SolidImage(80, 20, kDrop));
         ScrollBarSkin::Write(skin);
-        skin.WriteIni("[Screen]\nMain=Back.bmp\n[COMBOBOXINFO]\n1=C," + c.rect + "," + c.button
-            + ",1,2,3,4,5,6,7," + ScrollBarSkin::kFields + "\n");
+        skin.WriteIni("[Screen]\nMain=Back.bmp\n[COMBOBOXINFO]\n1=C," + c.rect + "," + c.button + ",1,2,3,4,5,6,7,"
+            + ScrollBarSkin::kFields + "\n");
         TestDialog dialog;
         dialog.LoadFrom(skin.IniPath());
         CSkinComboFrame* combo = dialog.m_arrComboBoxes.GetAt(0);

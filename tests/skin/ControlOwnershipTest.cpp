@@ -26,7 +26,10 @@ private:
     int& m_destructions;
 };
 
-void ProcessDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void ProcessDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 struct OwnershipCase {
     const char* what;

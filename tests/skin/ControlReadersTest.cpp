@@ -165,7 +165,8 @@ TEST(ControlReaders, BrokenEntriesGiveControlsThatDrawWhatTheyCan)
 
 // How many of the widgets in `parent` are a `Kind`; not every control
 // class has the meta-object that findChildren goes by.
-template <class Kind> int ChildrenOfKind(const QWidget& parent)
+template<class Kind>
+int ChildrenOfKind(const QWidget& parent)
 {
     return static_cast<int>(
         std::ranges::count_if(parent.children(), [](QObject* child) { return dynamic_cast<Kind*>(child) != nullptr; }));

@@ -188,8 +188,8 @@ TEST(HighDensityNotifier, ThePopupsShapeIsCutAtDeviceResolution)
         for (int x = 0; x < screen.width(); ++x) {
             const QPoint logical(around.left() + x / kRatio, around.top() + y / kRatio);
             ASSERT_EQ(screen.pixel(x, y) == kBeneath.rgb(), kKeyBlock.contains(logical))
-                << "device pixel " << x << "," << y << " of the block around the hole, logical "
-                << logical.x() << "," << logical.y();
+                << "device pixel " << x << "," << y << " of the block around the hole, logical " << logical.x() << ","
+                << logical.y();
         }
     }
 }

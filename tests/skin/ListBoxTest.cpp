@@ -220,8 +220,8 @@ TEST(ListBox, WheelAndKeysMoveTheViewAndTheThumbFollows)
     XTestInput input;
     ASSERT_TRUE(input.IsAvailable());
     const int before = d.bar->ThumbRect().y;
-    QWheelEvent wheel(QPointF(10, 10), QPointF(kList + QPoint(10, 10)), QPoint(), QPoint(0, -120 * 10),
-        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(kList + QPoint(10, 10)), QPoint(), QPoint(0, -120 * 10), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(d.list->viewport(), &wheel);
     EXPECT_GT(d.Pos(), 0);
     EXPECT_GT(d.bar->ThumbRect().y, before);

@@ -130,7 +130,8 @@ TEST_F(QtFileDialogs, AMessageShowsItsDetailBelowTheText)
         detail = box.informativeText();
         box.button(QMessageBox::Ok)->click();
     });
-    m_dialogs.MessageBox("Open failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop, "Blue.zip: damaged archive");
+    m_dialogs.MessageBox(
+        "Open failed", CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Stop, "Blue.zip: damaged archive");
     EXPECT_EQ(text, "Open failed");
     EXPECT_EQ(detail, "Blue.zip: damaged archive");
 }
@@ -156,8 +157,7 @@ TEST_F(QtFileDialogs, AnOpenOfManyGivesEveryFileChosen)
 {
     Touch("a.avi");
     Touch("b.wmv");
-    WhenShown<QFileDialog>(
-        [&](QFileDialog& dialog) { TypeAndAccept(dialog, m_folder.path(), "\"a.avi\" \"b.wmv\""); });
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) { TypeAndAccept(dialog, m_folder.path(), "\"a.avi\" \"b.wmv\""); });
     const std::vector<std::string> chosen
         = m_dialogs.OpenFiles({ "All Video Files(*.wmv, *mp4, *avi)|*.wmv;*.mp4;*.avi||", {}, {} });
     EXPECT_EQ(chosen, (std::vector { Path("a.avi"), Path("b.wmv") }));

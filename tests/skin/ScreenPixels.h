@@ -20,7 +20,10 @@ inline QImage ScreenBlock(QRect block)
         .toImage();
 }
 
-inline QColor ScreenPixel(QPoint globalPos) { return ScreenBlock(QRect(globalPos, QSize(1, 1))).pixelColor(0, 0); }
+inline QColor ScreenPixel(QPoint globalPos)
+{
+    return ScreenBlock(QRect(globalPos, QSize(1, 1))).pixelColor(0, 0);
+}
 
 // Shows `dialog` with its top-left corner at `topLeft` and waits until it
 // is on the screen.

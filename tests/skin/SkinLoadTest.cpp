@@ -229,7 +229,7 @@ TEST(Reports, IndexesBecomeNames)
 
     dialog.OnButtonClicked(1);
     dialog.OnButtonClicked(0);
-    dialog.OnButtonClicked(2);   // no such button: dropped
+    dialog.OnButtonClicked(2); // no such button: dropped
     dialog.OnButtonClicked(-1);
     dialog.OnSliderMoved(0, 3725);
     dialog.OnSliderMoved(1, 5);

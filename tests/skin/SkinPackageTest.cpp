@@ -101,7 +101,8 @@ TEST_F(PackageTest, AFileWithoutEndRecordIsRetriedOnlyWhenItStartsAsAnArchive)
         { "text", std::string(100, 'x'), { notZip } },
         { "a picture", "\x89PNG\r\n\x1a\n", { notZip } },
         { "a local header", std::string("PK\x03\x04 not really", 15), { kRetry, kRetry, kRetry, "Open failed" } },
-        { "a split archive's first disk", std::string("PK\x07\x08PK\x03\x04", 8), { kRetry, kRetry, kRetry, "Open failed" } },
+        { "a split archive's first disk", std::string("PK\x07\x08PK\x03\x04", 8),
+            { kRetry, kRetry, kRetry, "Open failed" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,7 +272,7 @@ TEST_F(PackageTest, TheWorkFolderStaysPrivate)
 
     m_dialog.ExtractPackage(m_files.Folder() + "Self.skn", m_folder);
     EXPECT_TRUE(m_shown.empty());
-    struct stat status {};
+    struct stat status { };
     ASSERT_EQ(::stat(m_folder.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0700u);
     EXPECT_EQ(Unpacked("Skin.ini"), "[Screen]\n");
@@ -300,7 +301,8 @@ TEST_F(PackageTest, AnArchiveThatWouldFillTheDiskStopsAndItsFolderIsRemoved)
         const ZipWriter* archive;
         std::uint64_t limit;
     };
-    const Package packages[] = { { "Sharing.skn", &sharing, CZipReader::kMaxExtractedBytes }, { "Large.skn", &large, 2 * data.size() + 100 } };
+    const Package packages[] = { { "Sharing.skn", &sharing, CZipReader::kMaxExtractedBytes },
+        { "Large.skn", &large, 2 * data.size() + 100 } };
 
     for (const auto& [name, archive, limit] : packages) {
         SCOPED_TRACE(name);

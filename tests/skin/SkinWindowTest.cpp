@@ -73,7 +73,9 @@ QImage Checkerboard(int width, int height)
 // `origin`; the first pixel that differs, or an empty string.
 std::string CheckerboardMismatch(QPoint origin, QRect block)
 {
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, block.x(), block.y(), block.width(), block.height()).toImage();
+    const QImage screen = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, block.x(), block.y(), block.width(), block.height())
+                              .toImage();
     for (int y = 0; y < block.height(); ++y) {
         for (int x = 0; x < block.width(); ++x) {
             const QPoint at = block.topLeft() + QPoint(x, y) - origin;

@@ -31,7 +31,10 @@ void WriteSliderSkin(SkinFixture& skin)
                   "[SLIDERINFO]\n1=SLIDER_SEEK,Channel.bmp,Thumb.bmp,ThumbActive.bmp,50,40,60,45,H,0,Seek\n");
 }
 
-std::string SliderReport(int pos) { return "slider SLIDER_SEEK " + std::to_string(pos); }
+std::string SliderReport(int pos)
+{
+    return "slider SLIDER_SEEK " + std::to_string(pos);
+}
 
 // A dialog built from the skin written into `skin`, shown at kOrigin.
 class Slider : public ::testing::Test {

@@ -29,7 +29,10 @@ public:
 
     void OnSkinButton(std::string name) override { calls.push_back("button " + name); }
     void OnSkinOption(std::string name) override { calls.push_back("option " + name); }
-    void OnSkinSlider(std::string name, int pos) override { calls.push_back("slider " + name + " " + std::to_string(pos)); }
+    void OnSkinSlider(std::string name, int pos) override
+    {
+        calls.push_back("slider " + name + " " + std::to_string(pos));
+    }
 
     std::vector<std::string> calls;
 };

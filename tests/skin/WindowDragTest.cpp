@@ -64,7 +64,7 @@ protected:
     // distance, or at a later one when Qt took in several motions at once.
     bool MovesBy(QPoint delta)
     {
-        std::vector<QPoint> expected = {m_start + delta};
+        std::vector<QPoint> expected = { m_start + delta };
         if (ExpectedMode() == CWindowDrag::Mode::System) {
             int step = 1;
             while ((delta * step / 8).manhattanLength() < QApplication::startDragDistance())
@@ -74,7 +74,8 @@ protected:
                 expected.push_back(m_start + delta - delta * began / 8);
         }
         const bool moved = QTest::qWaitFor(
-            [&] { return std::find(expected.begin(), expected.end(), m_dialog.pos()) != expected.end(); }, kMoveBoundMs);
+            [&] { return std::find(expected.begin(), expected.end(), m_dialog.pos()) != expected.end(); },
+            kMoveBoundMs);
         m_start = m_dialog.pos();
         return moved;
     }
@@ -91,7 +92,8 @@ TEST_F(WindowDrag, PressOnTheBackgroundMovesTheWindow)
     EXPECT_TRUE(MovesBy(QPoint(70, 40))) << "the window stands at " << m_dialog.pos().x() << "," << m_dialog.pos().y();
     // And back again, the other way.
     DragBy(QPoint(60, 60), QPoint(-30, -50));
-    EXPECT_TRUE(MovesBy(QPoint(-30, -50))) << "the window stands at " << m_dialog.pos().x() << "," << m_dialog.pos().y();
+    EXPECT_TRUE(MovesBy(QPoint(-30, -50)))
+        << "the window stands at " << m_dialog.pos().x() << "," << m_dialog.pos().y();
 }
 
 // A tap on a touchpad presses and releases at once. The window stays where

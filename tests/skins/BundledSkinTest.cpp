@@ -14,9 +14,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <span>
@@ -29,10 +29,8 @@ namespace {
 using QtPixelGeometry::ToQRect;
 
 // The default package, then the eight that the Change Skin commands load.
-const char* const kPackages[] = {
-    "Purple.skn", "Orange.zip", "Black.zip", "Purple.zip", "Blue.zip",
-    "Red.zip",    "Gray.zip",   "Pink.zip",  "Deluxe.zip",
-};
+const char* const kPackages[] = { "Purple.skn", "Orange.zip", "Black.zip", "Purple.zip", "Blue.zip", "Red.zip",
+    "Gray.zip", "Pink.zip", "Deluxe.zip" };
 const std::span<const char* const> kSwitchPackages = std::span(kPackages).subspan(1);
 
 // skin-gen run once into a folder of the test's own, each package unpacked
@@ -45,10 +43,7 @@ struct GeneratedPackages {
     {
         return folder.filePath(QString::fromStdString(package + ".d")).toStdString();
     }
-    std::string Path(const std::string& package, const std::string& file) const
-    {
-        return Folder(package) + "/" + file;
-    }
+    std::string Path(const std::string& package, const std::string& file) const { return Folder(package) + "/" + file; }
     QImage Bitmap(const std::string& package, const std::string& file) const
     {
         return QImage(QString::fromStdString(Path(package, file)), "BMP");
@@ -121,7 +116,7 @@ protected:
         return true;
     }
 
-    template <typename Entry, typename Parse>
+    template<typename Entry, typename Parse>
     std::vector<Entry> Entries(std::string_view section, Parse parse) const
     {
         std::vector<Entry> entries;
@@ -132,7 +127,7 @@ protected:
     std::vector<ButtonEntry> Buttons() const { return Entries<ButtonEntry>("BUTTONINFO", ParseButtonEntry); }
     std::vector<LabelEntry> Labels() const { return Entries<LabelEntry>("LABELINFO", ParseLabelEntry); }
 
-    template <typename Entry>
+    template<typename Entry>
     static std::optional<Entry> Named(const std::vector<Entry>& entries, const std::string& name)
     {
         const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
@@ -144,12 +139,10 @@ protected:
 };
 
 // Every name the viewer's commands react to.
-const char* const kCommandButtons[] = {
-    "BUTTON_BROWSE1", "BUTTON_ZOOM25", "BUTTON_ZOOM33", "BUTTON_ZOOM50", "BUTTON_ZOOM75", "BUTTON_ZOOM100",
-    "BUTTON_ZOOM150", "BUTTON_ZOOM200", "BUTTON_IN", "BUTTON_OUT", "BUTTON_START", "BUTTON_PREVIOUS",
-    "BUTTON_NEXT", "BUTTON_END", "BUTTON_BROWSE2", "BUTTON_SAVE", "BUTTON_CONVERT", "BUTTON_ADD",
-    "BUTTON_DELALL", "BUTTON_PLAY", "BUTTON_PAUSE", "BUTTON_STOP", "BUTTON_MINIMIZE", "BUTTON_CLOSE",
-};
+const char* const kCommandButtons[] = { "BUTTON_BROWSE1", "BUTTON_ZOOM25", "BUTTON_ZOOM33", "BUTTON_ZOOM50",
+    "BUTTON_ZOOM75", "BUTTON_ZOOM100", "BUTTON_ZOOM150", "BUTTON_ZOOM200", "BUTTON_IN", "BUTTON_OUT", "BUTTON_START",
+    "BUTTON_PREVIOUS", "BUTTON_NEXT", "BUTTON_END", "BUTTON_BROWSE2", "BUTTON_SAVE", "BUTTON_CONVERT", "BUTTON_ADD",
+    "BUTTON_DELALL", "BUTTON_PLAY", "BUTTON_PAUSE", "BUTTON_STOP", "BUTTON_MINIMIZE", "BUTTON_CLOSE" };
 
 // A strip of four frames, each exactly the size of its control, so that
 // nothing is stretched when it is drawn.
@@ -248,14 +241,15 @@ TEST(FringeCheck, FindsAnEdgeSmoothedIntoTheKeyColour)
 TEST_P(BundledSkin, ShapedEdgesHaveNoKeyColouredFringe)
 {
     // The notifier's picture is cut by magenta whatever the skin's key.
-    const std::pair<const char*, QRgb> pictures[] = { { "Background.bmp", Key() },
-                                                      { "dlgTaskNotifier.bmp", qRgb(255, 0, 255) } };
+    const std::pair<const char*, QRgb> pictures[]
+        = { { "Background.bmp", Key() }, { "dlgTaskNotifier.bmp", qRgb(255, 0, 255) } };
     for (const auto& [file, key] : pictures) {
         const QImage picture = Bitmap(file);
         ASSERT_FALSE(picture.isNull()) << file;
         const std::vector<QPoint> fringe = FringePixels(picture, key);
         EXPECT_TRUE(fringe.empty()) << file << ": " << fringe.size() << " pixels, the first at "
-                                    << (fringe.empty() ? 0 : fringe[0].x()) << "," << (fringe.empty() ? 0 : fringe[0].y());
+                                    << (fringe.empty() ? 0 : fringe[0].x()) << ","
+                                    << (fringe.empty() ? 0 : fringe[0].y());
     }
 }
 
@@ -278,7 +272,7 @@ TEST_P(BundledSkin, EveryValueFitsTheWindowsLimit)
 TEST_P(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
 {
     for (const char* section : { "BUTTONINFO", "SLIDERINFO", "OPTIONINFO", "CHECKINFO", "LABELINFO", "EDITBOXINFO",
-                                 "LISTBOXINFO", "COMBOBOXINFO" }) {
+             "LISTBOXINFO", "COMBOBOXINFO" }) {
         std::vector<std::string> keys;
         ASSERT_TRUE(Ini().GetKeyNames(section, keys)) << section;
         for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -287,7 +281,6 @@ TEST_P(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
         }
     }
 }
-
 
 // Each control where it really lies: an edit box or list with the border
 // around it, a slider as large as its pictures, a combo box with its
@@ -431,10 +424,10 @@ TEST_P(BundledSkin, NotifierPictureWithItsCloseButtonAndPanelPlace)
 }
 
 void ExpectScrollBarFits(const ScrollBarFiles& files, const QRect& list, const std::string& what,
-                         const std::function<QImage(const std::string&)>& bitmap)
+    const std::function<QImage(const std::string&)>& bitmap)
 {
     for (const std::string* file : { &files.track, &files.up, &files.upPressed, &files.down, &files.downPressed,
-                                     &files.thumb, &files.thumbPressed })
+             &files.thumb, &files.thumbPressed })
         ASSERT_FALSE(bitmap(*file).isNull()) << what << ": " << *file;
     const QSize up = bitmap(files.up).size();
     const QSize down = bitmap(files.down).size();
@@ -466,7 +459,7 @@ TEST_P(BundledSkin, FileListAndFormatComboFit)
     EXPECT_GE(combo.rect.width - button.width() / 4, 60);
     EXPECT_GE(button.height(), 18);
     const QRect list(QPoint(combo.rect.x, combo.rect.y + button.height() + 2),
-                     QPoint(combo.rect.Right() - 2, combo.rect.Bottom() - 1));
+        QPoint(combo.rect.Right() - 2, combo.rect.Bottom() - 1));
     EXPECT_GE(list.height(), 4 * 18);
     ExpectScrollBarFits(combo.scrollBar, list, combo.name, bitmap);
     // The drop-down button is drawn with black as its transparent colour.
@@ -493,7 +486,7 @@ double Contrast(double luminanceA, double luminanceB)
 double Contrast(COLORREF a, COLORREF b)
 {
     return Contrast(RelativeLuminance(QColor(RedOf(a), GreenOf(a), BlueOf(a))),
-                    RelativeLuminance(QColor(RedOf(b), GreenOf(b), BlueOf(b))));
+        RelativeLuminance(QColor(RedOf(b), GreenOf(b), BlueOf(b))));
 }
 double MeanLuminance(const QImage& picture, const QRect& rect)
 {
@@ -597,7 +590,8 @@ TEST(BundledSwitchSkins, ComeInAtLeastThreeArrangements)
         const CIniFile ini(Generated().Path(package, "Skin.ini"));
         std::string field = ini.GetString("CONTROL", "CONTROL", "");
         const QRect viewer = ToQRect(ExtractRect(field));
-        arrangements.insert({ window.width(), window.height(), viewer.x(), viewer.y(), viewer.width(), viewer.height() });
+        arrangements.insert(
+            { window.width(), window.height(), viewer.x(), viewer.y(), viewer.width(), viewer.height() });
     }
     EXPECT_GE(arrangements.size(), 3u);
 }
@@ -621,11 +615,11 @@ TEST(BundledSwitchSkins, DeluxeHasAnOutlineOfItsOwn)
     EXPECT_GT(bodyPixelsInRow(background.height() / 2), background.width() * 9 / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPackage, BundledSkin, testing::ValuesIn(kPackages),
-                         [](const testing::TestParamInfo<const char*>& package) {
-                             std::string name = package.param;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryPackage, BundledSkin, testing::ValuesIn(kPackages), [](const testing::TestParamInfo<const char*>& package) {
+        std::string name = package.param;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "skins/ControlCatalog.h"
 #include "skins/LayoutPlan.h"
+#include "skins/ControlCatalog.h"
 #include "tests/support/ControlRect.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +17,13 @@ const QSize kWindow(600, 400);
 LayoutPlan OnePanel(std::vector<PlanRow> rows, QRect panel = QRect(10, 60, 300, 200))
 {
     return { kWindow, { QRect(QPoint(0, 0), kWindow), 10, {} }, 44, QRect(320, 60, 260, 200),
-             { { panel, std::move(rows) } } };
+        { { panel, std::move(rows) } } };
 }
 
 TEST(LayoutPlan, PlacesARowLeftToRightCentredOnItsLine)
 {
-    const SkinLayout layout = LayOut(OnePanel({ Row({ { Put("BUTTON_START"), Put("EDIT_PAGE"), Put("CHECK_LOOP"),
-                                                         Put("LABEL_LOOP") } }) }));
+    const SkinLayout layout = LayOut(
+        OnePanel({ Row({ { Put("BUTTON_START"), Put("EDIT_PAGE"), Put("CHECK_LOOP"), Put("LABEL_LOOP") } }) }));
     // The panel's padding is 12; buttons are 30 high, edit boxes 22, check
     // boxes 16; a check box sits closer to its label than other neighbours.
     EXPECT_EQ(ControlRect(layout, "BUTTON_START"), QRect(22, 72, 30, 30));
@@ -77,7 +77,7 @@ TEST(LayoutPlan, RefusesPlansThatWouldOverlap)
 TEST(Arrangements, KeepEveryControlInsideTheBodyAndApart)
 {
     for (Arrangement arrangement :
-         { Arrangement::Studio, Arrangement::Theatre, Arrangement::Compact, Arrangement::Deluxe }) {
+        { Arrangement::Studio, Arrangement::Theatre, Arrangement::Compact, Arrangement::Deluxe }) {
         const SkinLayout& layout = LayoutOf(arrangement);
         const QRect inner = layout.outline.body.adjusted(8, 8, -8, -8);
         std::vector<std::pair<QString, QRect>> rects { { "viewer", layout.viewer.adjusted(-3, -3, 3, 3) } };

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-CUserDialogs::Answer ScriptedDialogs::MessageBox(std::string_view text, Buttons buttons, Icon icon, std::string_view detail)
+CUserDialogs::Answer ScriptedDialogs::MessageBox(
+    std::string_view text, Buttons buttons, Icon icon, std::string_view detail)
 {
     if (m_record)
         m_record->push_back({ std::string(text), buttons, icon, std::string(detail) });

@@ -16,8 +16,14 @@ SkinFixture::SkinFixture()
         throw std::runtime_error("cannot make a temporary skin folder");
 }
 
-std::string SkinFixture::Folder() const { return m_dir.path().toStdString() + "/"; }
-std::string SkinFixture::IniPath(const std::string& name) const { return Folder() + name; }
+std::string SkinFixture::Folder() const
+{
+    return m_dir.path().toStdString() + "/";
+}
+std::string SkinFixture::IniPath(const std::string& name) const
+{
+    return Folder() + name;
+}
 
 void SkinFixture::WriteFile(const std::string& relativePath, const std::string& bytes)
 {
@@ -50,7 +56,8 @@ void SkinFixture::WritePackage(const std::string& relativePath)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read " + path.toStdString());
-        package.Add(ZipWriter::Entry::File(QDir(m_dir.path()).relativeFilePath(path).toStdString(), file.readAll().toStdString()));
+        package.Add(ZipWriter::Entry::File(
+            QDir(m_dir.path()).relativeFilePath(path).toStdString(), file.readAll().toStdString()));
     }
     ZipWriter::WriteFile(Folder() + relativePath, package.Finish());
 }

@@ -13,8 +13,8 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
     }
 
     int PageCount() const override { return static_cast<int>(m_steps.size()); }
-    QSize PageSize(int) const override { return {40, 30}; }
+    QSize PageSize(int) const override { return { 40, 30 }; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override
     {
         ++started;
@@ -47,19 +47,19 @@ public:
         return image;
     }
 
-    std::atomic<int> started{0};
-    std::atomic<int> cancelled{0};
-    std::atomic<int> finished{0};
+    std::atomic<int> started { 0 };
+    std::atomic<int> cancelled { 0 };
+    std::atomic<int> finished { 0 };
 
 private:
     std::vector<int> m_steps;
 };
 
-constexpr int kForever = 100000;  // steps: only cancellation ends it
+constexpr int kForever = 100000; // steps: only cancellation ends it
 
 RenderOrder PageOf(const std::shared_ptr<CPageSource>& source, int index)
 {
-    return {source, index, {40, 30}, {0, 0, 40, 30}, {}};
+    return { source, index, { 40, 30 }, { 0, 0, 40, 30 }, {} };
 }
 
 bool Started(const CSteppedSource& source, int count)
@@ -69,7 +69,7 @@ bool Started(const CSteppedSource& source, int count)
 
 TEST(BackgroundRenderer, ANewerOrderCancelsTheOlderWhosePieceNeverArrives)
 {
-    const auto source = std::make_shared<CSteppedSource>(std::vector<int>{kForever, 2});
+    const auto source = std::make_shared<CSteppedSource>(std::vector<int> { kForever, 2 });
     CBackgroundRenderer renderer;
     QSignalSpy rendered(&renderer, &CBackgroundRenderer::Rendered);
 
@@ -78,7 +78,7 @@ TEST(BackgroundRenderer, ANewerOrderCancelsTheOlderWhosePieceNeverArrives)
     EXPECT_TRUE(renderer.IsRendering());
     renderer.Render(PageOf(source, 1));
     ASSERT_TRUE(rendered.wait(10000));
-    QTest::qWait(100);  // anything late would have come by now
+    QTest::qWait(100); // anything late would have come by now
 
     ASSERT_EQ(rendered.count(), 1);
     const auto piece = rendered.at(0).at(0).value<RenderedPiece>();
@@ -99,7 +99,7 @@ TEST(BackgroundRenderer, AnErrorOnTheWorkerArrivesWithItsReasonAndKind)
         {
         }
         int PageCount() const override { return 1; }
-        QSize PageSize(int) const override { return {40, 30}; }
+        QSize PageSize(int) const override { return { 40, 30 }; }
         QImage Render(int, QSize, QRect, QString& error) override
         {
             if (m_bTooLarge)
@@ -111,7 +111,7 @@ TEST(BackgroundRenderer, AnErrorOnTheWorkerArrivesWithItsReasonAndKind)
     private:
         bool m_bTooLarge;
     };
-    for (const bool tooLarge : {false, true}) {
+    for (const bool tooLarge : { false, true }) {
         CBackgroundRenderer renderer;
         QSignalSpy rendered(&renderer, &CBackgroundRenderer::Rendered);
         renderer.Render(PageOf(std::make_shared<CFailingSource>(tooLarge), 0));
@@ -130,7 +130,7 @@ TEST(BackgroundRenderer, ARoughPageComesBeforeThePage)
     class CRoughSource final : public CPageSource {
     public:
         int PageCount() const override { return 2; }
-        QSize PageSize(int) const override { return {40, 30}; }
+        QSize PageSize(int) const override { return { 40, 30 }; }
         QImage RenderCoarse(int, QSize, QString&) override
         {
             ++roughs;
@@ -144,7 +144,7 @@ TEST(BackgroundRenderer, ARoughPageComesBeforeThePage)
             page.fill(Qt::blue);
             return page;
         }
-        std::atomic<int> roughs{0};
+        std::atomic<int> roughs { 0 };
     };
     const auto source = std::make_shared<CRoughSource>();
     CBackgroundRenderer renderer;
@@ -153,13 +153,12 @@ TEST(BackgroundRenderer, ARoughPageComesBeforeThePage)
         arrivals.push_back("rough " + std::to_string(piece.piece.width()));
         EXPECT_TRUE(renderer.IsRendering()) << "the page is still to come";
     });
-    QObject::connect(&renderer, &CBackgroundRenderer::Rendered, [&](const RenderedPiece& piece) {
-        arrivals.push_back("page " + std::to_string(piece.piece.width()));
-    });
+    QObject::connect(&renderer, &CBackgroundRenderer::Rendered,
+        [&](const RenderedPiece& piece) { arrivals.push_back("page " + std::to_string(piece.piece.width())); });
     QSignalSpy prefetched(&renderer, &CBackgroundRenderer::Prefetched);
     renderer.Render(PageOf(source, 0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !renderer.IsRendering(); }, 10000));
-    EXPECT_EQ(arrivals, (std::vector<std::string>{"rough 5", "page 40"}));
+    EXPECT_EQ(arrivals, (std::vector<std::string> { "rough 5", "page 40" }));
 
     renderer.Prefetch(PageOf(source, 1));
     ASSERT_TRUE(prefetched.wait(10000));
@@ -168,7 +167,7 @@ TEST(BackgroundRenderer, ARoughPageComesBeforeThePage)
 
 TEST(BackgroundRenderer, TheViewTakesOverARenderAheadOfThePieceItWants)
 {
-    const auto source = std::make_shared<CSteppedSource>(std::vector<int>{1, 20, kForever});
+    const auto source = std::make_shared<CSteppedSource>(std::vector<int> { 1, 20, kForever });
     CBackgroundRenderer renderer;
     QSignalSpy rendered(&renderer, &CBackgroundRenderer::Rendered);
     QSignalSpy prefetched(&renderer, &CBackgroundRenderer::Prefetched);
@@ -192,7 +191,7 @@ TEST(BackgroundRenderer, TheViewTakesOverARenderAheadOfThePieceItWants)
 
 TEST(BackgroundRenderer, ASaveHoldsTheRendersOffUntilItIsDone)
 {
-    const auto source = std::make_shared<CSteppedSource>(std::vector<int>{kForever});
+    const auto source = std::make_shared<CSteppedSource>(std::vector<int> { kForever });
     CBackgroundRenderer renderer;
     QSignalSpy rendered(&renderer, &CBackgroundRenderer::Rendered);
     renderer.Render(PageOf(source, 0));
@@ -208,13 +207,13 @@ TEST(BackgroundRenderer, ASaveHoldsTheRendersOffUntilItIsDone)
 
 TEST(BackgroundRenderer, GoneWhileARenderRunsItLeavesNothingBehind)
 {
-    auto source = std::make_shared<CSteppedSource>(std::vector<int>{kForever});
+    auto source = std::make_shared<CSteppedSource>(std::vector<int> { kForever });
     const std::weak_ptr<CPageSource> held = source;
     const CSteppedSource& watched = *source;
     {
         CBackgroundRenderer renderer;
         renderer.Render(PageOf(source, 0));
-        source.reset();  // the renderer's order holds the document now
+        source.reset(); // the renderer's order holds the document now
         ASSERT_TRUE(Started(watched, 1));
     }
     // The worker has stopped, and with it the last hold on the document.

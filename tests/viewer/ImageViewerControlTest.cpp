@@ -4,8 +4,8 @@
 #include "viewer/ImageViewerControl.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,7 +45,7 @@ protected:
     void Mouse(QEvent::Type type, QPoint at)
     {
         QMouseEvent event(type, at, m_viewer.mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&m_viewer, &event);
     }
 
@@ -66,12 +66,12 @@ protected:
     {
         const QPointF at(200, 150);
         QWheelEvent event(at, m_viewer.mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
+            Qt::NoScrollPhase, false);
         QApplication::sendEvent(&m_viewer, &event);
     }
 
     QTemporaryDir m_folder;
-    CImageViewerControl m_viewer{nullptr};
+    CImageViewerControl m_viewer { nullptr };
 };
 
 TEST_F(ViewerControl, FitShowsTheWholePageCentredAndSmallPagesAt100)
@@ -95,7 +95,7 @@ TEST_F(ViewerControl, FitShowsTheWholePageCentredAndSmallPagesAt100)
 TEST_F(ViewerControl, ViewModesAndZoomStepsFromTheZoomInEffect)
 {
     m_viewer.SetFileName(WriteImage("wide.png", Quadrants(800, 300)));
-    m_viewer.ZoomIn();  // from the fitted 50 %
+    m_viewer.ZoomIn(); // from the fitted 50 %
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 0.75);
     m_viewer.ZoomIn();
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 1.0);
@@ -130,16 +130,16 @@ TEST_F(ViewerControl, ViewModesAndZoomStepsFromTheZoomInEffect)
 TEST_F(ViewerControl, ALargePageScrollsByWheelAndDrag)
 {
     m_viewer.SetFileName(WriteImage("wide.png", Quadrants(800, 300)));
-    m_viewer.SetViewMode(7);  // 1600 x 600 in 400 x 300
+    m_viewer.SetViewMode(7); // 1600 x 600 in 400 x 300
     const QPoint centred = m_viewer.ScrollOffset();
-    EXPECT_EQ(centred, QPoint(600, 150));  // zooming kept the centre
+    EXPECT_EQ(centred, QPoint(600, 150)); // zooming kept the centre
 
-    Wheel(-1);  // one notch down
+    Wheel(-1); // one notch down
     EXPECT_EQ(m_viewer.ScrollOffset(), QPoint(600, 230));
     Wheel(-10);
-    EXPECT_EQ(m_viewer.ScrollOffset(), QPoint(600, 300));  // clamped at the bottom
+    EXPECT_EQ(m_viewer.ScrollOffset(), QPoint(600, 300)); // clamped at the bottom
 
-    Drag({200, 150}, {300, 250});
+    Drag({ 200, 150 }, { 300, 250 });
     EXPECT_EQ(m_viewer.ScrollOffset(), QPoint(500, 200));
 
     Wheel(1, Qt::ControlModifier);
@@ -161,7 +161,7 @@ QRect ThumbOnScreen(const QImage& screen)
 // One scroll axis seen through points and rectangles of the view.
 struct ScrollAxis {
     const char* name;
-    QSize page;  // shown at 100 % in the 400 x 300 view, longer only along the axis
+    QSize page; // shown at 100 % in the 400 x 300 view, longer only along the axis
     bool horizontal;
 
     int Along(QPoint point) const { return horizontal ? point.x() : point.y(); }
@@ -174,7 +174,7 @@ struct ScrollAxis {
 
 TEST_F(ViewerControl, TheScrollBarShowsAndMovesThePartInView)
 {
-    const ScrollAxis axes[] = {{"horizontal", {1600, 300}, true}, {"vertical", {400, 1200}, false}};
+    const ScrollAxis axes[] = { { "horizontal", { 1600, 300 }, true }, { "vertical", { 400, 1200 }, false } };
     for (const ScrollAxis& axis : axes) {
         SCOPED_TRACE(axis.name);
         QImage white(axis.page, QImage::Format_RGB32);
@@ -211,7 +211,7 @@ TEST_F(ViewerControl, TheScrollBarShowsAndMovesThePartInView)
         // Dragging the thumb a share of its way scrolls the same share of
         // the page, and the thumb is drawn where the mouse left it; past
         // the end it stops there and the page's end is in view.
-        for (const int percent : {25, 50, 100, 150}) {
+        for (const int percent : { 25, 50, 100, 150 }) {
             SCOPED_TRACE(percent);
             toStart();
             const int moved = travel * percent / 100;
@@ -276,20 +276,20 @@ TEST_F(ViewerControl, ShrinkingAveragesAndEnlargingKeepsPixelsCrisp)
 
 TEST_F(ViewerControl, HighZoomOfAHugePageShowsTheRightPartWherever)
 {
-    WriteTiff(Path("huge.tif"), {{6000, 3200, COMPRESSION_LZW}});
+    WriteTiff(Path("huge.tif"), { { 6000, 3200, COMPRESSION_LZW } });
     m_viewer.SetFileName(Path("huge.tif"));
     m_viewer.SetViewMode(5);
     for (int i = 0; i < 3; ++i)
-        m_viewer.ZoomIn();  // 300 %: 18000 x 9600 on screen
+        m_viewer.ZoomIn(); // 300 %: 18000 x 9600 on screen
     ASSERT_DOUBLE_EQ(m_viewer.CurrentZoom(), 3.0);
     const struct {
-        QPoint scroll;  // where to look, in screen pixels of the zoomed page
+        QPoint scroll; // where to look, in screen pixels of the zoomed page
         QColor colour;
-    } places[] = {{{0, 0}, QuadrantColours()[0]}, {{17000, 100}, QuadrantColours()[1]},
-                  {{100, 9000}, QuadrantColours()[2]}, {{17500, 9200}, QuadrantColours()[3]}};
+    } places[] = { { { 0, 0 }, QuadrantColours()[0] }, { { 17000, 100 }, QuadrantColours()[1] },
+        { { 100, 9000 }, QuadrantColours()[2] }, { { 17500, 9200 }, QuadrantColours()[3] } };
     for (const auto& place : places) {
         const QPoint delta = place.scroll - m_viewer.ScrollOffset();
-        Drag({200, 150}, QPoint(200, 150) - delta);
+        Drag({ 200, 150 }, QPoint(200, 150) - delta);
         ASSERT_EQ(m_viewer.ScrollOffset(), place.scroll);
         EXPECT_EQ(QColor(Screen().pixel(200, 150)), place.colour) << place.scroll.x() << "," << place.scroll.y();
     }
@@ -305,7 +305,7 @@ TEST_F(ViewerControl, ShowPageKeepsToThePagesOfTheFile)
     EXPECT_EQ(m_viewer.GetPageCount(), 5);
     EXPECT_EQ(m_viewer.ShowPage(five, 3), 1);
     EXPECT_EQ(m_viewer.CurrentPage(), 3);
-    for (int16_t wrong : {int16_t{0}, int16_t{6}, int16_t{-1}, int16_t{32767}}) {
+    for (int16_t wrong : { int16_t { 0 }, int16_t { 6 }, int16_t { -1 }, int16_t { 32767 } }) {
         EXPECT_EQ(m_viewer.ShowPage(five, wrong), 0) << wrong;
         EXPECT_EQ(m_viewer.LastErrorKind(), ViewerErrorKind::NoSuchPage) << wrong;
         EXPECT_EQ(m_viewer.CurrentPage(), 3) << wrong;
@@ -346,8 +346,8 @@ TEST_F(ViewerControl, AFileChangedOnDiskIsOpenedAnew)
     EXPECT_EQ(m_viewer.ShowPage(Path("doc.tif"), 5), 1);
     EXPECT_EQ(m_viewer.DisplayedPageRect().size(), QSize(20, 10));
 
-    WriteTiff(Path("doc.tif"), {{30, 30, COMPRESSION_NONE}, {30, 30, COMPRESSION_NONE}});
-    EXPECT_EQ(m_viewer.ShowPage(Path("doc.tif"), 5), 0);  // gone with the change
+    WriteTiff(Path("doc.tif"), { { 30, 30, COMPRESSION_NONE }, { 30, 30, COMPRESSION_NONE } });
+    EXPECT_EQ(m_viewer.ShowPage(Path("doc.tif"), 5), 0); // gone with the change
     EXPECT_EQ(m_viewer.GetPageCount(), 2);
     EXPECT_EQ(m_viewer.ShowPage(Path("doc.tif"), 2), 1);
 }
@@ -359,7 +359,7 @@ TEST_F(ViewerControl, AFileThatCannotBeOpenedLeavesAClearTextAndNoPages)
     const struct {
         const char* name;
         ViewerErrorKind kind;
-    } cases[] = {{"missing.tif", ViewerErrorKind::Missing}, {"broken.png", ViewerErrorKind::Damaged}};
+    } cases[] = { { "missing.tif", ViewerErrorKind::Missing }, { "broken.png", ViewerErrorKind::Damaged } };
     for (const auto& c : cases) {
         m_viewer.SetFileName(Path(c.name));
         ASSERT_TRUE(WaitForFrame(m_viewer));

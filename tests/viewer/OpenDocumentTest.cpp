@@ -27,7 +27,7 @@ TEST_F(OpenDocument, ChoosesOnlyPagesOfTheFileAndKeepsTheFileOpenForThem)
     EXPECT_TRUE(opened.replaced && opened.chosen && opened.error.isEmpty());
     EXPECT_EQ(m_document.PageIndex(), 0);
     EXPECT_EQ(m_document.PageCount(), 5);
-    EXPECT_EQ(m_document.PageSize(), (PixelSize{FivePages()[0].width, FivePages()[0].height}));
+    EXPECT_EQ(m_document.PageSize(), (PixelSize { FivePages()[0].width, FivePages()[0].height }));
 
     // Another page of the same unchanged file keeps its engine, and with it
     // what the view has rendered of it.
@@ -36,7 +36,7 @@ TEST_F(OpenDocument, ChoosesOnlyPagesOfTheFileAndKeepsTheFileOpenForThem)
     EXPECT_TRUE(third.chosen && third.error.isEmpty());
     EXPECT_EQ(m_document.PageIndex(), 2);
 
-    for (const int wrong : {0, 6, -1, 32767}) {
+    for (const int wrong : { 0, 6, -1, 32767 }) {
         const COpenDocument::Outcome outcome = m_document.ShowPage(File("five.tif"), wrong);
         EXPECT_FALSE(outcome.replaced || outcome.chosen) << wrong;
         EXPECT_FALSE(outcome.error.isEmpty()) << wrong;
@@ -55,7 +55,7 @@ TEST_F(OpenDocument, ChoosesOnlyPagesOfTheFileAndKeepsTheFileOpenForThem)
     const COpenDocument::Outcome otherPage = m_document.ShowPage(File("other.png"), 1);
     EXPECT_TRUE(otherPage.replaced && otherPage.chosen && otherPage.error.isEmpty());
     EXPECT_EQ(m_document.PageCount(), 1);
-    EXPECT_EQ(m_document.PageSize(), (PixelSize{10, 10}));
+    EXPECT_EQ(m_document.PageSize(), (PixelSize { 10, 10 }));
 }
 
 TEST_F(OpenDocument, AFileChangedOnDiskIsTakenAnewEvenForAWrongPage)
@@ -65,18 +65,18 @@ TEST_F(OpenDocument, AFileChangedOnDiskIsTakenAnewEvenForAWrongPage)
     m_document.Open(File("doc.tif"));
     ASSERT_TRUE(m_document.ShowPage(File("doc.tif"), 4).chosen);
 
-    WriteTiff(doc, {{30, 30, COMPRESSION_NONE}, {20, 20, COMPRESSION_NONE}});
+    WriteTiff(doc, { { 30, 30, COMPRESSION_NONE }, { 20, 20, COMPRESSION_NONE } });
     // Page 4 is gone with the change: the new file is open on its last page.
     const COpenDocument::Outcome outcome = m_document.ShowPage(File("doc.tif"), 4);
     EXPECT_TRUE(outcome.replaced && outcome.chosen);
     EXPECT_FALSE(outcome.error.isEmpty());
     EXPECT_EQ(m_document.PageCount(), 2);
     EXPECT_EQ(m_document.PageIndex(), 1);
-    EXPECT_EQ(m_document.PageSize(), (PixelSize{20, 20}));
+    EXPECT_EQ(m_document.PageSize(), (PixelSize { 20, 20 }));
 
-    WriteTiff(doc, {{40, 40, COMPRESSION_NONE}});
+    WriteTiff(doc, { { 40, 40, COMPRESSION_NONE } });
     EXPECT_TRUE(m_document.ShowPage(File("doc.tif"), 1).replaced);
-    EXPECT_EQ(m_document.PageSize(), (PixelSize{40, 40}));
+    EXPECT_EQ(m_document.PageSize(), (PixelSize { 40, 40 }));
 }
 
 TEST_F(OpenDocument, AFileThatCannotBeOpenedLeavesNoPagesAndSaysWhy)
@@ -86,7 +86,7 @@ TEST_F(OpenDocument, AFileThatCannotBeOpenedLeavesNoPagesAndSaysWhy)
     const struct {
         const char* name;
         ViewerErrorKind kind;
-    } cases[] = {{"missing.tif", ViewerErrorKind::Missing}, {"broken.png", ViewerErrorKind::Damaged}};
+    } cases[] = { { "missing.tif", ViewerErrorKind::Missing }, { "broken.png", ViewerErrorKind::Damaged } };
     for (const auto& [name, kind] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(m_document.Open(File("good.png")).chosen);

@@ -25,8 +25,9 @@ TEST(ZipExtractEntry, EveryChunkSizeGivesTheSameBytes)
     const std::string data = Prose(2 * 65535);
     Entry described = Entry::File("described", data);
     described.descriptor = ZipWriter::Descriptor::WithoutSignature;
-    const std::string path = WriteArchive(scratch, "chunks.zip", { Entry::File("stored", data, 0), Entry::File("deflated", data),
-                                                                   std::move(described), Entry::File("empty", "") });
+    const std::string path = WriteArchive(scratch, "chunks.zip",
+        { Entry::File("stored", data, 0), Entry::File("deflated", data), std::move(described),
+            Entry::File("empty", "") });
     for (const std::uint32_t chunk : { 1u, 7u, 16384u, 65535u, 65536u, 200000u }) {
         SCOPED_TRACE(chunk);
         const std::string out = scratch / ("out" + std::to_string(chunk));
@@ -86,19 +87,20 @@ TEST(ZipExtractEntry, TheDestinationFolderKeepsItsOwnAttributes)
     Entry nested = Entry::Folder("Skins/Blue/");
     nested.versionMadeBy = (3 << 8) | 20;
     nested.externalAttributes = 040777u << 16;
-    const std::string path = WriteArchive(scratch, "self.zip", { open, locked, climbing, nested, Entry::File("Skin.ini", "[Screen]\n") });
+    const std::string path
+        = WriteArchive(scratch, "self.zip", { open, locked, climbing, nested, Entry::File("Skin.ini", "[Screen]\n") });
     for (const bool keepPath : { true, false }) {
         SCOPED_TRACE(keepPath ? "with paths" : "without paths");
         const std::string folder = scratch / (keepPath ? "kept" : "dropped");
         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-        struct stat before {};
+        struct stat before { };
         ASSERT_EQ(::stat(folder.c_str(), &before), 0);
         CZipReader zip;
         zip.Open(path);
         for (std::uint16_t i = 0; i < 5; ++i)
             EXPECT_TRUE(zip.ExtractEntry(i, folder + "/", keepPath));
         zip.Close();
-        struct stat after {};
+        struct stat after { };
         ASSERT_EQ(::stat(folder.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode & 07777, 0700u);
         EXPECT_GE(after.st_mtime, before.st_mtime) << "not the entries' time of 1980";
@@ -110,8 +112,8 @@ TEST(ZipExtractEntry, TheDestinationFolderKeepsItsOwnAttributes)
 TEST(ZipExtractEntry, ExtractionStopsAtTheLimitOfEachArchive)
 {
     ScratchFolder scratch;
-    const std::string path = WriteArchive(scratch, "big.zip", { Entry::File("a", Prose(60000)), Entry::File("b", Prose(40000), 0),
-                                                                Entry::File("c", "x") });
+    const std::string path = WriteArchive(scratch, "big.zip",
+        { Entry::File("a", Prose(60000)), Entry::File("b", Prose(40000), 0), Entry::File("c", "x") });
     CZipReader zip;
     zip.SetExtractLimit(100000);
     zip.Open(path);

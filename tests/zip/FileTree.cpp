@@ -10,7 +10,7 @@ std::map<std::string, TreeItem> ReadTree(const std::string& root)
     namespace fs = std::filesystem;
     std::map<std::string, TreeItem> tree;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        struct stat status {};
+        struct stat status { };
         ::lstat(entry.path().c_str(), &status);
         std::string path = fs::relative(entry.path(), root).string();
         TreeItem item { TreeItem::Other, {}, static_cast<unsigned>(status.st_mode & 07777), status.st_mtime };

@@ -8,7 +8,7 @@
 struct TreeItem {
     enum Kind { File, Folder, Other } kind;
     std::string content; // of a file
-    unsigned mode;       // permission bits, with set-id and sticky
+    unsigned mode; // permission bits, with set-id and sticky
     std::time_t mtime;
 };
 

@@ -30,14 +30,14 @@ struct Outcome {
 struct ExpectedFile {
     std::string path;
     std::string content = {};
-    unsigned mode = 0;     // permission bits under umask 022; 0: not checked
+    unsigned mode = 0; // permission bits under umask 022; 0: not checked
     std::time_t mtime = 0; // under TZ=UTC; 0: not checked
 };
 
 struct ReaderCase {
     std::string name;
     std::function<ArchiveFiles()> make;
-    int openCause = 0;                // Open raises CZipException with this cause; 0: it opens
+    int openCause = 0; // Open raises CZipException with this cause; 0: it opens
     std::vector<Outcome> outcomes = {}; // ExtractEntry of each entry in turn, up to the first that raises
     std::vector<ExpectedFile> files = {}; // everything below the destination afterwards
 };

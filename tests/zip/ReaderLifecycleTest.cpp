@@ -104,7 +104,8 @@ TEST(ZipReaderLifecycle, OnlyRegularFilesAreOpenedAsArchives)
     ScratchFolder scratch;
     ASSERT_EQ(::mkfifo((scratch / "fifo.zip").c_str(), 0600), 0);
     ASSERT_EQ(::mkdir((scratch / "folder.zip").c_str(), 0700), 0);
-    const std::pair<std::string, int> refused[] = { { scratch / "fifo.zip", EINVAL }, { scratch / "folder.zip", EISDIR }, { "/dev/zero", EINVAL } };
+    const std::pair<std::string, int> refused[]
+        = { { scratch / "fifo.zip", EINVAL }, { scratch / "folder.zip", EISDIR }, { "/dev/zero", EINVAL } };
     for (const auto& [path, error] : refused) {
         SCOPED_TRACE(path);
         CZipReader zip;
@@ -183,7 +184,7 @@ TEST(ZipReaderLifecycle, ClosingAnEntryWithAPathStampsThatFile)
         { "a file, the data read in part", AtPath::File, false, CZipReader::kDataEndedEarly },
         { "nothing there", AtPath::Nothing, true, CZipReader::kTimeNotSet },
         { "a link to nowhere, stamped itself but not to be given permissions", AtPath::LinkToNowhere, true,
-          CZipReader::kAttributesNotSet },
+            CZipReader::kAttributesNotSet },
     };
     ScratchFolder scratch;
     Entry e = Entry::File("a", Prose(5000));
@@ -216,7 +217,7 @@ TEST(ZipReaderLifecycle, ClosingAnEntryWithAPathStampsThatFile)
         EXPECT_EQ(zip.ReadEntry(buffer, row.readWhole ? sizeof buffer : 100), row.readWhole ? 5000u : 100u);
         EXPECT_EQ(zip.CloseEntry(target), row.result);
         if (row.atPath == AtPath::File) {
-            struct stat status {};
+            struct stat status { };
             ASSERT_EQ(::stat(target.c_str(), &status), 0);
             EXPECT_EQ(status.st_mode & 07777, 0640u);
             EXPECT_EQ(status.st_mtime, entryTime);
@@ -266,8 +267,9 @@ TEST(ZipReaderLifecycle, AfterAnAbandonedEntryTheNextOnesAreRead)
     unequal.uncompressedSize = 3; // raises in OpenEntry
     Entry early = Entry::File("early", Prose(5000));
     early.rawData = ZipWriter::Deflate(early.data).substr(0, 100); // raises in ReadEntry
-    const std::string path = WriteArchive(scratch, "mixed.zip", { badCrc, Entry::File("1", "one"), corrupt, Entry::File("2", "two"),
-                                                                  unequal, Entry::File("3", "three"), early, Entry::File("4", "four") });
+    const std::string path = WriteArchive(scratch, "mixed.zip",
+        { badCrc, Entry::File("1", "one"), corrupt, Entry::File("2", "two"), unequal, Entry::File("3", "three"), early,
+            Entry::File("4", "four") });
     CZipReader zip;
     zip.Open(path);
     for (std::uint16_t i = 0; i < 8; i += 2) {

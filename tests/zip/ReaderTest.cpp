@@ -24,11 +24,13 @@ std::string Describe(const TreeItem& item, const ExpectedFile& checks)
 {
     std::string s = item.kind == TreeItem::Folder ? "folder" : item.kind == TreeItem::File ? "file" : "other";
     if (item.kind == TreeItem::File) {
-        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(item.content.data()), static_cast<uInt>(item.content.size()));
+        const auto crc
+            = crc32(0, reinterpret_cast<const Bytef*>(item.content.data()), static_cast<uInt>(item.content.size()));
         s += " of " + std::to_string(item.content.size()) + " bytes, crc " + std::to_string(crc);
     }
     if (checks.mode != 0)
-        s += ", mode 0" + std::to_string((item.mode >> 6) & 7) + std::to_string((item.mode >> 3) & 7) + std::to_string(item.mode & 7);
+        s += ", mode 0" + std::to_string((item.mode >> 6) & 7) + std::to_string((item.mode >> 3) & 7)
+            + std::to_string(item.mode & 7);
     if (checks.mtime != 0)
         s += ", mtime " + std::to_string(item.mtime);
     return s;
@@ -44,10 +46,14 @@ std::string Describe(const ExpectedFile& file)
 std::string DescribeOutcome(const Outcome& o)
 {
     switch (o.kind) {
-    case Outcome::Extracted: return "extracted";
-    case Outcome::NotExtracted: return "not extracted";
-    case Outcome::Raised: return "raised cause " + std::to_string(o.cause);
-    case Outcome::FileError: return "file error";
+    case Outcome::Extracted:
+        return "extracted";
+    case Outcome::NotExtracted:
+        return "not extracted";
+    case Outcome::Raised:
+        return "raised cause " + std::to_string(o.cause);
+    case Outcome::FileError:
+        return "file error";
     }
     return "?";
 }
@@ -81,7 +87,9 @@ TEST_P(ReaderTableTest, ExtractsAsTheTableSays)
     for (std::size_t i = 0; i < archive.volumesBefore.size(); ++i) {
         const std::string number = std::to_string(i);
         if (!archive.volumesBefore[i].empty())
-            ZipWriter::WriteFile(scratch / ("archive." + std::string(3 - std::min<std::size_t>(3, number.size()), '0') + number), archive.volumesBefore[i]);
+            ZipWriter::WriteFile(
+                scratch / ("archive." + std::string(3 - std::min<std::size_t>(3, number.size()), '0') + number),
+                archive.volumesBefore[i]);
     }
     const std::string out = scratch / "out";
     std::filesystem::create_directory(out);
@@ -93,7 +101,9 @@ TEST_P(ReaderTableTest, ExtractsAsTheTableSays)
         EXPECT_EQ(c.openCause, 0) << "Open succeeded";
         for (int i = 0; i < zip.GetEntryCount(); ++i) {
             try {
-                outcomes.push_back(zip.ExtractEntry(static_cast<std::uint32_t>(i), out + "/dest", true, 65535) ? Outcome { Outcome::Extracted } : Outcome { Outcome::NotExtracted });
+                outcomes.push_back(zip.ExtractEntry(static_cast<std::uint32_t>(i), out + "/dest", true, 65535)
+                        ? Outcome { Outcome::Extracted }
+                        : Outcome { Outcome::NotExtracted });
             } catch (const CZipException& e) {
                 outcomes.push_back({ Outcome::Raised, e.m_nCause });
                 break;
@@ -117,7 +127,8 @@ TEST_P(ReaderTableTest, ExtractsAsTheTableSays)
     for (const auto& [path, item] : ReadTree(out)) {
         if (path == "dest/")
             continue;
-        const auto checks = std::find_if(c.files.begin(), c.files.end(), [&](const ExpectedFile& f) { return "dest/" + f.path == path; });
+        const auto checks = std::find_if(
+            c.files.begin(), c.files.end(), [&](const ExpectedFile& f) { return "dest/" + f.path == path; });
         actual[path] = Describe(item, checks == c.files.end() ? ExpectedFile {} : *checks);
     }
     EXPECT_EQ(actual, expected);

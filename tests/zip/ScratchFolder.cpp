@@ -19,7 +19,8 @@ void RemoveTree(const std::string& path)
     for (auto it = std::filesystem::recursive_directory_iterator(path, error);
          it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (it->is_directory(error) && !it->is_symlink(error))
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
+            std::filesystem::permissions(
+                it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
     }
     std::filesystem::remove_all(path, error);
 }

@@ -24,10 +24,18 @@ Entry Numbered(int i)
     const std::string name = "e" + std::to_string(i);
     Entry e = Entry::File(name, "content of " + name);
     switch (i % 4) {
-    case 0: break;
-    case 1: e.method = 0; e.uncompressedSize = 1; break;
-    case 2: e.rawData = "\xff\xff"; break;
-    case 3: e.crc = 7; break;
+    case 0:
+        break;
+    case 1:
+        e.method = 0;
+        e.uncompressedSize = 1;
+        break;
+    case 2:
+        e.rawData = "\xff\xff";
+        break;
+    case 3:
+        e.crc = 7;
+        break;
     }
     return e;
 }

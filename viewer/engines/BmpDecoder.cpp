@@ -12,16 +12,24 @@
 namespace {
 
 constexpr int kFileHeaderBytes = 14;
-constexpr uint32_t kCoreHeaderBytes = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
-constexpr uint32_t kOs2HeaderBytes = 64;   // OS/2 2.x, which may leave out its last fields (down to 16 bytes)
+constexpr uint32_t kCoreHeaderBytes = 12; // OS/2 1.x: 16-bit sizes, 3-byte palette entries
+constexpr uint32_t kOs2HeaderBytes = 64; // OS/2 2.x, which may leave out its last fields (down to 16 bytes)
 constexpr uint32_t kShortestOs2HeaderBytes = 16;
 constexpr uint32_t kInfoHeaderBytes = 40;
-constexpr uint32_t kMaxHeaderBytes = 124;  // the version 5 header
+constexpr uint32_t kMaxHeaderBytes = 124; // the version 5 header
 
-enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kJpeg = 4, kPng = 5, kAlphaBitFields = 6 };
+enum Compression : uint32_t {
+    kRgb = 0,
+    kRle8 = 1,
+    kRle4 = 2,
+    kBitFields = 3,
+    kJpeg = 4,
+    kPng = 5,
+    kAlphaBitFields = 6
+};
 // A version 5 header says where an embedded ICC profile lies.
 constexpr uint32_t kV5HeaderBytes = 124;
-constexpr uint32_t kProfileEmbedded = 0x4D424544;  // 'MBED'
+constexpr uint32_t kProfileEmbedded = 0x4D424544; // 'MBED'
 constexpr uint32_t kMaxProfileBytes = 16 << 20;
 
 // OS/2 2.x gives compressions 3 and 4 meanings of its own.
@@ -43,9 +51,9 @@ struct InfoHeader {
     int bits = 0;
     uint32_t compression = kRgb;
     uint32_t colours = 0;
-    std::array<uint32_t, 4> masks = {};  // red, green, blue, alpha
+    std::array<uint32_t, 4> masks = {}; // red, green, blue, alpha
     uint32_t colourSpace = 0;
-    uint32_t profileOffset = 0;  // from the start of the information header
+    uint32_t profileOffset = 0; // from the start of the information header
     uint32_t profileBytes = 0;
 };
 
@@ -55,28 +63,28 @@ struct InfoHeader {
 InfoHeader ReadInfoHeader(std::span<const uint8_t> info, bool core)
 {
     CByteCursor cursor(info);
-    cursor.U32();  // the header's size, read before
+    cursor.U32(); // the header's size, read before
     InfoHeader header;
     if (core) {
         header.width = cursor.U16();
         header.height = cursor.U16();
-        cursor.U16();  // planes
+        cursor.U16(); // planes
         header.bits = cursor.U16();
         return header;
     }
     header.width = static_cast<int32_t>(cursor.U32());
     header.height = static_cast<int32_t>(cursor.U32());
-    cursor.U16();  // planes
+    cursor.U16(); // planes
     header.bits = cursor.U16();
     header.compression = cursor.U32();
-    cursor.Take(12);  // the image's size and resolution
+    cursor.Take(12); // the image's size and resolution
     header.colours = cursor.U32();
-    cursor.U32();  // the colours that matter
+    cursor.U32(); // the colours that matter
     for (uint32_t& mask : header.masks)
         mask = cursor.U32();
     header.colourSpace = cursor.U32();
-    cursor.Take(48);  // end points and gamma
-    cursor.U32();     // rendering intent
+    cursor.Take(48); // end points and gamma
+    cursor.U32(); // rendering intent
     header.profileOffset = cursor.U32();
     header.profileBytes = cursor.U32();
     return header;
@@ -85,7 +93,7 @@ InfoHeader ReadInfoHeader(std::span<const uint8_t> info, bool core)
 // An opaque pixel from a palette entry or pixel stored blue first.
 uint32_t Bgr(std::span<const uint8_t> bytes)
 {
-    return 0xFF000000 | uint32_t{bytes[2]} << 16 | uint32_t{bytes[1]} << 8 | bytes[0];
+    return 0xFF000000 | uint32_t { bytes[2] } << 16 | uint32_t { bytes[1] } << 8 | bytes[0];
 }
 
 // The value of the bits of `mask` in `pixel`, scaled to 0..255.
@@ -125,7 +133,7 @@ std::string CBmpDecoder::ParseHeaders()
     CByteCursor fileCursor(fileHeader);
     if (fileCursor.U8() != 'B' || fileCursor.U8() != 'M')
         return "the file does not start with a BMP header";
-    fileCursor.Take(8);  // the file's size and two reserved fields
+    fileCursor.Take(8); // the file's size and two reserved fields
     const uint32_t dataOffset = fileCursor.U32();
     const uint32_t infoBytes = fileCursor.U32();
     const bool os2 = IsOs2InfoHeader(infoBytes);
@@ -145,7 +153,7 @@ std::string CBmpDecoder::ParseHeaders()
     height = height < 0 ? -height : height;
     if (!DecodeLimits::FitsStreamedPage(width, height))
         return DecodeLimits::SizeError(width, height);
-    m_size = {static_cast<int>(width), static_cast<int>(height)};
+    m_size = { static_cast<int>(width), static_cast<int>(height) };
 
     int64_t headerEnd = kFileHeaderBytes + infoBytes;
     if (os2 && compression == kOs2Huffman1D)
@@ -162,9 +170,9 @@ std::string CBmpDecoder::ParseHeaders()
         if (m_coding == Coding::Rle24 && !m_bottomUp)
             return "the BMP is stored top-down, which RLE compression does not allow";
         if (m_bits == 16)
-            m_masks = {0x7C00, 0x03E0, 0x001F, 0};
+            m_masks = { 0x7C00, 0x03E0, 0x001F, 0 };
         else if (m_bits == 24 || m_bits == 32)
-            m_masks = {0xFF0000, 0x00FF00, 0x0000FF, 0};  // the fourth byte is not alpha in a plain BMP
+            m_masks = { 0xFF0000, 0x00FF00, 0x0000FF, 0 }; // the fourth byte is not alpha in a plain BMP
         break;
     case kBitFields:
     case kAlphaBitFields: {
@@ -178,7 +186,7 @@ std::string CBmpDecoder::ParseHeaders()
             headerEnd += maskCount * 4;
             header = ReadInfoHeader(info, core);
         }
-        m_masks = {header.masks[0], header.masks[1], header.masks[2], maskCount == 4 ? header.masks[3] : 0};
+        m_masks = { header.masks[0], header.masks[1], header.masks[2], maskCount == 4 ? header.masks[3] : 0 };
         if (m_masks.red == 0 && m_masks.green == 0 && m_masks.blue == 0)
             return "the BMP declares channel masks that select no colour";
         break;
@@ -224,7 +232,7 @@ std::string CBmpDecoder::ParseHeaders()
     if (m_pixelOffset >= m_file->Size())
         return "the file ends before the BMP's pixels begin";
     if (infoBytes >= kV5HeaderBytes && header.colourSpace == kProfileEmbedded)
-        ReadProfile(kFileHeaderBytes + int64_t{header.profileOffset}, header.profileBytes);
+        ReadProfile(kFileHeaderBytes + int64_t { header.profileOffset }, header.profileBytes);
     return {};
 }
 
@@ -318,15 +326,14 @@ bool CBmpDecoder::ReadPlainRow(uint32_t* pixels)
     }
     case 24:
         for (int x = 0; x < width; ++x, bytes += 3)
-            pixels[x] = Bgr({bytes, 3});
+            pixels[x] = Bgr({ bytes, 3 });
         break;
     default: {
         CByteCursor cursor(m_bytes);
         for (int x = 0; x < width; ++x) {
             const uint32_t pixel = m_bits == 16 ? cursor.U16() : cursor.U32();
             pixels[x] = PremultipliedPixel(Channel(pixel, m_masks.red), Channel(pixel, m_masks.green),
-                                           Channel(pixel, m_masks.blue),
-                                           m_masks.alpha ? Channel(pixel, m_masks.alpha) : 255);
+                Channel(pixel, m_masks.blue), m_masks.alpha ? Channel(pixel, m_masks.alpha) : 255);
         }
         break;
     }
@@ -375,15 +382,15 @@ bool CBmpDecoder::ReadRleRow(uint32_t* pixels)
                 put(entry(four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value));
             continue;
         }
-        if (value == 0) {  // end of the row
+        if (value == 0) { // end of the row
             m_penX = 0;
             return true;
         }
-        if (value == 1) {  // end of the picture
+        if (value == 1) { // end of the picture
             m_rleEnded = true;
             return true;
         }
-        if (value == 2) {  // move right and down
+        if (value == 2) { // move right and down
             const int right = m_file->Byte();
             const int down = m_file->Byte();
             if (down < 0)
@@ -402,7 +409,7 @@ bool CBmpDecoder::ReadRleRow(uint32_t* pixels)
             return false;
         for (int i = 0; i < value; ++i) {
             if (direct)
-                put(Bgr({&m_bytes[static_cast<size_t>(3 * i)], 3}));
+                put(Bgr({ &m_bytes[static_cast<size_t>(3 * i)], 3 }));
             else
                 put(entry(four ? (i % 2 == 0 ? m_bytes[i / 2] >> 4 : m_bytes[i / 2] & 0xF) : m_bytes[i]));
         }

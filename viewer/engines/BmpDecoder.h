@@ -51,12 +51,12 @@ private:
     int m_bits = 0;
     Coding m_coding = Coding::Plain;
     Masks m_masks;
-    std::vector<uint32_t> m_palette;  // opaque 0xFFRRGGBB
+    std::vector<uint32_t> m_palette; // opaque 0xFFRRGGBB
     int64_t m_pixelOffset = 0;
-    std::vector<uint8_t> m_bytes;     // one stored row, or RLE palette indices
-    std::vector<uint8_t> m_profile;   // a version 5 header's embedded ICC profile
+    std::vector<uint8_t> m_bytes; // one stored row, or RLE palette indices
+    std::vector<uint8_t> m_profile; // a version 5 header's embedded ICC profile
 
-    int m_nextRow = 0;                // stored row that ReadRow decodes next
+    int m_nextRow = 0; // stored row that ReadRow decodes next
     // RLE state carried from row to row: where a move left the pen, how many
     // rows it skipped whole, and whether the stream has ended.
     int m_penX = 0;

@@ -8,16 +8,16 @@ namespace {
 // cover `source` pixels.
 int SpanStart(int index, int source, int target)
 {
-    return static_cast<int>(int64_t{index} * source / target);
+    return static_cast<int>(int64_t { index } * source / target);
 }
 
 } // namespace
 
-CBoxDownsampler::CBoxDownsampler(PixelSize source, PixelSize target, PixelRect clip, std::span<uint32_t> output,
-                                 Order order)
+CBoxDownsampler::CBoxDownsampler(
+    PixelSize source, PixelSize target, PixelRect clip, std::span<uint32_t> output, Order order)
     : m_source(source)
     , m_target(target)
-    , m_clip(clip.Intersected({0, 0, target.width, target.height}))
+    , m_clip(clip.Intersected({ 0, 0, target.width, target.height }))
     , m_output(output)
     , m_order(order)
 {
@@ -69,9 +69,8 @@ void CBoxDownsampler::EmitRow()
         // One division a pixel instead of one a channel: sums stay far below
         // the 2^53 up to which doubles are exact.
         const double scale = count ? 1.0 / static_cast<double>(count) : 0.0;
-        const auto lane = [&](int index) {
-            return static_cast<uint32_t>(static_cast<double>(sum[index]) * scale + 0.5);
-        };
+        const auto lane
+            = [&](int index) { return static_cast<uint32_t>(static_cast<double>(sum[index]) * scale + 0.5); };
         row[column] = lane(first) | lane(1) << 8 | lane(third) << 16 | lane(3) << 24;
         std::fill(sum, sum + 4, 0);
     }

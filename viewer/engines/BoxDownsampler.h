@@ -21,9 +21,8 @@ public:
     // leaves empty boxes, which come out transparent black); only `clip`, a
     // part of the target, is produced, into `output`: clip.width pixels a
     // row, clip.height rows (the clip taken within the target).
-    CBoxDownsampler(PixelSize source, PixelSize target, PixelRect clip, std::span<uint32_t> output,
-                    Order order = Order::AsInput);
-
+    CBoxDownsampler(
+        PixelSize source, PixelSize target, PixelRect clip, std::span<uint32_t> output, Order order = Order::AsInput);
 
     // The source rows that the clip needs, [first, end).
     int FirstSourceRow() const { return m_firstRow; }
@@ -41,13 +40,13 @@ private:
     PixelSize m_source;
     PixelSize m_target;
     PixelRect m_clip;
-    std::vector<int> m_columnStart;  // per clip column and one past the last
+    std::vector<int> m_columnStart; // per clip column and one past the last
     int m_firstRow = 0;
     int m_endRow = 0;
-    int m_outRow = 0;                // clip row being accumulated
+    int m_outRow = 0; // clip row being accumulated
     int m_nextSourceRow = 0;
     int m_rowsInBand = 0;
-    std::vector<uint64_t> m_sums;    // four lanes per clip column
+    std::vector<uint64_t> m_sums; // four lanes per clip column
     std::span<uint32_t> m_output;
     Order m_order;
 };

@@ -102,11 +102,13 @@ QImage BroughtTo(QImage image, const CPageSource& source, int index, const QByte
     // rows are shared among the processor's cores.
     const auto convertRows = [&](int first, int end) {
         for (int y = first; y < end; ++y)
-            transform->Apply(reinterpret_cast<uint32_t*>(image.scanLine(y)), static_cast<size_t>(image.width()), premultiplied);
+            transform->Apply(
+                reinterpret_cast<uint32_t*>(image.scanLine(y)), static_cast<size_t>(image.width()), premultiplied);
     };
     constexpr int64_t kPixelsPerThread = 256 * 1024;
-    const int threads = static_cast<int>(std::clamp<int64_t>(int64_t{image.width()} * image.height() / kPixelsPerThread, 1,
-        std::max(1U, std::thread::hardware_concurrency())));
+    const int threads
+        = static_cast<int>(std::clamp<int64_t>(int64_t { image.width() } * image.height() / kPixelsPerThread, 1,
+            std::max(1U, std::thread::hardware_concurrency())));
     const int rowsEach = (image.height() + threads - 1) / threads;
     std::vector<std::thread> helpers;
     for (int part = 1; part < threads; ++part)

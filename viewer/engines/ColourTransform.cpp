@@ -75,7 +75,8 @@ CColourTransform::~CColourTransform() = default;
 std::unique_ptr<CColourTransform> CColourTransform::Make(
     std::span<const uint8_t> source, std::span<const uint8_t> destination)
 {
-    if ((source.empty() || ColourProfiles::IsSrgb(source)) && (destination.empty() || ColourProfiles::IsSrgb(destination)))
+    if ((source.empty() || ColourProfiles::IsSrgb(source))
+        && (destination.empty() || ColourProfiles::IsSrgb(destination)))
         return nullptr;
     auto handles = std::make_unique<Handles>();
     handles->in = OpenProfile(source);
@@ -95,8 +96,8 @@ void CColourTransform::Apply(uint32_t* pixels, size_t count, bool premultiplied)
 {
     if (premultiplied) {
         std::call_once(m_handles->premultipliedMade, [this] {
-            m_handles->premultiplied = MakeTransform(
-                m_handles->in.get(), m_handles->out.get(), kPremultipliedLayout, cmsFLAGS_COPY_ALPHA);
+            m_handles->premultiplied
+                = MakeTransform(m_handles->in.get(), m_handles->out.get(), kPremultipliedLayout, cmsFLAGS_COPY_ALPHA);
         });
     }
     void* transform = premultiplied ? m_handles->premultiplied.get() : m_handles->opaque.get();
@@ -104,7 +105,7 @@ void CColourTransform::Apply(uint32_t* pixels, size_t count, bool premultiplied)
     if (!transform)
         return;
     // lcms2 counts pixels in 32 bits.
-    constexpr size_t kBatch = size_t{1} << 24;
+    constexpr size_t kBatch = size_t { 1 } << 24;
     for (size_t done = 0; done < count; done += kBatch) {
         const auto n = static_cast<cmsUInt32Number>(std::min(kBatch, count - done));
         cmsDoTransform(transform, pixels + done, pixels + done, n);
@@ -119,7 +120,8 @@ std::vector<uint8_t> FromChromaticities(const Chromaticities& xy, double encodin
     if (encodingGamma < 0 || xy.whiteY <= 0)
         return {};
     const cmsCIExyY white { xy.whiteX, xy.whiteY, 1.0 };
-    const cmsCIExyYTRIPLE primaries { { xy.redX, xy.redY, 1.0 }, { xy.greenX, xy.greenY, 1.0 }, { xy.blueX, xy.blueY, 1.0 } };
+    const cmsCIExyYTRIPLE primaries { { xy.redX, xy.redY, 1.0 }, { xy.greenX, xy.greenY, 1.0 },
+        { xy.blueX, xy.blueY, 1.0 } };
     // The profile's curve decodes the samples: sRGB's piecewise curve
     // (IEC 61966-2-1), or the inverse of the power they were encoded with.
     const double srgb[5] = { 2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045 };
@@ -173,7 +175,8 @@ bool IsSrgb(std::span<const uint8_t> profile)
         return false;
     if (cmsIsMatrixShaper(in.get()))
         return SameMatrixShaper(in.get(), srgb.get());
-    const TransformRef transform(cmsCreateTransform(in.get(), TYPE_RGB_8, srgb.get(), TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0));
+    const TransformRef transform(
+        cmsCreateTransform(in.get(), TYPE_RGB_8, srgb.get(), TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0));
     if (!transform)
         return false;
     // The primaries, the greys and a few colours between: any profile that

@@ -20,7 +20,8 @@ public:
     // profile; empty: sRGB). Nothing when there is nothing to do (both
     // sRGB) or nothing that can be done: a profile that does not read, or
     // one that is not RGB.
-    static std::unique_ptr<CColourTransform> Make(std::span<const uint8_t> source, std::span<const uint8_t> destination);
+    static std::unique_ptr<CColourTransform> Make(
+        std::span<const uint8_t> source, std::span<const uint8_t> destination);
 
     // Converts `count` pixels 0xAARRGGBB in place, premultiplied by their
     // alpha when `premultiplied`.

@@ -11,24 +11,24 @@
 // A 20000 x 15000 photo still opens: it is shown from a reduced decode.
 namespace DecodeLimits {
 
-constexpr int64_t kMaxBytes = int64_t{1} << 30;      // any one allocation of pixels
-constexpr int64_t kMaxPagePixels = kMaxBytes / 4;    // a whole page as 32-bit pixels
-constexpr int kMaxSide = 1 << 17;                    // longer sides are lies
-constexpr int64_t kMaxFileBytes = int64_t{1} << 30;  // files read whole into memory
+constexpr int64_t kMaxBytes = int64_t { 1 } << 30; // any one allocation of pixels
+constexpr int64_t kMaxPagePixels = kMaxBytes / 4; // a whole page as 32-bit pixels
+constexpr int kMaxSide = 1 << 17; // longer sides are lies
+constexpr int64_t kMaxFileBytes = int64_t { 1 } << 30; // files read whole into memory
 
 // Pages decoded a strip at a time hold little memory, but their decoding
 // time still grows with their area: past this it is no longer a moment.
-constexpr int64_t kMaxStreamedPixels = int64_t{1} << 31;
+constexpr int64_t kMaxStreamedPixels = int64_t { 1 } << 31;
 
 // Pages decoded whole (a GIF canvas in Qt's reader): the decode, the frame
 // kept for scrolling and a scaled copy of it stay well under the 1 GiB that
 // one open may take.
-constexpr int64_t kMaxWholeDecodePixels = int64_t{1} << 26;
+constexpr int64_t kMaxWholeDecodePixels = int64_t { 1 } << 26;
 
 // What ImageMagick's read of one page may hold, with our copy of it: the
 // coder's buffers, its pixel cache and the file's bytes stay well under the
 // 1 GiB that one open may take.
-constexpr int64_t kMaxMagickBytes = int64_t{640} << 20;
+constexpr int64_t kMaxMagickBytes = int64_t { 640 } << 20;
 // ImageMagick refuses images larger than its area resource, which is this,
 // even where its coder hands over one row at a time.
 constexpr int64_t kMaxMagickPixels = kMaxBytes / 8;
@@ -48,7 +48,7 @@ inline bool FitsPage(int64_t width, int64_t height)
 // belief, or too many pixels.
 inline std::string SizeError(int64_t width, int64_t height, int64_t maxPixels = kMaxStreamedPixels)
 {
-    for (const auto& [name, value] : {std::pair{"width", width}, std::pair{"height", height}}) {
+    for (const auto& [name, value] : { std::pair { "width", width }, std::pair { "height", height } }) {
         if (value <= 0)
             return std::string("the image declares a ") + name + " of " + std::to_string(value);
         if (value > kMaxSide)

@@ -31,8 +31,8 @@ public:
     {
         if (at + 2 > m_bytes.size())
             return std::nullopt;
-        return m_littleEndian ? uint32_t{m_bytes[at]} | uint32_t{m_bytes[at + 1]} << 8
-                              : uint32_t{m_bytes[at]} << 8 | uint32_t{m_bytes[at + 1]};
+        return m_littleEndian ? uint32_t { m_bytes[at] } | uint32_t { m_bytes[at + 1] } << 8
+                              : uint32_t { m_bytes[at] } << 8 | uint32_t { m_bytes[at + 1] };
     }
     std::optional<uint32_t> U32(size_t at) const
     {
@@ -49,4 +49,3 @@ private:
     std::span<const uint8_t> m_bytes;
     bool m_littleEndian = true;
 };
-

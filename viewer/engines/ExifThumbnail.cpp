@@ -21,14 +21,14 @@ std::span<const uint8_t> ExifThumbnail(std::span<const uint8_t> exif)
     const std::optional<uint32_t> firstCount = first ? ordered.U16(*first) : std::nullopt;
     if (!firstCount)
         return {};
-    const std::optional<uint32_t> second = ordered.U32(size_t{*first} + 2 + size_t{*firstCount} * kEntryBytes);
+    const std::optional<uint32_t> second = ordered.U32(size_t { *first } + 2 + size_t { *firstCount } * kEntryBytes);
     const std::optional<uint32_t> secondCount = second && *second ? ordered.U16(*second) : std::nullopt;
     if (!secondCount)
         return {};
     std::optional<uint32_t> offset;
     std::optional<uint32_t> length;
     for (uint32_t i = 0; i < *secondCount; ++i) {
-        const size_t entry = size_t{*second} + 2 + size_t{i} * kEntryBytes;
+        const size_t entry = size_t { *second } + 2 + size_t { i } * kEntryBytes;
         const std::optional<uint32_t> tag = ordered.U16(entry);
         if (!tag)
             return {};

@@ -42,9 +42,9 @@ std::string CGifDecoder::ParseHeaders()
     const std::span<const uint8_t> signature = screenCursor.Take(3);
     if (!std::equal(signature.begin(), signature.end(), "GIF"))
         return "the file does not start with a GIF header";
-    screenCursor.Take(3);  // the version
+    screenCursor.Take(3); // the version
     const int canvasWidth = screenCursor.U16();
-    m_canvas = {canvasWidth, screenCursor.U16()};
+    m_canvas = { canvasWidth, screenCursor.U16() };
     const int screenFlags = screenCursor.U8();
     if (!DecodeLimits::FitsStreamedPage(m_canvas.width, m_canvas.height))
         return DecodeLimits::SizeError(m_canvas.width, m_canvas.height);
@@ -80,7 +80,7 @@ std::string CGifDecoder::ParseHeaders()
                     continue;
                 CByteCursor control(std::span(data, static_cast<size_t>(size)));
                 const int flags = control.U8();
-                control.U16();  // the delay
+                control.U16(); // the delay
                 if (flags & 1)
                     transparent = control.U8();
             }
@@ -89,7 +89,8 @@ std::string CGifDecoder::ParseHeaders()
         if (block == kTrailer)
             return "the GIF holds no picture";
         if (block != kPicture)
-            return block < 0 ? "the file ends before the GIF's first picture" : "the GIF data is damaged before its first picture";
+            return block < 0 ? "the file ends before the GIF's first picture"
+                             : "the GIF data is damaged before its first picture";
         uint8_t descriptor[9];
         if (!m_file->Read(descriptor, sizeof descriptor))
             return "the file ends inside the GIF's first picture";
@@ -98,7 +99,7 @@ std::string CGifDecoder::ParseHeaders()
         const int top = descriptorCursor.U16();
         const int width = descriptorCursor.U16();
         const int height = descriptorCursor.U16();
-        m_picture = {left, top, width, height};
+        m_picture = { left, top, width, height };
         const int pictureFlags = descriptorCursor.U8();
         m_interlaced = (pictureFlags & 0x40) != 0;
         if (pictureFlags & 0x80) {
@@ -158,8 +159,8 @@ bool CGifDecoder::ReadRow(uint32_t* pixels, std::string& error)
     if (row < m_picture.y || row >= m_picture.Bottom())
         return true;
     // A picture whose data ends early leaves the rest of it transparent.
-    const int decoded = m_streams[static_cast<size_t>(PassOf(row - m_picture.y))].Read(m_indices.data(),
-                                                                                       m_picture.width, error);
+    const int decoded
+        = m_streams[static_cast<size_t>(PassOf(row - m_picture.y))].Read(m_indices.data(), m_picture.width, error);
     if (decoded < 0) {
         error += " (row " + std::to_string(row + 1) + " of " + std::to_string(m_canvas.height) + ")";
         return false;

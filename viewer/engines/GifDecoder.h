@@ -34,12 +34,12 @@ private:
     std::filesystem::path m_path;
     std::unique_ptr<CInputFile> m_file;
     PixelSize m_canvas;
-    PixelRect m_picture;              // within the canvas's coordinates
-    std::array<uint32_t, 256> m_palette{};
+    PixelRect m_picture; // within the canvas's coordinates
+    std::array<uint32_t, 256> m_palette {};
     bool m_interlaced = false;
     int m_minimumCodeSize = 2;
     int64_t m_dataOffset = 0;
     int m_nextRow = 0;
-    std::vector<CGifLzwStream> m_streams;  // one, or one per interlace pass
+    std::vector<CGifLzwStream> m_streams; // one, or one per interlace pass
     std::vector<uint8_t> m_indices;
 };

@@ -34,7 +34,7 @@ int CGifLzwStream::NextByte()
         return -1;
     if (m_blockLeft == 0) {
         m_blockLeft = m_file->Byte();
-        if (m_blockLeft <= 0) {  // the terminating empty sub-block, or the file's end
+        if (m_blockLeft <= 0) { // the terminating empty sub-block, or the file's end
             m_dataEnded = true;
             return -1;
         }
@@ -74,7 +74,7 @@ int CGifLzwStream::Read(uint8_t* indices, int count, std::string& error)
         if (m_ended)
             break;
         int code = NextCode();
-        if (code < 0 || code == clear + 1) {  // the data, or the stream, ends
+        if (code < 0 || code == clear + 1) { // the data, or the stream, ends
             m_ended = true;
             break;
         }

@@ -25,17 +25,17 @@ private:
     void Reset();
 
     std::unique_ptr<CInputFile> m_file;
-    int m_blockLeft = 0;      // bytes left in the current sub-block
+    int m_blockLeft = 0; // bytes left in the current sub-block
     bool m_dataEnded = false;
     uint32_t m_bits = 0;
     int m_bitCount = 0;
     int m_minimumCodeSize = 2;
     int m_codeSize = 3;
-    int m_next = 0;           // next free table entry
+    int m_next = 0; // next free table entry
     int m_previous = -1;
-    uint8_t m_first = 0;      // first index of the previous string
+    uint8_t m_first = 0; // first index of the previous string
     bool m_ended = false;
-    std::array<uint16_t, 4096> m_prefix{};
-    std::array<uint8_t, 4096> m_suffix{};
-    std::vector<uint8_t> m_pending;  // a string's indices, last first
+    std::array<uint16_t, 4096> m_prefix {};
+    std::array<uint8_t, 4096> m_suffix {};
+    std::vector<uint8_t> m_pending; // a string's indices, last first
 };

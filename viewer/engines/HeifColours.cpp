@@ -23,17 +23,23 @@ struct NclxDeleter {
 double EncodingGamma(heif_transfer_characteristics transfer)
 {
     switch (transfer) {
-    case heif_transfer_characteristic_IEC_61966_2_1: return ColourProfiles::kSrgbCurve;
+    case heif_transfer_characteristic_IEC_61966_2_1:
+        return ColourProfiles::kSrgbCurve;
     // BT.709 and its kin are shown like sRGB, as displays show them.
     case heif_transfer_characteristic_ITU_R_BT_709_5:
     case heif_transfer_characteristic_ITU_R_BT_601_6:
     case heif_transfer_characteristic_ITU_R_BT_2020_2_10bit:
     case heif_transfer_characteristic_ITU_R_BT_2020_2_12bit:
-    case heif_transfer_characteristic_unspecified: return ColourProfiles::kSrgbCurve;
-    case heif_transfer_characteristic_ITU_R_BT_470_6_System_M: return 1 / 2.2;
-    case heif_transfer_characteristic_ITU_R_BT_470_6_System_B_G: return 1 / 2.8;
-    case heif_transfer_characteristic_linear: return 1.0;
-    default: return -1;
+    case heif_transfer_characteristic_unspecified:
+        return ColourProfiles::kSrgbCurve;
+    case heif_transfer_characteristic_ITU_R_BT_470_6_System_M:
+        return 1 / 2.2;
+    case heif_transfer_characteristic_ITU_R_BT_470_6_System_B_G:
+        return 1 / 2.8;
+    case heif_transfer_characteristic_linear:
+        return 1.0;
+    default:
+        return -1;
     }
 }
 
@@ -62,9 +68,9 @@ std::vector<uint8_t> ReadHeifNclxProfile(const std::filesystem::path& path, int 
         || nclx->color_primaries == heif_color_primaries_unspecified;
     if (gamma < 0 || (srgbPrimaries && gamma == ColourProfiles::kSrgbCurve))
         return {};
-    return ColourProfiles::FromChromaticities({nclx->color_primary_white_x, nclx->color_primary_white_y,
-                                                  nclx->color_primary_red_x, nclx->color_primary_red_y,
-                                                  nclx->color_primary_green_x, nclx->color_primary_green_y,
-                                                  nclx->color_primary_blue_x, nclx->color_primary_blue_y},
+    return ColourProfiles::FromChromaticities(
+        { nclx->color_primary_white_x, nclx->color_primary_white_y, nclx->color_primary_red_x,
+            nclx->color_primary_red_y, nclx->color_primary_green_x, nclx->color_primary_green_y,
+            nclx->color_primary_blue_x, nclx->color_primary_blue_y },
         gamma);
 }

@@ -17,35 +17,35 @@ struct Signature {
 using namespace std::string_view_literals;
 
 // Longer signatures before their prefixes.
-constexpr std::array kSignatures{
-    Signature{"\0\0\0\x0CjP  \r\n\x87\n"sv, ImageFormat::Jp2},
-    Signature{"\0\0\0\x0CJXL \r\n\x87\n"sv, ImageFormat::Jxl},
-    Signature{"\xFF\x0A"sv, ImageFormat::Jxl},  // a bare JPEG XL codestream
-    Signature{"\x89PNG\r\n\x1A\n"sv, ImageFormat::Png},
-    Signature{"\xFF\x4F\xFF\x51"sv, ImageFormat::J2k},
-    Signature{"\xFF\xD8\xFF"sv, ImageFormat::Jpeg},
-    Signature{"%PDF-"sv, ImageFormat::Pdf},
-    Signature{"8BPS"sv, ImageFormat::Psd},
-    Signature{"II*\0"sv, ImageFormat::Tiff},
-    Signature{"MM\0*"sv, ImageFormat::Tiff},
-    Signature{"II+\0"sv, ImageFormat::Tiff},  // BigTIFF
-    Signature{"MM\0+"sv, ImageFormat::Tiff},
-    Signature{"GIF87a"sv, ImageFormat::Gif},
-    Signature{"GIF89a"sv, ImageFormat::Gif},
-    Signature{"\xD7\xCD\xC6\x9A"sv, ImageFormat::Wmf},  // placeable metafile
-    Signature{"\x59\xA6\x6A\x95"sv, ImageFormat::SunRaster},
-    Signature{"PG ML"sv, ImageFormat::Pgx},
-    Signature{"PG LM"sv, ImageFormat::Pgx},
-    Signature{"\0\0\1\0"sv, ImageFormat::Ico},
-    Signature{"BM"sv, ImageFormat::Bmp},
-    Signature{"<svg"sv, ImageFormat::Svg},
+constexpr std::array kSignatures {
+    Signature { "\0\0\0\x0CjP  \r\n\x87\n"sv, ImageFormat::Jp2 },
+    Signature { "\0\0\0\x0CJXL \r\n\x87\n"sv, ImageFormat::Jxl },
+    Signature { "\xFF\x0A"sv, ImageFormat::Jxl }, // a bare JPEG XL codestream
+    Signature { "\x89PNG\r\n\x1A\n"sv, ImageFormat::Png },
+    Signature { "\xFF\x4F\xFF\x51"sv, ImageFormat::J2k },
+    Signature { "\xFF\xD8\xFF"sv, ImageFormat::Jpeg },
+    Signature { "%PDF-"sv, ImageFormat::Pdf },
+    Signature { "8BPS"sv, ImageFormat::Psd },
+    Signature { "II*\0"sv, ImageFormat::Tiff },
+    Signature { "MM\0*"sv, ImageFormat::Tiff },
+    Signature { "II+\0"sv, ImageFormat::Tiff }, // BigTIFF
+    Signature { "MM\0+"sv, ImageFormat::Tiff },
+    Signature { "GIF87a"sv, ImageFormat::Gif },
+    Signature { "GIF89a"sv, ImageFormat::Gif },
+    Signature { "\xD7\xCD\xC6\x9A"sv, ImageFormat::Wmf }, // placeable metafile
+    Signature { "\x59\xA6\x6A\x95"sv, ImageFormat::SunRaster },
+    Signature { "PG ML"sv, ImageFormat::Pgx },
+    Signature { "PG LM"sv, ImageFormat::Pgx },
+    Signature { "\0\0\1\0"sv, ImageFormat::Ico },
+    Signature { "BM"sv, ImageFormat::Bmp },
+    Signature { "<svg"sv, ImageFormat::Svg },
 };
 
 bool StartsWith(std::span<const unsigned char> head, std::string_view bytes)
 {
     return head.size() >= bytes.size()
         && std::equal(bytes.begin(), bytes.end(), head.begin(),
-                      [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+            [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
 }
 
 // RIFF files carry their kind in bytes 8 to 11.
@@ -63,9 +63,10 @@ ImageFormat IsoMediaFormat(std::span<const unsigned char> head)
     const std::string_view brand(reinterpret_cast<const char*>(head.data() + 8), 4);
     if (brand == "avif" || brand == "avis")
         return ImageFormat::Avif;
-    constexpr std::array<std::string_view, 8> kHeifBrands{"heic", "heix", "heim", "heis", "hevc", "hevx", "mif1", "msf1"};
+    constexpr std::array<std::string_view, 8> kHeifBrands { "heic", "heix", "heim", "heis", "hevc", "hevx", "mif1",
+        "msf1" };
     return std::find(kHeifBrands.begin(), kHeifBrands.end(), brand) != kHeifBrands.end() ? ImageFormat::Heif
-                                                                                          : ImageFormat::Unknown;
+                                                                                         : ImageFormat::Unknown;
 }
 
 // SVG is XML: text that starts with '<', after a byte order mark and blanks.
@@ -90,9 +91,10 @@ ImageFormat NetpbmFormat(std::span<const unsigned char> head)
 // ZSoft PCX: manufacturer 10, a known version, run-length encoding 0 or 1.
 bool LooksLikePcx(std::span<const unsigned char> head)
 {
-    constexpr std::array<unsigned char, 5> kVersions{0, 2, 3, 4, 5};
-    return head.size() >= 4 && head[0] == 0x0A && std::find(kVersions.begin(), kVersions.end(), head[1]) != kVersions.end()
-        && head[2] <= 1 && (head[3] == 1 || head[3] == 2 || head[3] == 4 || head[3] == 8);
+    constexpr std::array<unsigned char, 5> kVersions { 0, 2, 3, 4, 5 };
+    return head.size() >= 4 && head[0] == 0x0A
+        && std::find(kVersions.begin(), kVersions.end(), head[1]) != kVersions.end() && head[2] <= 1
+        && (head[3] == 1 || head[3] == 2 || head[3] == 4 || head[3] == 8);
 }
 
 // A metafile without the placeable header: type 1 or 2, header size 9 words.
@@ -109,18 +111,17 @@ ImageFormat FromExtension(std::string_view extension)
         std::string_view extension;
         ImageFormat format;
     };
-    static constexpr std::array kExtensions{
-        Entry{"pdf", ImageFormat::Pdf},   Entry{"psd", ImageFormat::Psd},        Entry{"jp2", ImageFormat::Jp2},
-        Entry{"j2k", ImageFormat::J2k},   Entry{"j2c", ImageFormat::J2k},        Entry{"jpc", ImageFormat::J2k},
-        Entry{"jpg", ImageFormat::Jpeg},  Entry{"jpeg", ImageFormat::Jpeg},      Entry{"jpe", ImageFormat::Jpeg},
-        Entry{"pcx", ImageFormat::Pcx},   Entry{"wmf", ImageFormat::Wmf},        Entry{"wbmp", ImageFormat::Wbmp},
-        Entry{"bmp", ImageFormat::Bmp},   Entry{"dib", ImageFormat::Bmp},        Entry{"tif", ImageFormat::Tiff},
-        Entry{"tiff", ImageFormat::Tiff}, Entry{"tga", ImageFormat::Tga},        Entry{"gif", ImageFormat::Gif},
-        Entry{"pgx", ImageFormat::Pgx},   Entry{"ras", ImageFormat::SunRaster},  Entry{"sun", ImageFormat::SunRaster},
-        Entry{"pnm", ImageFormat::Pnm},   Entry{"pbm", ImageFormat::Pnm},        Entry{"pgm", ImageFormat::Pnm},
-        Entry{"ppm", ImageFormat::Pnm},   Entry{"pam", ImageFormat::Pam},        Entry{"png", ImageFormat::Png},
-        Entry{"ico", ImageFormat::Ico},   Entry{"svg", ImageFormat::Svg},        Entry{"svgz", ImageFormat::Svgz},
-    };
+    static constexpr std::array kExtensions { Entry { "pdf", ImageFormat::Pdf }, Entry { "psd", ImageFormat::Psd },
+        Entry { "jp2", ImageFormat::Jp2 }, Entry { "j2k", ImageFormat::J2k }, Entry { "j2c", ImageFormat::J2k },
+        Entry { "jpc", ImageFormat::J2k }, Entry { "jpg", ImageFormat::Jpeg }, Entry { "jpeg", ImageFormat::Jpeg },
+        Entry { "jpe", ImageFormat::Jpeg }, Entry { "pcx", ImageFormat::Pcx }, Entry { "wmf", ImageFormat::Wmf },
+        Entry { "wbmp", ImageFormat::Wbmp }, Entry { "bmp", ImageFormat::Bmp }, Entry { "dib", ImageFormat::Bmp },
+        Entry { "tif", ImageFormat::Tiff }, Entry { "tiff", ImageFormat::Tiff }, Entry { "tga", ImageFormat::Tga },
+        Entry { "gif", ImageFormat::Gif }, Entry { "pgx", ImageFormat::Pgx }, Entry { "ras", ImageFormat::SunRaster },
+        Entry { "sun", ImageFormat::SunRaster }, Entry { "pnm", ImageFormat::Pnm }, Entry { "pbm", ImageFormat::Pnm },
+        Entry { "pgm", ImageFormat::Pnm }, Entry { "ppm", ImageFormat::Pnm }, Entry { "pam", ImageFormat::Pam },
+        Entry { "png", ImageFormat::Png }, Entry { "ico", ImageFormat::Ico }, Entry { "svg", ImageFormat::Svg },
+        Entry { "svgz", ImageFormat::Svgz } };
     for (const Entry& entry : kExtensions) {
         if (entry.extension == lower)
             return entry.format;

@@ -11,8 +11,8 @@ enum class ImageFormat {
     Unknown,
     Pdf,
     Psd,
-    Jp2,       // JPEG 2000 in its box file
-    J2k,       // raw JPEG 2000 codestream
+    Jp2, // JPEG 2000 in its box file
+    J2k, // raw JPEG 2000 codestream
     Jpeg,
     Pcx,
     Wmf,
@@ -24,15 +24,15 @@ enum class ImageFormat {
     Pgx,
     SunRaster,
     Pnm,
-    Pam,       // the P7 member of the PNM family
+    Pam, // the P7 member of the PNM family
     Png,
     Ico,
     WebP,
-    Heif,      // HEIC and the other HEIF brands
+    Heif, // HEIC and the other HEIF brands
     Avif,
-    Jxl,       // JPEG XL, bare codestream or in its box file
+    Jxl, // JPEG XL, bare codestream or in its box file
     Svg,
-    Svgz,      // SVG compressed with gzip
+    Svgz, // SVG compressed with gzip
 };
 
 namespace ImageFormats {

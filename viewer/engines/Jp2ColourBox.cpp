@@ -46,11 +46,11 @@ std::optional<Box> ReadBox(CInputFile& file, int64_t at, int64_t limit)
         length = BigEndian(head + 8, 8);
         content = at + 16;
     } else if (length == 0) {
-        length = static_cast<uint64_t>(limit - at);  // to the end of its parent
+        length = static_cast<uint64_t>(limit - at); // to the end of its parent
     }
     if (length < static_cast<uint64_t>(content - at) || length > static_cast<uint64_t>(limit - at))
         return std::nullopt;
-    return Box{static_cast<uint32_t>(BigEndian(head + 4, 4)), content, at + static_cast<int64_t>(length)};
+    return Box { static_cast<uint32_t>(BigEndian(head + 4, 4)), content, at + static_cast<int64_t>(length) };
 }
 
 // The first box of `type` among those from `start` to `end`.
@@ -76,11 +76,13 @@ std::vector<uint8_t> ReadJp2IccProfile(const std::filesystem::path& path)
     if (!file)
         return {};
     const std::optional<Box> header = FindBox(*file, 0, file->Size(), Type("jp2h"));
-    const std::optional<Box> colour = header ? FindBox(*file, header->contentStart, header->end, Type("colr")) : std::nullopt;
+    const std::optional<Box> colour
+        = header ? FindBox(*file, header->contentStart, header->end, Type("colr")) : std::nullopt;
     if (!colour || colour->end - colour->contentStart < 3)
         return {};
     uint8_t fields[3];
-    if (!file->Seek(colour->contentStart) || !file->Read(fields, 3) || (fields[0] != kRestrictedIcc && fields[0] != kAnyIcc))
+    if (!file->Seek(colour->contentStart) || !file->Read(fields, 3)
+        || (fields[0] != kRestrictedIcc && fields[0] != kAnyIcc))
         return {};
     const auto bytes = static_cast<uint64_t>(colour->end - colour->contentStart - 3);
     if (bytes == 0 || bytes > kMaxProfileBytes)

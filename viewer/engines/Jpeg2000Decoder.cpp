@@ -91,7 +91,9 @@ Stream OpenStream(const std::filesystem::path& path)
     return stream;
 }
 
-void Quiet(const char*, void*) {}
+void Quiet(const char*, void*)
+{
+}
 
 void KeepError(const char* message, void* reading)
 {
@@ -146,9 +148,10 @@ std::optional<Jpeg2000Plan::Codestream> CJpeg2000Decoder::ReadHeader(QString& er
     }
     const auto side = [](OPJ_UINT32 length) { return static_cast<int>(std::min<OPJ_UINT32>(length, 1U << 30)); };
     Jpeg2000Plan::Codestream codestream;
-    codestream.page = {side(image.x1 - image.x0), side(image.y1 - image.y0)};
-    codestream.tile = {std::min(side(info->tdx), codestream.page.width), std::min(side(info->tdy), codestream.page.height)};
-    codestream.tiles = int64_t{info->tw} * info->th;
+    codestream.page = { side(image.x1 - image.x0), side(image.y1 - image.y0) };
+    codestream.tile
+        = { std::min(side(info->tdx), codestream.page.width), std::min(side(info->tdy), codestream.page.height) };
+    codestream.tiles = int64_t { info->tw } * info->th;
     codestream.components = static_cast<int>(image.numcomps);
     OPJ_UINT32 levels = 33;
     OPJ_UINT32 blockBits = 30;

@@ -15,19 +15,19 @@ class CComponent {
 public:
     CComponent(const opj_image_comp_t& component, int width, int height)
         : m_component(component)
-        , m_offset(component.sgnd ? int64_t{1} << (component.prec - 1) : 0)
-        , m_maximum((int64_t{1} << component.prec) - 1)
+        , m_offset(component.sgnd ? int64_t { 1 } << (component.prec - 1) : 0)
+        , m_maximum((int64_t { 1 } << component.prec) - 1)
     {
         m_columns.resize(static_cast<size_t>(width));
         for (int x = 0; x < width; ++x)
-            m_columns[static_cast<size_t>(x)] = static_cast<uint32_t>(int64_t{x} * component.w / width);
+            m_columns[static_cast<size_t>(x)] = static_cast<uint32_t>(int64_t { x } * component.w / width);
         m_height = height;
     }
 
     // Row `y` of the output, `width` samples, into `out`.
     void Row(int y, std::vector<uint8_t>& out) const
     {
-        const auto row = static_cast<size_t>(int64_t{y} * m_component.h / m_height);
+        const auto row = static_cast<size_t>(int64_t { y } * m_component.h / m_height);
         const OPJ_INT32* samples = m_component.data + row * m_component.w;
         for (size_t x = 0; x < m_columns.size(); ++x) {
             const int64_t value = std::clamp<int64_t>(samples[m_columns[x]] + m_offset, 0, m_maximum);
@@ -53,15 +53,20 @@ enum class Colour { Grey, GreyAlpha, Rgb, Rgba, Ycc, Cmyk };
 Colour ColourOf(const opj_image_t& image, bool boxedFile)
 {
     switch (image.numcomps) {
-    case 1: return Colour::Grey;
-    case 2: return Colour::GreyAlpha;
-    case 4: return image.color_space == OPJ_CLRSPC_CMYK ? Colour::Cmyk : Colour::Rgba;
-    default: break;
+    case 1:
+        return Colour::Grey;
+    case 2:
+        return Colour::GreyAlpha;
+    case 4:
+        return image.color_space == OPJ_CLRSPC_CMYK ? Colour::Cmyk : Colour::Rgba;
+    default:
+        break;
     }
     if (image.color_space == OPJ_CLRSPC_SYCC || image.color_space == OPJ_CLRSPC_EYCC)
         return Colour::Ycc;
     const opj_image_comp_t* c = image.comps;
-    const bool chromaSubsampled = c[0].dx == 1 && c[0].dy == 1 && (c[1].dx > 1 || c[1].dy > 1) && (c[2].dx > 1 || c[2].dy > 1);
+    const bool chromaSubsampled
+        = c[0].dx == 1 && c[0].dy == 1 && (c[1].dx > 1 || c[1].dy > 1) && (c[2].dx > 1 || c[2].dy > 1);
     return !boxedFile && chromaSubsampled ? Colour::Ycc : Colour::Rgb;
 }
 
@@ -106,7 +111,8 @@ QImage ToQImage(const opj_image_t& image, bool boxedFile, QString& error)
     }
     const Colour colour = ColourOf(image, boxedFile);
     const bool alpha = colour == Colour::GreyAlpha || colour == Colour::Rgba;
-    QImage result(static_cast<int>(width), static_cast<int>(height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage result(
+        static_cast<int>(width), static_cast<int>(height), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (result.isNull()) {
         error = QStringLiteral("not enough memory for the image");
         return {};
@@ -120,14 +126,26 @@ QImage ToQImage(const opj_image_t& image, bool boxedFile, QString& error)
             components[static_cast<size_t>(i)].Row(y, rows[static_cast<size_t>(i)]);
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (size_t x = 0; x < width; ++x) {
-            const auto s = [&rows, x](int i) { return int{rows[static_cast<size_t>(i)][x]}; };
+            const auto s = [&rows, x](int i) { return int { rows[static_cast<size_t>(i)][x] }; };
             switch (colour) {
-            case Colour::Grey: line[x] = qRgb(s(0), s(0), s(0)); break;
-            case Colour::GreyAlpha: line[x] = qRgba(s(0), s(0), s(0), s(1)); break;
-            case Colour::Rgb: line[x] = qRgb(s(0), s(1), s(2)); break;
-            case Colour::Rgba: line[x] = qRgba(s(0), s(1), s(2), s(3)); break;
-            case Colour::Ycc: line[x] = FromYcc(s(0), s(1), s(2)); break;
-            case Colour::Cmyk: line[x] = FromCmyk(s(0), s(1), s(2), s(3)); break;
+            case Colour::Grey:
+                line[x] = qRgb(s(0), s(0), s(0));
+                break;
+            case Colour::GreyAlpha:
+                line[x] = qRgba(s(0), s(0), s(0), s(1));
+                break;
+            case Colour::Rgb:
+                line[x] = qRgb(s(0), s(1), s(2));
+                break;
+            case Colour::Rgba:
+                line[x] = qRgba(s(0), s(1), s(2), s(3));
+                break;
+            case Colour::Ycc:
+                line[x] = FromYcc(s(0), s(1), s(2));
+                break;
+            case Colour::Cmyk:
+                line[x] = FromCmyk(s(0), s(1), s(2), s(3));
+                break;
             }
         }
     }

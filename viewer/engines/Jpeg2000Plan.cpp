@@ -7,7 +7,7 @@ namespace {
 
 int CeilShift(int value, int shift)
 {
-    return static_cast<int>((int64_t{value} + (int64_t{1} << shift) - 1) >> shift);
+    return static_cast<int>((int64_t { value } + (int64_t { 1 } << shift) - 1) >> shift);
 }
 
 } // namespace
@@ -26,27 +26,27 @@ int ReduceFor(PixelSize page, PixelSize view, int maxReduce)
 
 PixelSize Reduced(PixelSize page, int reduce)
 {
-    return {CeilShift(page.width, reduce), CeilShift(page.height, reduce)};
+    return { CeilShift(page.width, reduce), CeilShift(page.height, reduce) };
 }
 
 PixelRect SourceArea(PixelSize page, PixelSize view, PixelRect clip)
 {
     if (page.IsEmpty() || view.IsEmpty())
         return {};
-    const PixelRect bounded = clip.Intersected({0, 0, view.width, view.height});
+    const PixelRect bounded = clip.Intersected({ 0, 0, view.width, view.height });
     if (bounded.IsEmpty())
         return {};
     const auto down = [](int position, int pageSide, int viewSide) {
-        return static_cast<int>(int64_t{position} * pageSide / viewSide);
+        return static_cast<int>(int64_t { position } * pageSide / viewSide);
     };
     const auto up = [](int position, int pageSide, int viewSide) {
-        return static_cast<int>((int64_t{position} * pageSide + viewSide - 1) / viewSide);
+        return static_cast<int>((int64_t { position } * pageSide + viewSide - 1) / viewSide);
     };
     const int left = down(bounded.x, page.width, view.width);
     const int top = down(bounded.y, page.height, view.height);
     const int right = std::min(up(bounded.Right(), page.width, view.width), page.width);
     const int bottom = std::min(up(bounded.Bottom(), page.height, view.height), page.height);
-    return {left, top, right - left, bottom - top};
+    return { left, top, right - left, bottom - top };
 }
 
 int64_t DecodeBytes(const Codestream& codestream, PixelSize decoded)

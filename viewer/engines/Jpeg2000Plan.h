@@ -23,13 +23,13 @@ PixelRect SourceArea(PixelSize page, PixelSize view, PixelRect clip);
 
 // What a codestream's main header declares.
 struct Codestream {
-    PixelSize page;          // on the reference grid, at full resolution
-    PixelSize tile;          // the largest tile
+    PixelSize page; // on the reference grid, at full resolution
+    PixelSize tile; // the largest tile
     int64_t tiles = 0;
     int components = 0;
-    int precision = 0;       // bits of the deepest component
-    int maxReduce = 0;       // levels below full that every component has
-    int codeBlockArea = 0;   // pixels of the smallest code-block
+    int precision = 0; // bits of the deepest component
+    int maxReduce = 0; // levels below full that every component has
+    int codeBlockArea = 0; // pixels of the smallest code-block
 };
 
 // Memory a decode of `decoded` pixels takes: libopenjp2's bookkeeping,

@@ -6,7 +6,6 @@
 #include "viewer/engines/RasterScaling.h"
 #include "viewer/engines/SizeRefusal.h"
 
-
 namespace {
 
 bool FitsDecode(const Jpeg2000Plan::Codestream& codestream, PixelSize decoded)
@@ -23,8 +22,8 @@ CJpeg2000Source::CJpeg2000Source(CJpeg2000Decoder decoder, const Jpeg2000Plan::C
 {
 }
 
-std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const std::filesystem::path& path, ImageFormat format,
-                                                        QString& error)
+std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(
+    const std::filesystem::path& path, ImageFormat format, QString& error)
 {
     CJpeg2000Decoder decoder(path, format);
     const std::optional<Jpeg2000Plan::Codestream> codestream = decoder.ReadHeader(error);
@@ -37,7 +36,8 @@ std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const std::filesystem::pa
         return nullptr;
     }
     if (codestream->precision > 31) {
-        error = QStringLiteral("the image has %1-bit samples, more than the viewer can show").arg(codestream->precision);
+        error
+            = QStringLiteral("the image has %1-bit samples, more than the viewer can show").arg(codestream->precision);
         return nullptr;
     }
     // A fit view needs the whole page at some level: if not even the
@@ -54,7 +54,8 @@ std::unique_ptr<CJpeg2000Source> CJpeg2000Source::Open(const std::filesystem::pa
     auto source = std::unique_ptr<CJpeg2000Source>(new CJpeg2000Source(std::move(decoder), *codestream));
     if (format == ImageFormat::Jp2) {
         const std::vector<uint8_t> profile = ReadJp2IccProfile(path);
-        source->m_profile = QByteArray(reinterpret_cast<const char*>(profile.data()), static_cast<qsizetype>(profile.size()));
+        source->m_profile
+            = QByteArray(reinterpret_cast<const char*>(profile.data()), static_cast<qsizetype>(profile.size()));
     }
     return source;
 }
@@ -63,12 +64,12 @@ QImage CJpeg2000Source::RenderCoarse(int, QSize size, QString& error)
 {
     const PixelSize page = m_codestream.page;
     const PixelSize view = QtPixelGeometry::ToPixelSize(size);
-    const int needed = Jpeg2000Plan::ReduceFor(page, {std::min(view.width, page.width), std::min(view.height, page.height)},
-                                               m_codestream.maxReduce);
+    const int needed = Jpeg2000Plan::ReduceFor(
+        page, { std::min(view.width, page.width), std::min(view.height, page.height) }, m_codestream.maxReduce);
     const int smallest = m_codestream.maxReduce;
     if (smallest < needed + 2 || !FitsDecode(m_codestream, Jpeg2000Plan::Reduced(page, smallest)))
         return {};
-    const QImage decoded = m_decoder.Decode(smallest, {0, 0, page.width, page.height}, error);
+    const QImage decoded = m_decoder.Decode(smallest, { 0, 0, page.width, page.height }, error);
     const QSize shown = size.boundedTo(decoded.size());
     if (decoded.isNull() || shown.isEmpty())
         return {};
@@ -84,13 +85,13 @@ QImage CJpeg2000Source::Render(int, QSize size, QRect clip, QString& error)
         error = QStringLiteral("nothing of the page is asked for");
         return {};
     }
-    const int reduce = Jpeg2000Plan::ReduceFor(page, {std::min(view.width, page.width), std::min(view.height, page.height)},
-                                               m_codestream.maxReduce);
+    const int reduce = Jpeg2000Plan::ReduceFor(
+        page, { std::min(view.width, page.width), std::min(view.height, page.height) }, m_codestream.maxReduce);
     if (FitsDecode(m_codestream, Jpeg2000Plan::Reduced(page, reduce))) {
         if (m_cachedReduce != reduce) {
             m_cached = {};
             m_cachedReduce = -1;
-            QImage decoded = m_decoder.Decode(reduce, {0, 0, page.width, page.height}, error);
+            QImage decoded = m_decoder.Decode(reduce, { 0, 0, page.width, page.height }, error);
             if (decoded.isNull())
                 return {};
             m_cached = std::move(decoded);

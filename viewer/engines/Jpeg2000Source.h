@@ -16,7 +16,7 @@ public:
     static std::unique_ptr<CJpeg2000Source> Open(const std::filesystem::path& path, ImageFormat format, QString& error);
 
     int PageCount() const override { return 1; }
-    QSize PageSize(int) const override { return {m_codestream.page.width, m_codestream.page.height}; }
+    QSize PageSize(int) const override { return { m_codestream.page.width, m_codestream.page.height }; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
     // The page at its smallest resolution level, where that is at least two
     // levels below what the view needs: a sixteenth of the work, or less.

@@ -12,7 +12,7 @@ constexpr int kApp1 = 0xE1;
 constexpr int kApp2 = 0xE2;
 constexpr int kEndOfImage = 0xD9;
 constexpr int kStartOfScan = 0xDA;
-constexpr int kBytesPerBlock = 64 * 2;  // 64 coefficients of 16 bits
+constexpr int kBytesPerBlock = 64 * 2; // 64 coefficients of 16 bits
 
 bool IsFrameHeader(int marker)
 {
@@ -34,14 +34,14 @@ std::optional<JpegFrame> ParseFrame(int marker, std::span<const uint8_t> data)
     std::vector<uint8_t> sampling;
     try {
         CByteCursor fields(data);
-        fields.U8();  // precision
+        fields.U8(); // precision
         frame.height = fields.BigU16();
         frame.width = fields.BigU16();
         frame.components = fields.U8();
         for (int i = 0; i < frame.components; ++i) {
-            fields.U8();  // identifier
+            fields.U8(); // identifier
             sampling.push_back(fields.U8());
-            fields.U8();  // quantisation table
+            fields.U8(); // quantisation table
         }
     } catch (const std::out_of_range&) {
         return std::nullopt;
@@ -57,8 +57,8 @@ std::optional<JpegFrame> ParseFrame(int marker, std::span<const uint8_t> data)
     for (const uint8_t factors : sampling) {
         const int h = std::max(1, factors >> 4);
         const int v = std::max(1, factors & 0xF);
-        const int64_t columns = CeilDiv(CeilDiv(int64_t{frame.width} * h, maxH), 8);
-        const int64_t rows = CeilDiv(CeilDiv(int64_t{frame.height} * v, maxV), 8);
+        const int64_t columns = CeilDiv(CeilDiv(int64_t { frame.width } * h, maxH), 8);
+        const int64_t rows = CeilDiv(CeilDiv(int64_t { frame.height } * v, maxV), 8);
         frame.coefficientBytes += columns * rows * kBytesPerBlock;
     }
     return frame;
@@ -142,7 +142,7 @@ std::optional<JpegFrame> Read(const std::filesystem::path& path)
         int marker = file->Byte();
         if (marker != 0xFF)
             return std::nullopt;
-        while (marker == 0xFF)  // fill bytes
+        while (marker == 0xFF) // fill bytes
             marker = file->Byte();
         if (marker < 0 || marker == kStartOfScan)
             return std::nullopt;

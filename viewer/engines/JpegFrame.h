@@ -11,7 +11,7 @@
 struct JpegFrame {
     int width = 0;
     int height = 0;
-    int components = 0;  // 4 for CMYK (or YCCK)
+    int components = 0; // 4 for CMYK (or YCCK)
     bool progressive = false;
     // The DCT coefficients of the whole image, which libjpeg keeps for a
     // progressive (or multi-scan) file however small the output it makes.

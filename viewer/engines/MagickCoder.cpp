@@ -13,16 +13,14 @@ namespace {
 // read row by row: the others fill a pixel cache anyway, and ImageMagick 6
 // crashes when their stream read fails. Their costs were measured at the
 // bound, with some to spare.
-const MagickCoder kCoders[] = {
-    {"PSD", "Photoshop", false, 24}, {"PCX", "PCX", false, 24}, {"WMF", "WMF", false, 20},
-    {"WBMP", "WBMP", false, 20},     {"TGA", "TGA", true, 4},   {"PGX", "PGX", false, 20},
-    {"SUN", "Sun raster", true, 12}, {"ICO", "icon", false, 20},
-};
+const MagickCoder kCoders[] = { { "PSD", "Photoshop", false, 24 }, { "PCX", "PCX", false, 24 },
+    { "WMF", "WMF", false, 20 }, { "WBMP", "WBMP", false, 20 }, { "TGA", "TGA", true, 4 }, { "PGX", "PGX", false, 20 },
+    { "SUN", "Sun raster", true, 12 }, { "ICO", "icon", false, 20 } };
 
 const MagickCoder* CoderNamed(const char* name)
 {
     const auto found = std::find_if(std::begin(kCoders), std::end(kCoders),
-                                    [name](const MagickCoder& coder) { return std::string(coder.name) == name; });
+        [name](const MagickCoder& coder) { return std::string(coder.name) == name; });
     return found == std::end(kCoders) ? nullptr : found;
 }
 
@@ -30,7 +28,7 @@ const MagickCoder* CoderNamed(const char* name)
 // in its own sources ("@ error/tga.c/..."), which say nothing to the user.
 std::string WithoutLocation(std::string reason)
 {
-    for (const char* marker : {" `", " @ "}) {
+    for (const char* marker : { " `", " @ " }) {
         const size_t at = reason.find(marker);
         if (at != std::string::npos)
             reason.erase(at);
@@ -50,15 +48,24 @@ namespace MagickCoders {
 const MagickCoder* Of(ImageFormat format)
 {
     switch (format) {
-    case ImageFormat::Psd: return CoderNamed("PSD");
-    case ImageFormat::Pcx: return CoderNamed("PCX");
-    case ImageFormat::Wmf: return CoderNamed("WMF");
-    case ImageFormat::Wbmp: return CoderNamed("WBMP");
-    case ImageFormat::Tga: return CoderNamed("TGA");
-    case ImageFormat::Pgx: return CoderNamed("PGX");
-    case ImageFormat::SunRaster: return CoderNamed("SUN");
-    case ImageFormat::Ico: return CoderNamed("ICO");
-    default: return nullptr;
+    case ImageFormat::Psd:
+        return CoderNamed("PSD");
+    case ImageFormat::Pcx:
+        return CoderNamed("PCX");
+    case ImageFormat::Wmf:
+        return CoderNamed("WMF");
+    case ImageFormat::Wbmp:
+        return CoderNamed("WBMP");
+    case ImageFormat::Tga:
+        return CoderNamed("TGA");
+    case ImageFormat::Pgx:
+        return CoderNamed("PGX");
+    case ImageFormat::SunRaster:
+        return CoderNamed("SUN");
+    case ImageFormat::Ico:
+        return CoderNamed("ICO");
+    default:
+        return nullptr;
     }
 }
 
@@ -79,7 +86,7 @@ std::unique_ptr<QFile> MapFile(const std::filesystem::path& path, std::span<cons
         error = QStringLiteral("the file cannot be read (%1)").arg(file->errorString());
         return nullptr;
     }
-    bytes = {data, static_cast<size_t>(file->size())};
+    bytes = { data, static_cast<size_t>(file->size()) };
     return file;
 }
 

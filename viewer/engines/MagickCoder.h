@@ -19,8 +19,8 @@
 // buffers, the pixel cache of 8 bytes a pixel that most coders still fill,
 // and our copy of 4 bytes a pixel where the image is kept whole.
 struct MagickCoder {
-    const char* name;   // ImageMagick's coder
-    const char* title;  // the format as messages name it
+    const char* name; // ImageMagick's coder
+    const char* title; // the format as messages name it
     bool rowByRow;
     int bytesPerPixel;
 };

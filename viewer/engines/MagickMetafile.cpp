@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-CMagickMetafile::CMagickMetafile(std::unique_ptr<QFile> file, std::span<const uchar> bytes, QSize size,
-                                 double resolution)
+CMagickMetafile::CMagickMetafile(
+    std::unique_ptr<QFile> file, std::span<const uchar> bytes, QSize size, double resolution)
     : m_file(std::move(file))
     , m_bytes(bytes)
     , m_size(size)
@@ -23,8 +23,8 @@ QImage CMagickMetafile::Render(int, QSize size, QRect clip, QString& error)
     const MagickCoder& coder = *MagickCoders::Of(ImageFormat::Wmf);
     // Drawn so that the raster covers `size`, or as much of it as the bound
     // allows; the raster is then painted at `size` exactly.
-    const double scale = std::max(static_cast<double>(size.width()) / m_size.width(),
-                                  static_cast<double>(size.height()) / m_size.height());
+    const double scale = std::max(
+        static_cast<double>(size.width()) / m_size.width(), static_cast<double>(size.height()) / m_size.height());
     const double area = static_cast<double>(m_size.width()) * m_size.height() * scale * scale;
     const double bound = static_cast<double>(MagickCoders::MaxPixels(coder));
     const double fitting = area > bound ? scale * std::sqrt(bound / area) : scale;

@@ -25,8 +25,8 @@ QImage ToQImage(const MagickCore::_Image* image, QString& error)
         return {};
     }
     const MagickHandles::Exception exception = MagickHandles::MakeException();
-    if (!MagickCore::ExportImagePixels(image, 0, 0, image->columns, image->rows, "BGRA", MagickCore::CharPixel,
-                                       result.bits(), exception.get())) {
+    if (!MagickCore::ExportImagePixels(
+            image, 0, 0, image->columns, image->rows, "BGRA", MagickCore::CharPixel, result.bits(), exception.get())) {
         error = QStringLiteral("the image's pixels cannot be read");
         return {};
     }
@@ -37,7 +37,7 @@ Magick::Image FromQImage(const QImage& image)
 {
     const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
     Magick::Image result(static_cast<size_t>(straight.width()), static_cast<size_t>(straight.height()), "BGRA",
-                         Magick::CharPixel, straight.constBits());
+        Magick::CharPixel, straight.constBits());
     result.depth(8);
     // Said outright: without it ImageMagick writes a TGA's top row first yet
     // marks its rows as stored bottom-up, so other readers turn it over.

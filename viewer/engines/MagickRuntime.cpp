@@ -54,7 +54,8 @@ void Ensure()
 
 std::filesystem::path OwnPolicyFolder(const std::filesystem::path& executableFolder)
 {
-    for (std::filesystem::path candidate : { executableFolder / "magick", InstalledDataFolder(executableFolder) / "magick" }) {
+    for (std::filesystem::path candidate :
+        { executableFolder / "magick", InstalledDataFolder(executableFolder) / "magick" }) {
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate / "policy.xml", error))
             return candidate;

@@ -17,8 +17,8 @@ namespace {
 // A size message that names the format: "the TGA image is too large...".
 QString SizeError(const MagickCoder& coder, const MagickCore::Image& image, int64_t maxPixels)
 {
-    const QString text = QString::fromStdString(DecodeLimits::SizeError(
-        static_cast<int64_t>(image.columns), static_cast<int64_t>(image.rows), maxPixels));
+    const QString text = QString::fromStdString(
+        DecodeLimits::SizeError(static_cast<int64_t>(image.columns), static_cast<int64_t>(image.rows), maxPixels));
     return QString(text).replace(QLatin1String("the image "), QStringLiteral("the %1 image ").arg(coder.title));
 }
 
@@ -58,7 +58,7 @@ QString WholeSizeError(const MagickCoder& coder, const MagickCore::Image& pinged
 } // namespace
 
 CMagickSource::CMagickSource(std::unique_ptr<QFile> file, std::span<const uchar> bytes, const MagickCoder& coder,
-                             bool everyImage, std::vector<QSize> sizes)
+    bool everyImage, std::vector<QSize> sizes)
     : m_file(std::move(file))
     , m_bytes(bytes)
     , m_coder(coder)
@@ -87,7 +87,8 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const std::filesystem::path& pa
         ReadFirstImageOnly(*info);
     // The declared size first: nothing is decoded that cannot be held.
     const MagickHandles::Exception exception = MagickHandles::MakeException();
-    const MagickHandles::ImageList pinged(MagickCore::PingBlob(info.get(), bytes.data(), bytes.size(), exception.get()));
+    const MagickHandles::ImageList pinged(
+        MagickCore::PingBlob(info.get(), bytes.data(), bytes.size(), exception.get()));
     if (!pinged || exception->severity >= MagickCore::ErrorException) {
         error = QString::fromStdString(MagickCoders::Failure(*coder, *exception));
         return nullptr;
@@ -104,12 +105,13 @@ std::unique_ptr<CPageSource> CMagickSource::Open(const std::filesystem::path& pa
             error = SizeError(*coder, *pinged, maxPixels);
             return nullptr;
         }
-        const PixelSize size{static_cast<int>(pinged->columns), static_cast<int>(pinged->rows)};
+        const PixelSize size { static_cast<int>(pinged->columns), static_cast<int>(pinged->rows) };
         return std::make_unique<CRowSource>(
             std::make_unique<CMagickStreamPage>(std::move(file), bytes, *coder, size, RowOrderOf(*pinged)));
     }
     if (format == ImageFormat::Wmf) {
-        if (!DecodeLimits::FitsStreamedPage(static_cast<int64_t>(pinged->columns), static_cast<int64_t>(pinged->rows))) {
+        if (!DecodeLimits::FitsStreamedPage(
+                static_cast<int64_t>(pinged->columns), static_cast<int64_t>(pinged->rows))) {
             error = SizeError(*coder, *pinged, DecodeLimits::kMaxStreamedPixels);
             return nullptr;
         }
@@ -151,9 +153,9 @@ bool CMagickSource::Decode(QString& error)
             return false;
         const MagickCore::StringInfo* icc = MagickCore::GetImageProfile(image, "icc");
         const QByteArray profile = icc ? QByteArray(reinterpret_cast<const char*>(MagickCore::GetStringInfoDatum(icc)),
-                                                    static_cast<qsizetype>(MagickCore::GetStringInfoLength(icc)))
+                                       static_cast<qsizetype>(MagickCore::GetStringInfoLength(icc)))
                                        : QByteArray();
-        pages.push_back({std::move(page), profile});
+        pages.push_back({ std::move(page), profile });
     }
     if (pages.size() < m_sizes.size()) {
         error = QStringLiteral("the file holds fewer %1 images than it declares").arg(m_coder.title);

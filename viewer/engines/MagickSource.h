@@ -34,14 +34,14 @@ private:
         QByteArray profile; // an embedded ICC profile (a Photoshop file's)
     };
 
-    CMagickSource(std::unique_ptr<QFile> file, std::span<const uchar> bytes, const MagickCoder& coder,
-                  bool everyImage, std::vector<QSize> sizes);
+    CMagickSource(std::unique_ptr<QFile> file, std::span<const uchar> bytes, const MagickCoder& coder, bool everyImage,
+        std::vector<QSize> sizes);
     bool Decode(QString& error);
 
-    std::unique_ptr<QFile> m_file;  // mapped: m_bytes
+    std::unique_ptr<QFile> m_file; // mapped: m_bytes
     std::span<const uchar> m_bytes;
     const MagickCoder& m_coder;
     bool m_bEveryImage;
-    std::vector<QSize> m_sizes;  // as the file declares them
-    std::vector<Page> m_pages;   // once decoded
+    std::vector<QSize> m_sizes; // as the file declares them
+    std::vector<Page> m_pages; // once decoded
 };

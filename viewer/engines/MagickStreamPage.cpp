@@ -10,22 +10,22 @@
 
 namespace {
 
-using MagickCore::Quantum;  // which ImageMagick's QuantumRange names
+using MagickCore::Quantum; // which ImageMagick's QuantumRange names
 
 // What the row handler works with: ImageMagick hands it the image being
 // read, whose client data points here.
 struct RowSink {
     CBoxDownsampler& shrink;
     std::vector<uint32_t> row;
-    int next = 0;  // stored row that arrives next
+    int next = 0; // stored row that arrives next
     bool wrongWidth = false;
 };
 
 uint32_t Premultiplied(const MagickCore::PixelPacket& pixel, bool alpha)
 {
     return PremultipliedPixel(MagickCore::ScaleQuantumToChar(pixel.red), MagickCore::ScaleQuantumToChar(pixel.green),
-                              MagickCore::ScaleQuantumToChar(pixel.blue),
-                              alpha ? MagickCore::ScaleQuantumToChar(QuantumRange - pixel.opacity) : 255);
+        MagickCore::ScaleQuantumToChar(pixel.blue),
+        alpha ? MagickCore::ScaleQuantumToChar(QuantumRange - pixel.opacity) : 255);
 }
 
 // One decoded row into 0xAARRGGBB: palette images (colour-mapped TGA and
@@ -62,8 +62,8 @@ size_t TakeRow(const MagickCore::Image* image, const void* pixels, const size_t 
 
 } // namespace
 
-CMagickStreamPage::CMagickStreamPage(std::unique_ptr<QFile> file, std::span<const uchar> bytes,
-                                     const MagickCoder& coder, PixelSize size, RowOrder order)
+CMagickStreamPage::CMagickStreamPage(
+    std::unique_ptr<QFile> file, std::span<const uchar> bytes, const MagickCoder& coder, PixelSize size, RowOrder order)
     : m_file(std::move(file))
     , m_bytes(bytes)
     , m_coder(coder)
@@ -74,14 +74,14 @@ CMagickStreamPage::CMagickStreamPage(std::unique_ptr<QFile> file, std::span<cons
 
 bool CMagickStreamPage::Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error)
 {
-    const PixelRect bounded = clip.Intersected({0, 0, target.width, target.height});
+    const PixelRect bounded = clip.Intersected({ 0, 0, target.width, target.height });
     if (bounded.IsEmpty() || output.size() < static_cast<size_t>(bounded.Size().Area())) {
         error = "nothing of the page is asked for";
         return false;
     }
     MagickRuntime::Ensure();
     CBoxDownsampler shrink(m_size, target, RowShrinking::StoredClip(target, bounded, m_bottomUp), output);
-    RowSink sink{shrink, std::vector<uint32_t>(static_cast<size_t>(m_size.width))};
+    RowSink sink { shrink, std::vector<uint32_t>(static_cast<size_t>(m_size.width)) };
     const MagickHandles::ImageInfo info = MagickCoders::ReadInfo(m_coder, m_bytes.data(), m_bytes.size());
     info->client_data = &sink;
     const MagickHandles::Exception exception = MagickHandles::MakeException();

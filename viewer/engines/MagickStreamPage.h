@@ -18,7 +18,7 @@ public:
 
     // `bytes` lie in `file`'s mapping; the page keeps both.
     CMagickStreamPage(std::unique_ptr<QFile> file, std::span<const uchar> bytes, const MagickCoder& coder,
-                      PixelSize size, RowOrder order);
+        PixelSize size, RowOrder order);
 
     PixelSize Size() const override { return m_size; }
     bool Shrink(PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error) override;

@@ -32,6 +32,6 @@ PixelRect StoredRect(int orientation, PixelSize shownSize, PixelRect shownPart);
 // `storedStride`, as it shows (sides swapped for 5 to 8), in rows of
 // `shownStride`.
 void Turn(int orientation, const uint32_t* stored, PixelSize storedSize, size_t storedStride, uint32_t* shown,
-          size_t shownStride);
+    size_t shownStride);
 
 } // namespace Orientations

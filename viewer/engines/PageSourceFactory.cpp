@@ -4,8 +4,8 @@
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/GifDecoder.h"
 #include "viewer/engines/ImageFormat.h"
-#include "viewer/engines/JpegFrame.h"
 #include "viewer/engines/Jpeg2000Source.h"
+#include "viewer/engines/JpegFrame.h"
 #include "viewer/engines/MagickSource.h"
 #include "viewer/engines/PdfSource.h"
 #include "viewer/engines/PngDecoder.h"
@@ -22,7 +22,7 @@
 namespace {
 
 // A page of one of our row decoders, or nothing with `error` set.
-template <typename Decoder>
+template<typename Decoder>
 std::unique_ptr<CPageSource> OpenRows(const std::filesystem::path& path, QString& error)
 {
     std::string reason;
@@ -84,7 +84,7 @@ std::unique_ptr<CPageSource> Open(const std::filesystem::path& path, QString& er
         return nullptr;
     }
     const ImageFormat format = ImageFormats::DetectFormat(
-        {reinterpret_cast<const unsigned char*>(head.constData()), static_cast<size_t>(head.size())},
+        { reinterpret_cast<const unsigned char*>(head.constData()), static_cast<size_t>(head.size()) },
         info.suffix().toStdString());
 
     const SizeRefusal::Watch refusals;
@@ -100,11 +100,19 @@ std::unique_ptr<CPageSource> Open(const std::filesystem::path& path, QString& er
         source = IsCmykJpeg(path) ? std::unique_ptr<CPageSource>(CVipsSource::Open(path, format, error))
                                   : CQtReaderSource::Open(path, "jpeg", error);
         break;
-    case ImageFormat::Png: source = OpenRows<CPngDecoder>(path, error); break;
-    case ImageFormat::Bmp: source = OpenRows<CBmpDecoder>(path, error); break;
-    case ImageFormat::Gif: source = OpenGif(path, error); break;
+    case ImageFormat::Png:
+        source = OpenRows<CPngDecoder>(path, error);
+        break;
+    case ImageFormat::Bmp:
+        source = OpenRows<CBmpDecoder>(path, error);
+        break;
+    case ImageFormat::Gif:
+        source = OpenGif(path, error);
+        break;
     case ImageFormat::Pnm:
-    case ImageFormat::Pam: source = OpenRows<CPnmDecoder>(path, error); break;
+    case ImageFormat::Pam:
+        source = OpenRows<CPnmDecoder>(path, error);
+        break;
     case ImageFormat::Tiff: {
         std::unique_ptr<CTiffSource> tiff = CTiffSource::Open(path, error);
         // CMYK pages with their profile are shown by it through libvips,
@@ -117,16 +125,24 @@ std::unique_ptr<CPageSource> Open(const std::filesystem::path& path, QString& er
             source = std::move(tiff);
         break;
     }
-    case ImageFormat::Pdf: source = CPdfSource::Open(path, error); break;
+    case ImageFormat::Pdf:
+        source = CPdfSource::Open(path, error);
+        break;
     case ImageFormat::Jp2:
-    case ImageFormat::J2k: source = CJpeg2000Source::Open(path, format, error); break;
+    case ImageFormat::J2k:
+        source = CJpeg2000Source::Open(path, format, error);
+        break;
     case ImageFormat::WebP:
     case ImageFormat::Heif:
     case ImageFormat::Avif:
     case ImageFormat::Jxl:
     case ImageFormat::Svg:
-    case ImageFormat::Svgz: source = CVipsSource::Open(path, format, error); break;
-    default: source = CMagickSource::Open(path, format, error); break;
+    case ImageFormat::Svgz:
+        source = CVipsSource::Open(path, format, error);
+        break;
+    default:
+        source = CMagickSource::Open(path, format, error);
+        break;
     }
     if (source && source->PageCount() < 1) {
         error = QStringLiteral("the file holds no page");

@@ -18,18 +18,18 @@ constexpr int kMaxPages = 32767;
 // The largest part of a page rendered at once (640 MB of pixels), enough
 // for three view sizes around the visible part of a 5K screen, and the band
 // poppler renders of it at a time.
-constexpr int64_t kMaxRenderPixels = int64_t{160} << 20;
-constexpr int64_t kBandPixels = int64_t{8} << 20;
+constexpr int64_t kMaxRenderPixels = int64_t { 160 } << 20;
+constexpr int64_t kBandPixels = int64_t { 8 } << 20;
 
 QSize PixelSizeOf(const Poppler::Document& document, int index)
 {
     const std::unique_ptr<Poppler::Page> page = document.page(index);
     const QSizeF points = page ? page->pageSizeF() : QSizeF(72, 72);
     const auto pixels = [](double length) {
-        return static_cast<int>(std::clamp(std::lround(length * CPdfSource::kPixelsPerInch / 72.0), 1L,
-                                           long{DecodeLimits::kMaxSide}));
+        return static_cast<int>(
+            std::clamp(std::lround(length * CPdfSource::kPixelsPerInch / 72.0), 1L, long { DecodeLimits::kMaxSide }));
     };
-    return {pixels(points.width()), pixels(points.height())};
+    return { pixels(points.width()), pixels(points.height()) };
 }
 
 } // namespace
@@ -81,7 +81,7 @@ QImage CPdfSource::Render(int index, QSize size, QRect clip, QString& error)
         error = QStringLiteral("the page cannot be read");
         return {};
     }
-    if (int64_t{bounded.width()} * bounded.height() > kMaxRenderPixels) {
+    if (int64_t { bounded.width() } * bounded.height() > kMaxRenderPixels) {
         SizeRefusal::Mark();
         error = QStringLiteral("the part of the page asked for is too large to render (%1 x %2 pixels; at most %3 "
                                "megapixels)")
@@ -107,9 +107,9 @@ QImage CPdfSource::Render(int index, QSize size, QRect clip, QString& error)
     const int bandRows = static_cast<int>(std::max<int64_t>(1, kBandPixels / bounded.width()));
     for (int top = 0; top < bounded.height(); top += bandRows) {
         const int rows = std::min(bandRows, bounded.height() - top);
-        QImage band = page->renderToImage(xResolution, yResolution, bounded.x(), bounded.y() + top, bounded.width(), rows,
-            Poppler::Page::Rotate0, nullptr, nullptr, [](const QVariant&) { return RenderCancellation::IsRequested(); },
-            QVariant());
+        QImage band = page->renderToImage(
+            xResolution, yResolution, bounded.x(), bounded.y() + top, bounded.width(), rows, Poppler::Page::Rotate0,
+            nullptr, nullptr, [](const QVariant&) { return RenderCancellation::IsRequested(); }, QVariant());
         if (RenderCancellation::IsRequested()) {
             error = QString::fromLatin1(RenderCancellation::kCancelled);
             return {};

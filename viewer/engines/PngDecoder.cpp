@@ -26,7 +26,8 @@ int PassColumns(PixelSize size, int pass)
 int PassRows(PixelSize size, int pass)
 {
     // A pass without columns holds no rows either: libpng skips it.
-    return PassColumns(size, pass) == 0 ? 0 : static_cast<int>(PNG_PASS_ROWS(static_cast<png_uint_32>(size.height), pass));
+    return PassColumns(size, pass) == 0 ? 0
+                                        : static_cast<int>(PNG_PASS_ROWS(static_cast<png_uint_32>(size.height), pass));
 }
 
 std::string PassPlace(int pass, int row)
@@ -40,9 +41,8 @@ class CFirstPassDecoder final : public CRowDecoder {
 public:
     CFirstPassDecoder(std::filesystem::path path, PixelSize page)
         : m_path(std::move(path))
-        , m_size{PassColumns(page, 0), PassRows(page, 0)}
-        // libpng may fill a row as wide as the page's before it is cut to
-        // the pass's.
+        , m_size { PassColumns(page, 0), PassRows(page, 0) } // libpng may fill a row as wide as the page's before it is
+                                                             // cut to the pass's.
         , m_passRow(static_cast<size_t>(page.width) * 4)
     {
     }
@@ -154,7 +154,8 @@ bool CPngDecoder::ReadRow(uint32_t* pixels, std::string& error)
     auto* bgra = reinterpret_cast<uint8_t*>(pixels);
     const bool read = m_interlaced
         ? ReadInterlacedRow(bgra, error)
-        : m_streams.front()->ReadRow(bgra, "row " + std::to_string(m_nextRow + 1) + " of " + std::to_string(m_size.height), error);
+        : m_streams.front()->ReadRow(
+            bgra, "row " + std::to_string(m_nextRow + 1) + " of " + std::to_string(m_size.height), error);
     if (!read)
         return false;
     ++m_nextRow;

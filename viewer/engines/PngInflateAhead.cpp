@@ -7,20 +7,20 @@
 
 namespace {
 
-constexpr uint8_t kSignature[8] = {137, 'P', 'N', 'G', 13, 10, 26, 10};
-constexpr size_t kStoredBlockBytes = 65535;  // the most one stored block holds
-constexpr size_t kHandOverBytes = 1 << 16;   // gathered before the reader gets them
-constexpr size_t kReadAheadBytes = 4 << 20;  // how far the inflating may run ahead
-constexpr size_t kFilePieceBytes = 1 << 16;  // read from the file at a time
+constexpr uint8_t kSignature[8] = { 137, 'P', 'N', 'G', 13, 10, 26, 10 };
+constexpr size_t kStoredBlockBytes = 65535; // the most one stored block holds
+constexpr size_t kHandOverBytes = 1 << 16; // gathered before the reader gets them
+constexpr size_t kReadAheadBytes = 4 << 20; // how far the inflating may run ahead
+constexpr size_t kFilePieceBytes = 1 << 16; // read from the file at a time
 
 uint32_t BigEndian32(const uint8_t* bytes)
 {
-    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+    return uint32_t { bytes[0] } << 24 | uint32_t { bytes[1] } << 16 | uint32_t { bytes[2] } << 8 | bytes[3];
 }
 
 void AppendBigEndian32(std::vector<uint8_t>& out, uint32_t value)
 {
-    for (const int shift : {24, 16, 8, 0})
+    for (const int shift : { 24, 16, 8, 0 })
         out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
@@ -151,7 +151,7 @@ private:
             // libpng reads the header up to the first IDAT, whatever its
             // data turns out to be, and the header is awaited.
             // (Deflate with a 32 KiB window, then the unchecked CRC.)
-            const uint8_t start[] = {0, 0, 0, 2, 'I', 'D', 'A', 'T', 0x78, 0x01, 0, 0, 0, 0};
+            const uint8_t start[] = { 0, 0, 0, 2, 'I', 'D', 'A', 'T', 0x78, 0x01, 0, 0, 0, 0 };
             if (!Put(start, sizeof start) || !Flush())
                 return false;
         }
@@ -215,15 +215,15 @@ private:
             return true;
         std::vector<uint8_t> chunk;
         AppendBigEndian32(chunk, static_cast<uint32_t>(5 + m_blockFilled + (last ? 4 : 0)));
-        chunk.insert(chunk.end(), {'I', 'D', 'A', 'T'});
+        chunk.insert(chunk.end(), { 'I', 'D', 'A', 'T' });
         const auto size = static_cast<uint16_t>(m_blockFilled);
-        chunk.insert(chunk.end(), {static_cast<uint8_t>(last ? 1 : 0), static_cast<uint8_t>(size),
-                                   static_cast<uint8_t>(size >> 8), static_cast<uint8_t>(~size),
-                                   static_cast<uint8_t>(~size >> 8)});
+        chunk.insert(chunk.end(),
+            { static_cast<uint8_t>(last ? 1 : 0), static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
+                static_cast<uint8_t>(~size), static_cast<uint8_t>(~size >> 8) });
         chunk.insert(chunk.end(), m_block.begin(), m_block.begin() + static_cast<ptrdiff_t>(m_blockFilled));
         if (last)
             AppendBigEndian32(chunk, 0);
-        AppendBigEndian32(chunk, 0);  // unchecked, as the stream's checksum
+        AppendBigEndian32(chunk, 0); // unchecked, as the stream's checksum
         m_blockFilled = 0;
         return Put(chunk.data(), chunk.size());
     }
@@ -233,7 +233,7 @@ private:
     std::vector<uint8_t> m_gathered;
     size_t m_lastRead = 0;
     uint8_t m_storedCrc[4] = {};
-    z_stream m_zlib{};
+    z_stream m_zlib {};
     bool m_inflating = false;
     bool m_streamEnded = false;
     bool m_idatEnded = false;

@@ -46,9 +46,9 @@ private:
     std::condition_variable m_changed;
     std::deque<std::vector<uint8_t>> m_ready;
     size_t m_readyBytes = 0;
-    size_t m_readOffset = 0;  // into m_ready.front()
-    bool m_finished = false;  // nothing more comes after m_ready
-    std::string m_damage;     // why, when the file's data is damaged
-    bool m_stopped = false;   // the reader has gone
-    std::thread m_thread;     // last: started once the rest is in place
+    size_t m_readOffset = 0; // into m_ready.front()
+    bool m_finished = false; // nothing more comes after m_ready
+    std::string m_damage; // why, when the file's data is damaged
+    bool m_stopped = false; // the reader has gone
+    std::thread m_thread; // last: started once the rest is in place
 };

@@ -16,14 +16,15 @@ constexpr png_alloc_size_t kMaxChunkBytes = 16 << 20;
 constexpr png_uint_32 kMaxAncillaryChunks = 1000;
 
 // sRGB's white point and primaries, for a file that gives a gamma only.
-constexpr ColourProfiles::Chromaticities kSrgbChromaticities{0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+constexpr ColourProfiles::Chromaticities kSrgbChromaticities { 0.3127, 0.3290, 0.64, 0.33, 0.30, 0.60, 0.15, 0.06 };
 constexpr double kSrgbLikeGamma = 1 / 2.2;
 
 bool IsNearSrgb(const ColourProfiles::Chromaticities& xy)
 {
-    const double given[] = {xy.whiteX, xy.whiteY, xy.redX, xy.redY, xy.greenX, xy.greenY, xy.blueX, xy.blueY};
+    const double given[] = { xy.whiteX, xy.whiteY, xy.redX, xy.redY, xy.greenX, xy.greenY, xy.blueX, xy.blueY };
     const ColourProfiles::Chromaticities& srgb = kSrgbChromaticities;
-    const double wanted[] = {srgb.whiteX, srgb.whiteY, srgb.redX, srgb.redY, srgb.greenX, srgb.greenY, srgb.blueX, srgb.blueY};
+    const double wanted[]
+        = { srgb.whiteX, srgb.whiteY, srgb.redX, srgb.redY, srgb.greenX, srgb.greenY, srgb.blueX, srgb.blueY };
     for (size_t i = 0; i < std::size(given); ++i) {
         if (std::abs(given[i] - wanted[i]) > 0.002)
             return false;
@@ -148,12 +149,12 @@ bool CPngStream::Begin(const std::filesystem::path& path, std::string& error)
         error = DecodeLimits::SizeError(width, height);
         return false;
     }
-    m_size = {static_cast<int>(width), static_cast<int>(height)};
+    m_size = { static_cast<int>(width), static_cast<int>(height) };
     // A camera's or phone's orientation, in an eXIf chunk before the pixels.
     png_uint_32 exifLength = 0;
     png_bytep exif = nullptr;
     m_orientation = png_get_eXIf_1(m_png, m_info, &exifLength, &exif) != 0 && exif
-        ? Orientations::FromExif({exif, exifLength})
+        ? Orientations::FromExif({ exif, exifLength })
         : Orientations::kUpright;
     m_profile = ReadProfile(m_png, m_info);
     m_interlaced = png_get_interlace_type(m_png, m_info) != PNG_INTERLACE_NONE;

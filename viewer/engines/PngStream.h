@@ -50,7 +50,7 @@ private:
     int m_orientation = 1;
     std::vector<uint8_t> m_profile;
     bool m_endOfFile = false;
-    std::string m_message;  // libpng's own words for the last error
-    std::string m_warning;  // and for the first warning before it
-    std::string m_damage;   // what the input found damaged
+    std::string m_message; // libpng's own words for the last error
+    std::string m_warning; // and for the first warning before it
+    std::string m_damage; // what the input found damaged
 };

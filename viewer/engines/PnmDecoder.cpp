@@ -13,7 +13,7 @@ namespace {
 
 constexpr int64_t kNoNumber = -2;
 constexpr int64_t kEndOfFile = -1;
-constexpr int64_t kLargestNumber = int64_t{1} << 40;
+constexpr int64_t kLargestNumber = int64_t { 1 } << 40;
 
 } // namespace
 
@@ -72,7 +72,7 @@ std::string CPnmDecoder::ParseHeader()
     if (!m_file->Read(magic, 2) || magic[0] != 'P' || magic[1] < '1' || magic[1] > '7')
         return "the file does not start with a Netpbm header";
     m_kind = static_cast<char>(magic[1]);
-    int64_t values[3] = {0, 0, 1};  // width, height, maximum value
+    int64_t values[3] = { 0, 0, 1 }; // width, height, maximum value
     const std::string error = m_kind == '7' ? ParseArbitraryHeader(values) : ParseClassicHeader(values);
     if (!error.empty())
         return error;
@@ -80,7 +80,7 @@ std::string CPnmDecoder::ParseHeader()
         return DecodeLimits::SizeError(values[0], values[1]);
     if (values[2] < 1 || values[2] > 65535)
         return "the image declares a maximum value of " + std::to_string(values[2]) + " (1 to 65535 are allowed)";
-    m_size = {static_cast<int>(values[0]), static_cast<int>(values[1])};
+    m_size = { static_cast<int>(values[0]), static_cast<int>(values[1]) };
     m_maximum = static_cast<uint32_t>(values[2]);
     m_rasterOffset = m_file->Position();
     return {};
@@ -88,7 +88,7 @@ std::string CPnmDecoder::ParseHeader()
 
 std::string CPnmDecoder::ParseClassicHeader(int64_t (&values)[3])
 {
-    const char* names[] = {"width", "height", "maximum value"};
+    const char* names[] = { "width", "height", "maximum value" };
     const int count = m_kind == '1' || m_kind == '4' ? 2 : 3;
     for (int i = 0; i < count; ++i) {
         values[i] = ReadNumber();
@@ -124,8 +124,11 @@ std::string CPnmDecoder::ParseArbitraryHeader(int64_t (&values)[3])
             fields >> tupleType;
             continue;
         }
-        int64_t* value = keyword == "WIDTH" ? &values[0] : keyword == "HEIGHT" ? &values[1]
-                       : keyword == "MAXVAL" ? &values[2] : keyword == "DEPTH" ? &depth : nullptr;
+        int64_t* value = keyword == "WIDTH" ? &values[0]
+            : keyword == "HEIGHT"           ? &values[1]
+            : keyword == "MAXVAL"           ? &values[2]
+            : keyword == "DEPTH"            ? &depth
+                                            : nullptr;
         if (value && !(fields >> *value))
             return "the PAM header's " + keyword + " is not a number";
     }
@@ -153,8 +156,8 @@ bool CPnmDecoder::SkipRows(int count, uint32_t* scratch, std::string& error)
     if (m_kind <= '3')
         return CRowDecoder::SkipRows(count, scratch, error);
     const int rows = std::min(count, m_size.height - m_nextRow);
-    const int64_t stride = m_kind == '4' ? (int64_t{m_size.width} + 7) / 8
-                                         : int64_t{m_size.width} * m_depth * (m_maximum > 255 ? 2 : 1);
+    const int64_t stride = m_kind == '4' ? (int64_t { m_size.width } + 7) / 8
+                                         : int64_t { m_size.width } * m_depth * (m_maximum > 255 ? 2 : 1);
     const int64_t offset = m_rasterOffset + stride * (m_nextRow + rows);
     if (offset > m_file->Size() || !m_file->Seek(offset)) {
         const int64_t complete = (m_file->Size() - m_rasterOffset) / stride;
@@ -201,7 +204,7 @@ bool CPnmDecoder::ReadSamples(int count, uint32_t* samples)
         return false;
     for (int i = 0; i < count; ++i) {
         const uint8_t* sample = &m_bytes[static_cast<size_t>(i) * width];
-        samples[i] = width == 2 ? uint32_t{sample[0]} << 8 | sample[1] : sample[0];
+        samples[i] = width == 2 ? uint32_t { sample[0] } << 8 | sample[1] : sample[0];
     }
     return true;
 }
@@ -229,7 +232,7 @@ bool CPnmDecoder::ReadRow(uint32_t* pixels, std::string& error)
         }
         const uint32_t red = Scaled(sample[0]);
         pixels[x] = PremultipliedPixel(red, colour ? Scaled(sample[1]) : red, colour ? Scaled(sample[2]) : red,
-                                       m_hasAlpha ? Scaled(sample[m_depth - 1]) : 255);
+            m_hasAlpha ? Scaled(sample[m_depth - 1]) : 255);
     }
     ++m_nextRow;
     return true;

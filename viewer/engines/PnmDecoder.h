@@ -34,8 +34,8 @@ private:
 
     std::unique_ptr<CInputFile> m_file;
     PixelSize m_size;
-    char m_kind = 0;       // '1' to '7'
-    int m_depth = 1;       // samples a pixel
+    char m_kind = 0; // '1' to '7'
+    int m_depth = 1; // samples a pixel
     bool m_hasAlpha = false;
     uint32_t m_maximum = 1;
     int64_t m_rasterOffset = 0;

@@ -22,7 +22,7 @@ constexpr int kMaxFrames = 32767;
 
 // libjpeg holds every DCT coefficient of a progressive JPEG, whatever size
 // it is shown at: 2 bytes a sample, 1.5 GB for a 16000 x 16000 colour photo.
-constexpr int64_t kMaxCoefficientBytes = int64_t{512} << 20;
+constexpr int64_t kMaxCoefficientBytes = int64_t { 512 } << 20;
 
 // What the JPEG's own frame header shows is wrong: a side of 0, which
 // libjpeg calls an empty image, or coefficients past memory.
@@ -99,9 +99,10 @@ QString SizeError(QSize size, const QByteArray& format)
     if (!DecodeLimits::FitsStreamedPage(size.width(), size.height()))
         return QString::fromStdString(DecodeLimits::SizeError(size.width(), size.height()));
     // JPEG shrinks in its decoder; Qt's GIF reader builds the whole canvas.
-    if (format == "gif" && int64_t{size.width()} * size.height() > DecodeLimits::kMaxWholeDecodePixels) {
+    if (format == "gif" && int64_t { size.width() } * size.height() > DecodeLimits::kMaxWholeDecodePixels) {
         SizeRefusal::Mark();
-        return QStringLiteral("the GIF's canvas is too large to show (%1 x %2 pixels; GIFs are shown up to %3 megapixels)")
+        return QStringLiteral(
+            "the GIF's canvas is too large to show (%1 x %2 pixels; GIFs are shown up to %3 megapixels)")
             .arg(size.width())
             .arg(size.height())
             .arg(DecodeLimits::kMaxWholeDecodePixels >> 20);
@@ -138,14 +139,22 @@ bool EndsWithGifTrailer(const std::filesystem::path& path)
 int OrientationOf(QImageIOHandler::Transformations transformation)
 {
     switch (transformation) {
-    case QImageIOHandler::TransformationMirror: return 2;
-    case QImageIOHandler::TransformationRotate180: return 3;
-    case QImageIOHandler::TransformationFlip: return 4;
-    case QImageIOHandler::TransformationFlipAndRotate90: return 5;
-    case QImageIOHandler::TransformationRotate90: return 6;
-    case QImageIOHandler::TransformationMirrorAndRotate90: return 7;
-    case QImageIOHandler::TransformationRotate270: return 8;
-    default: return Orientations::kUpright;
+    case QImageIOHandler::TransformationMirror:
+        return 2;
+    case QImageIOHandler::TransformationRotate180:
+        return 3;
+    case QImageIOHandler::TransformationFlip:
+        return 4;
+    case QImageIOHandler::TransformationFlipAndRotate90:
+        return 5;
+    case QImageIOHandler::TransformationRotate90:
+        return 6;
+    case QImageIOHandler::TransformationMirrorAndRotate90:
+        return 7;
+    case QImageIOHandler::TransformationRotate270:
+        return 8;
+    default:
+        return Orientations::kUpright;
     }
 }
 
@@ -192,8 +201,8 @@ void LimitReaderAllocations()
 
 } // namespace
 
-CQtReaderSource::CQtReaderSource(std::filesystem::path path, QByteArray format, int orientation,
-                                 std::vector<QSize> sizes)
+CQtReaderSource::CQtReaderSource(
+    std::filesystem::path path, QByteArray format, int orientation, std::vector<QSize> sizes)
     : m_path(std::move(path))
     , m_format(std::move(format))
     , m_orientation(orientation)
@@ -201,8 +210,8 @@ CQtReaderSource::CQtReaderSource(std::filesystem::path path, QByteArray format, 
 {
 }
 
-std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const std::filesystem::path& path, const QByteArray& format,
-                                                       QString& error)
+std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(
+    const std::filesystem::path& path, const QByteArray& format, QString& error)
 {
     LimitReaderAllocations();
     const CReaderComplaints complaints;
@@ -220,7 +229,8 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(const std::filesystem::pa
         if (!error.isEmpty())
             return nullptr;
         if (frame) {
-            profile = QByteArray(reinterpret_cast<const char*>(frame->iccProfile.data()), static_cast<qsizetype>(frame->iccProfile.size()));
+            profile = QByteArray(reinterpret_cast<const char*>(frame->iccProfile.data()),
+                static_cast<qsizetype>(frame->iccProfile.size()));
             cutOff = frame->cutOff;
             const std::span<const uint8_t> small = ExifThumbnail(frame->exif);
             thumbnail = QByteArray(reinterpret_cast<const char*>(small.data()), static_cast<qsizetype>(small.size()));
@@ -274,7 +284,8 @@ QImage CQtReaderSource::RenderCoarse(int index, QSize size, QString&)
     // Stored as the photo is; one of another shape (a letterboxed one) would
     // show stretched.
     const QSize stored = Orientations::SwapsSides(m_orientation) ? PageSize(index).transposed() : PageSize(index);
-    if (thumbnail.isNull() || std::abs(double(thumbnail.width()) / thumbnail.height() - double(stored.width()) / stored.height())
+    if (thumbnail.isNull()
+        || std::abs(double(thumbnail.width()) / thumbnail.height() - double(stored.width()) / stored.height())
             > 0.02 * double(stored.width()) / stored.height())
         return {};
     const QSize own = Orientations::SwapsSides(m_orientation) ? thumbnail.size().transposed() : thumbnail.size();

@@ -16,8 +16,8 @@
 class CQtReaderSource final : public CPageSource {
 public:
     // Nothing, with `error` set, when the file is no readable image.
-    static std::unique_ptr<CQtReaderSource> Open(const std::filesystem::path& path, const QByteArray& format,
-                                                 QString& error);
+    static std::unique_ptr<CQtReaderSource> Open(
+        const std::filesystem::path& path, const QByteArray& format, QString& error);
 
     int PageCount() const override { return static_cast<int>(m_sizes.size()); }
     QSize PageSize(int index) const override { return m_sizes[static_cast<size_t>(index)]; }
@@ -32,10 +32,10 @@ private:
 
     std::filesystem::path m_path;
     QByteArray m_format;
-    int m_orientation;  // how the stored picture turns upright (Orientation.h)
-    QByteArray m_profile;  // a JPEG's ICC profile
-    QByteArray m_thumbnail;  // a JPEG's EXIF thumbnail, a JPEG itself
-    bool m_bCutOff = false;  // a file cut off before its end
+    int m_orientation; // how the stored picture turns upright (Orientation.h)
+    QByteArray m_profile; // a JPEG's ICC profile
+    QByteArray m_thumbnail; // a JPEG's EXIF thumbnail, a JPEG itself
+    bool m_bCutOff = false; // a file cut off before its end
     std::vector<QSize> m_sizes;
     // The last whole frame decoded, so scrolling a zoomed page of a format
     // without clipped decoding does not decode it again.

@@ -12,7 +12,7 @@ namespace RowShrinking {
 bool Shrink(CRowDecoder& decoder, PixelSize target, PixelRect clip, std::span<uint32_t> output, std::string& error)
 {
     const PixelSize source = decoder.Size();
-    const PixelRect bounded = clip.Intersected({0, 0, target.width, target.height});
+    const PixelRect bounded = clip.Intersected({ 0, 0, target.width, target.height });
     if (bounded.IsEmpty() || output.size() < static_cast<size_t>(bounded.Size().Area())) {
         error = "nothing of the page is asked for";
         return false;
@@ -65,7 +65,7 @@ std::string PartialNote(int decoded, int height, bool bottomUp, const std::strin
 
 PixelRect StoredClip(PixelSize target, PixelRect clip, bool bottomUp)
 {
-    PixelRect stored = clip.Intersected({0, 0, target.width, target.height});
+    PixelRect stored = clip.Intersected({ 0, 0, target.width, target.height });
     if (bottomUp)
         stored.y = target.height - stored.Bottom();
     return stored;

@@ -49,7 +49,7 @@ CRowSource::CRowSource(std::unique_ptr<CShrinkablePage> page)
 QSize CRowSource::PageSize(int) const
 {
     const PixelSize size = Orientations::StoredSize(m_page->Orientation(), m_page->Size());
-    return {size.width, size.height};
+    return { size.width, size.height };
 }
 
 QByteArray CRowSource::Profile(int) const
@@ -105,8 +105,9 @@ QImage CRowSource::RenderStored(CShrinkablePage& page, QSize size, QRect clip, Q
         return {};
     }
     std::string reason;
-    const bool shown = page.Shrink({size.width(), size.height()}, {bounded.x(), bounded.y(), bounded.width(), bounded.height()},
-        {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4)}, reason);
+    const bool shown
+        = page.Shrink({ size.width(), size.height() }, { bounded.x(), bounded.y(), bounded.width(), bounded.height() },
+            { reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(image.sizeInBytes() / 4) }, reason);
     // A page shown in part comes with the words that say so.
     error = QString::fromStdString(reason);
     return shown ? image : QImage();

@@ -34,7 +34,7 @@ toff_t SeekDevice(thandle_t handle, toff_t offset, int whence)
 
 int CloseDevice(thandle_t)
 {
-    return 0;  // the device belongs to the caller
+    return 0; // the device belongs to the caller
 }
 
 toff_t DeviceSize(thandle_t handle)
@@ -47,7 +47,9 @@ int MapNothing(thandle_t, void**, toff_t*)
     return 0;
 }
 
-void UnmapNothing(thandle_t, void*, toff_t) { }
+void UnmapNothing(thandle_t, void*, toff_t)
+{
+}
 
 int IgnoreWarning(TIFF*, void*, const char*, const char*, va_list)
 {
@@ -62,9 +64,9 @@ QString PlainOpenError(const QString& libtiff)
         const char* libtiff;
         const char* plain;
     } kPlainer[] = {
-        {"Computed scanline size is zero", "the TIFF declares a page width (or bits a sample) of 0"},
-        {"Cannot read TIFF header", "the file ends inside the TIFF header"},
-        {"Not a TIFF", "the file does not start with a TIFF header"},
+        { "Computed scanline size is zero", "the TIFF declares a page width (or bits a sample) of 0" },
+        { "Cannot read TIFF header", "the file ends inside the TIFF header" },
+        { "Not a TIFF", "the file does not start with a TIFF header" },
     };
     if (libtiff.isEmpty())
         return QStringLiteral("the file is not a readable TIFF");
@@ -96,7 +98,7 @@ bool CTiffFile::Open(const char* name, const char* mode, QIODevice* device)
     TIFFOpenOptionsSetWarningHandlerExtR(options, &IgnoreWarning, nullptr);
     if (device) {
         m_tiff = TIFFClientOpenExt(name, mode, device, ReadDevice, WriteDevice, SeekDevice, CloseDevice, DeviceSize,
-                                   MapNothing, UnmapNothing, options);
+            MapNothing, UnmapNothing, options);
     } else {
         m_tiff = TIFFOpenExt(name, mode, options);
     }

@@ -24,12 +24,12 @@ constexpr int kMaxPages = 32767;
 // our band of 32-bit pixels: both are bounded, together well under 1 GiB.
 // A strip taller than a band is decoded again for each band, which costs
 // time, never memory.
-constexpr int64_t kMaxBandBytes = int64_t{256} << 20;
-constexpr int64_t kMaxStripBytes = int64_t{256} << 20;
+constexpr int64_t kMaxBandBytes = int64_t { 256 } << 20;
+constexpr int64_t kMaxStripBytes = int64_t { 256 } << 20;
 // A page is decoded in two halves at once where it has this many rows to
 // decode, in strips and bands small enough for two of each to be held.
 constexpr int kMinRowsToShare = 256;
-constexpr int64_t kMaxSharedStripBytes = int64_t{32} << 20;
+constexpr int64_t kMaxSharedStripBytes = int64_t { 32 } << 20;
 
 // libtiff names the scanline where a read failed, 4294967295 (-1) when it
 // read a whole strip; the user learns which rows, and why.
@@ -57,7 +57,8 @@ int BandRows(TIFF* tiff, int width)
         TIFFGetField(tiff, TIFFTAG_TILELENGTH, &stored);
     else
         TIFFGetFieldDefaulted(tiff, TIFFTAG_ROWSPERSTRIP, &stored);
-    const int rowsInMemory = static_cast<int>(std::max<int64_t>(1, kMaxBandBytes / (int64_t{std::max(width, 1)} * 4)));
+    const int rowsInMemory
+        = static_cast<int>(std::max<int64_t>(1, kMaxBandBytes / (int64_t { std::max(width, 1) } * 4)));
     return static_cast<int>(std::clamp<uint32_t>(stored, 1, static_cast<uint32_t>(rowsInMemory)));
 }
 
@@ -99,14 +100,14 @@ std::unique_ptr<CTiffSource> CTiffSource::Open(const std::filesystem::path& path
         if (!TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &profileLength, &profile))
             profile = nullptr;
         const QSize stored(static_cast<int>(std::min<uint32_t>(width, INT32_MAX)),
-                           static_cast<int>(std::min<uint32_t>(height, INT32_MAX)));
+            static_cast<int>(std::min<uint32_t>(height, INT32_MAX)));
         uint16_t photometric = PHOTOMETRIC_RGB;
         TIFFGetFieldDefaulted(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
-        pages.push_back({TIFFCurrentDirOffset(tiff), stored, Orientations::FromTag(orientation),
-                         profile ? QByteArray(profile, static_cast<qsizetype>(profileLength)) : QByteArray(),
-                         photometric == PHOTOMETRIC_SEPARATED});
+        pages.push_back({ TIFFCurrentDirOffset(tiff), stored, Orientations::FromTag(orientation),
+            profile ? QByteArray(profile, static_cast<qsizetype>(profileLength)) : QByteArray(),
+            photometric == PHOTOMETRIC_SEPARATED });
     } while (static_cast<int>(pages.size()) < kMaxPages && TIFFReadDirectory(tiff));
-    file->TakeError({});  // a damaged directory after the first ends the count
+    file->TakeError({}); // a damaged directory after the first ends the count
     return std::unique_ptr<CTiffSource>(new CTiffSource(path, std::move(file), std::move(pages)));
 }
 
@@ -155,12 +156,12 @@ struct CTiffSource::PartOutcome {
     QString error;
 };
 
-CTiffSource::PartOutcome CTiffSource::ShrinkPart(CTiffFile& file, std::vector<uint32_t>& raster, QSize size,
-                                                 QRect part, std::span<uint32_t> output)
+CTiffSource::PartOutcome CTiffSource::ShrinkPart(
+    CTiffFile& file, std::vector<uint32_t>& raster, QSize size, QRect part, std::span<uint32_t> output)
 {
     PartOutcome outcome;
     char reason[1024] = {};
-    TIFFRGBAImage decoder{};
+    TIFFRGBAImage decoder {};
     if (!TIFFRGBAImageBegin(&decoder, file.Get(), 0, reason)) {
         outcome.error = QStringLiteral("the page cannot be decoded (%1)").arg(QString::fromLocal8Bit(reason));
         return outcome;
@@ -173,9 +174,8 @@ CTiffSource::PartOutcome CTiffSource::ShrinkPart(CTiffFile& file, std::vector<ui
     const int height = static_cast<int>(decoder.height);
     // libtiff packs R, G, B, A in memory order with alpha premultiplied; the
     // shrinking swaps red and blue on the way into Qt's native order.
-    CBoxDownsampler shrink({width, height}, {size.width(), size.height()},
-                           {part.x(), part.y(), part.width(), part.height()}, output,
-                           CBoxDownsampler::Order::SwapFirstAndThird);
+    CBoxDownsampler shrink({ width, height }, { size.width(), size.height() },
+        { part.x(), part.y(), part.width(), part.height() }, output, CBoxDownsampler::Order::SwapFirstAndThird);
     const int band = BandRows(file.Get(), width);
     raster.resize(static_cast<size_t>(width) * static_cast<size_t>(band));
     for (int top = shrink.FirstSourceRow() / band * band; top < shrink.EndSourceRow(); top += band) {
@@ -196,8 +196,8 @@ CTiffSource::PartOutcome CTiffSource::ShrinkPart(CTiffFile& file, std::vector<ui
     outcome.decoded = true;
     if (!shrink.IsComplete()) {
         outcome.failedAt = height;
-        outcome.error = QString::fromStdString(RowShrinking::PartialNote(
-            height, height, false, "the page has fewer rows than it declares"));
+        outcome.error = QString::fromStdString(
+            RowShrinking::PartialNote(height, height, false, "the page has fewer rows than it declares"));
     }
     return outcome;
 }
@@ -245,14 +245,14 @@ QImage CTiffSource::Shrink(int index, QSize size, QRect clip, QString& error)
     }
     const auto pixels = [&](int top, int rows) {
         return std::span<uint32_t>(reinterpret_cast<uint32_t*>(image.scanLine(top)),
-                                   static_cast<size_t>(rows) * static_cast<size_t>(bounded.width()));
+            static_cast<size_t>(rows) * static_cast<size_t>(bounded.width()));
     };
     // A page of small strips whose view has rows enough is decoded in two
     // halves at once, through a second handle on the file: libtiff's
     // decoding of a strip is one core's work.
-    const int sourceRows = static_cast<int>(int64_t{bounded.height()} * height / std::max(size.height(), 1));
+    const int sourceRows = static_cast<int>(int64_t { bounded.height() } * height / std::max(size.height(), 1));
     const bool halves = sourceRows >= kMinRowsToShare && stripBytes <= kMaxSharedStripBytes
-        && int64_t{BandRows(tiff, static_cast<int>(width))} * width * 4 <= kMaxSharedStripBytes
+        && int64_t { BandRows(tiff, static_cast<int>(width)) } * width * 4 <= kMaxSharedStripBytes
         && std::thread::hardware_concurrency() > 1;
     CTiffFile* second = halves ? SecondReader(index) : nullptr;
     if (!second) {
@@ -268,14 +268,14 @@ QImage CTiffSource::Shrink(int index, QSize size, QRect clip, QString& error)
             scope.emplace(*cancelled);
         try {
             lower = ShrinkPart(*second, m_secondRaster, size,
-                               QRect(bounded.x(), bounded.y() + upper, bounded.width(), bounded.height() - upper),
-                               pixels(upper, bounded.height() - upper));
+                QRect(bounded.x(), bounded.y() + upper, bounded.width(), bounded.height() - upper),
+                pixels(upper, bounded.height() - upper));
         } catch (const std::bad_alloc&) {
             lower.error = QStringLiteral("not enough memory for the page");
         }
     });
-    const PartOutcome top = ShrinkPart(*m_file, m_raster, size, QRect(bounded.x(), bounded.y(), bounded.width(), upper),
-                                       pixels(0, upper));
+    const PartOutcome top = ShrinkPart(
+        *m_file, m_raster, size, QRect(bounded.x(), bounded.y(), bounded.width(), upper), pixels(0, upper));
     helper.join();
     // The upper half failing ends the page there, as one pass from the top
     // would have.

@@ -33,7 +33,8 @@ public:
     // libvips can show it by that profile.
     bool HasProfiledCmykPage() const
     {
-        return std::any_of(m_pages.begin(), m_pages.end(), [](const Page& page) { return page.separated && !page.profile.isEmpty(); });
+        return std::any_of(
+            m_pages.begin(), m_pages.end(), [](const Page& page) { return page.separated && !page.profile.isEmpty(); });
     }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
 
@@ -59,8 +60,8 @@ private:
     QImage Shrink(int index, QSize size, QRect clip, QString& error);
     // The rows of `part` (of the page shrunk to `size`) into `output`, read
     // through `file` a band at a time into `raster`.
-    static PartOutcome ShrinkPart(CTiffFile& file, std::vector<uint32_t>& raster, QSize size, QRect part,
-                                  std::span<uint32_t> output);
+    static PartOutcome ShrinkPart(
+        CTiffFile& file, std::vector<uint32_t>& raster, QSize size, QRect part, std::span<uint32_t> output);
     // `image` and `error` as one part's outcome leaves them.
     static QImage Outcome(const PartOutcome& outcome, const QImage& image, int height, QString& error);
     // A second handle on the file, at page `index`; null where it cannot be.

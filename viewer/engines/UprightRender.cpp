@@ -15,13 +15,14 @@ QImage RenderUpright(int orientation, QSize size, QRect clip, const std::functio
     if (stored.isNull())
         return stored;
     if (stored.depth() != 32)
-        stored = stored.convertToFormat(stored.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    const PixelSize turned = Orientations::StoredSize(orientation, {stored.width(), stored.height()});
+        stored = stored.convertToFormat(
+            stored.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const PixelSize turned = Orientations::StoredSize(orientation, { stored.width(), stored.height() });
     QImage shown(turned.width, turned.height, stored.format());
     if (shown.isNull())
         return shown;
-    Orientations::Turn(orientation, reinterpret_cast<const uint32_t*>(stored.constBits()), {stored.width(), stored.height()},
-        static_cast<size_t>(stored.bytesPerLine() / 4), reinterpret_cast<uint32_t*>(shown.bits()),
-        static_cast<size_t>(shown.bytesPerLine() / 4));
+    Orientations::Turn(orientation, reinterpret_cast<const uint32_t*>(stored.constBits()),
+        { stored.width(), stored.height() }, static_cast<size_t>(stored.bytesPerLine() / 4),
+        reinterpret_cast<uint32_t*>(shown.bits()), static_cast<size_t>(shown.bytesPerLine() / 4));
     return shown;
 }

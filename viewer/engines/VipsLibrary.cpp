@@ -16,14 +16,14 @@ VipsLibrary library;
 
 const VipsLibrary* VipsLibrary::Load(std::string& error)
 {
-    static const std::string failure = [] () -> std::string {
+    static const std::string failure = []() -> std::string {
         // Never closed: libvips keeps threads and types for the process.
         void* handle = ::dlopen(LibraryName().c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle)
             return "the imaging library libvips cannot be loaded (" + std::string(::dlerror()) + ")";
         bool complete = true;
 #define SKINVIEW_VIPS_RESOLVE(name)                                                                                    \
-    library.name = reinterpret_cast<decltype(library.name)>(::dlsym(handle, "vips_" #name));                         \
+    library.name = reinterpret_cast<decltype(library.name)>(::dlsym(handle, "vips_" #name));                           \
     complete = complete && library.name;
         SKINVIEW_VIPS_FUNCTIONS(SKINVIEW_VIPS_RESOLVE)
 #undef SKINVIEW_VIPS_RESOLVE
@@ -36,8 +36,8 @@ const VipsLibrary* VipsLibrary::Load(std::string& error)
         library.cache_set_max(0);
         // libvips warns on the terminal about what it passes over in a file
         // (an unknown colour box, say); the viewer shows what it can.
-        g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {},
-                          nullptr);
+        g_log_set_handler(
+            "VIPS", G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         return {};
     }();
     error = failure;

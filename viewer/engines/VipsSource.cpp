@@ -18,7 +18,7 @@ constexpr int kMaxPages = 32767;
 // What the decoding of one whole raster page may take, with the codec's own
 // buffers and our copy of the page: the 1 GiB of one open, less what the
 // program holds anyway.
-constexpr int64_t kMaxDecodeBytes = int64_t{900} << 20;
+constexpr int64_t kMaxDecodeBytes = int64_t { 900 } << 20;
 
 template<class Object>
 struct Unref {
@@ -41,13 +41,20 @@ QString TakeVipsError()
 const char* FormatName(ImageFormat format)
 {
     switch (format) {
-    case ImageFormat::WebP: return "WebP";
-    case ImageFormat::Heif: return "HEIF";
-    case ImageFormat::Avif: return "AVIF";
-    case ImageFormat::Jxl: return "JPEG XL";
-    case ImageFormat::Jpeg: return "JPEG";
-    case ImageFormat::Tiff: return "TIFF";
-    default: return "SVG";
+    case ImageFormat::WebP:
+        return "WebP";
+    case ImageFormat::Heif:
+        return "HEIF";
+    case ImageFormat::Avif:
+        return "AVIF";
+    case ImageFormat::Jxl:
+        return "JPEG XL";
+    case ImageFormat::Jpeg:
+        return "JPEG";
+    case ImageFormat::Tiff:
+        return "TIFF";
+    default:
+        return "SVG";
     }
 }
 
@@ -114,11 +121,13 @@ ImageRef DrawCmyk(VipsSource* source, ImageFormat format, int index, QSize page,
     QByteArray options = "page=" + QByteArray::number(index);
     if (format == ImageFormat::Jpeg) {
         int shrink = 1;
-        while (shrink < 8 && page.width() / (shrink * 2) >= size.width() && page.height() / (shrink * 2) >= size.height())
+        while (
+            shrink < 8 && page.width() / (shrink * 2) >= size.width() && page.height() / (shrink * 2) >= size.height())
             shrink *= 2;
         options = "shrink=" + QByteArray::number(shrink);
     }
-    VipsImage* loaded = Vips().image_new_from_source(source, options.constData(), "access", VIPS_ACCESS_SEQUENTIAL, nullptr);
+    VipsImage* loaded
+        = Vips().image_new_from_source(source, options.constData(), "access", VIPS_ACCESS_SEQUENTIAL, nullptr);
     if (!loaded)
         return nullptr;
     ImageRef image(loaded);
@@ -128,7 +137,8 @@ ImageRef DrawCmyk(VipsSource* source, ImageFormat format, int index, QSize page,
     image.reset(upright);
     VipsImage* srgb = nullptr;
     if (Vips().icc_transform(image.get(), &srgb, "srgb", "embedded", TRUE, "input_profile", "cmyk", "intent",
-            VIPS_INTENT_PERCEPTUAL, nullptr) != 0)
+            VIPS_INTENT_PERCEPTUAL, nullptr)
+        != 0)
         return nullptr;
     image.reset(srgb);
     VipsImage* scaled = nullptr;
@@ -203,7 +213,7 @@ QImage ToQImage(VipsImage* image)
             if (static_cast<const std::atomic<bool>*>(flag)->load(std::memory_order_relaxed))
                 Vips().image_set_kill(computed, TRUE);
         };
-        for (const char* signal : {"preeval", "eval"})
+        for (const char* signal : { "preeval", "eval" })
             g_signal_connect(image, signal, G_CALLBACK(killIfCancelled), const_cast<std::atomic<bool>*>(cancelled));
     }
     size_t bytes = 0;
@@ -213,7 +223,7 @@ QImage ToQImage(VipsImage* image)
     const int width = Vips().image_get_width(image);
     const int height = Vips().image_get_height(image);
     const bool alpha = Vips().image_get_bands(image) == 4;
-    const QImage wrapped(static_cast<const uchar*>(pixels), width, height, qsizetype{width} * (alpha ? 4 : 3),
+    const QImage wrapped(static_cast<const uchar*>(pixels), width, height, qsizetype { width } * (alpha ? 4 : 3),
         alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     QImage converted = wrapped.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     g_free(pixels);
@@ -257,11 +267,11 @@ std::unique_ptr<CVipsSource> CVipsSource::Open(const std::filesystem::path& path
         const QSize size = UprightSize(described);
         const int64_t limit = MostPixels(format, described);
         if (!DecodeLimits::FitsStreamedPage(size.width(), size.height())
-            || int64_t{size.width()} * size.height() > limit) {
+            || int64_t { size.width() } * size.height() > limit) {
             error = QString::fromStdString(DecodeLimits::SizeError(size.width(), size.height(), limit));
             return nullptr;
         }
-        Page entry{size, HasProfile(described), IsCmyk(described), {}};
+        Page entry { size, HasProfile(described), IsCmyk(described), {} };
         // AVIF writers describe colours by video's primaries and transfer
         // (the nclx box), which libvips passes over; such pages come in
         // their own colours, and ColourManagement brings them to sRGB.
@@ -293,16 +303,18 @@ QImage CVipsSource::Draw(int index, QSize size, QRect clip, QString& error) cons
         const QByteArray option = PageOption(m_format, index);
         VipsImage* drawn = nullptr;
         const int failed = page.profiled
-            ? Vips().thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
-                  "option_string", option.constData(), "export_profile", "srgb", nullptr)
-            : Vips().thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size", VIPS_SIZE_FORCE,
-                  "option_string", option.constData(), nullptr);
+            ? Vips().thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size",
+                VIPS_SIZE_FORCE, "option_string", option.constData(), "export_profile", "srgb", nullptr)
+            : Vips().thumbnail_source(source.get(), &drawn, size.width(), "height", size.height(), "size",
+                VIPS_SIZE_FORCE, "option_string", option.constData(), nullptr);
         if (failed == 0)
             picture.reset(drawn);
     }
     if (picture && !clip.isNull()) {
         VipsImage* piece = nullptr;
-        picture.reset(Vips().crop(picture.get(), &piece, clip.x(), clip.y(), clip.width(), clip.height(), nullptr) == 0 ? piece : nullptr);
+        picture.reset(Vips().crop(picture.get(), &piece, clip.x(), clip.y(), clip.width(), clip.height(), nullptr) == 0
+                ? piece
+                : nullptr);
     }
     const ImageRef displayable = picture ? Displayable(picture.get()) : nullptr;
     QImage image = displayable ? ToQImage(displayable.get()) : QImage();

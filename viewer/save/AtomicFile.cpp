@@ -53,9 +53,8 @@ bool CAtomicFile::Commit(QString& error)
         error = QStringLiteral("the file cannot be written to disk");
         return false;
     }
-    struct stat existing {};
-    const mode_t mode = ::stat(m_target.c_str(), &existing) == 0 ? existing.st_mode & 07777
-                                                                                         : NewFileMode();
+    struct stat existing { };
+    const mode_t mode = ::stat(m_target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
     ::fchmod(m_temporary.handle(), mode);
     const std::filesystem::path from = QtFilePath::FromQt(m_temporary.fileName());
     m_temporary.close();

@@ -21,17 +21,22 @@ namespace {
 std::unique_ptr<CImageEncoder> EncoderFor(SaveFormat format, const std::vector<SaveBudget::Page>& pages)
 {
     switch (format) {
-    case SaveFormat::Bmp: return std::make_unique<CQtImageEncoder>("bmp");
-    case SaveFormat::Jpeg: return std::make_unique<CQtImageEncoder>("jpeg");
-    case SaveFormat::Png: return std::make_unique<CQtImageEncoder>("png");
+    case SaveFormat::Bmp:
+        return std::make_unique<CQtImageEncoder>("bmp");
+    case SaveFormat::Jpeg:
+        return std::make_unique<CQtImageEncoder>("jpeg");
+    case SaveFormat::Png:
+        return std::make_unique<CQtImageEncoder>("png");
     case SaveFormat::Tiff: {
         int64_t largest = 0;
         for (const SaveBudget::Page& page : pages)
             largest = std::max(largest, page.output.Area());
         return std::make_unique<CTiffEncoder>(largest);
     }
-    case SaveFormat::Pdf: return std::make_unique<CPdfEncoder>();
-    default: return std::make_unique<CMagickEncoder>(format);
+    case SaveFormat::Pdf:
+        return std::make_unique<CPdfEncoder>();
+    default:
+        return std::make_unique<CMagickEncoder>(format);
     }
 }
 
@@ -40,7 +45,7 @@ std::unique_ptr<CImageEncoder> EncoderFor(SaveFormat format, const std::vector<S
 namespace DocumentSaver {
 
 bool Save(CPageSource& source, int shownIndex, const std::filesystem::path& path, const QString& formatName, int a,
-          int b, QString& error)
+    int b, QString& error)
 {
     const std::optional<SaveFormat> format = SaveFormats::Parse(formatName.toStdString());
     if (!format) {
@@ -65,7 +70,7 @@ bool Save(CPageSource& source, int shownIndex, const std::filesystem::path& path
             error = QStringLiteral("the output is too large (%1 x %2 pixels)").arg(size.width).arg(size.height);
             return false;
         }
-        pages.push_back({pageSize, size, source.IsScalable()});
+        pages.push_back({ pageSize, size, source.IsScalable() });
     }
     const int64_t peak = SaveBudget::PeakBytes(*format, pages);
     if (peak > SaveBudget::kMaxBytes) {
@@ -77,15 +82,16 @@ bool Save(CPageSource& source, int shownIndex, const std::filesystem::path& path
         return false;
     }
 
-    const auto background = SaveFormats::IsOpaque(*format) ? CSavePageRows::Background::White
-                                                            : CSavePageRows::Background::Keep;
+    const auto background
+        = SaveFormats::IsOpaque(*format) ? CSavePageRows::Background::White : CSavePageRows::Background::Keep;
     const CImageEncoder::PageProvider page = [&](int index, QString& pageError) -> std::unique_ptr<CPageRows> {
         const QSize outputSize = QtPixelGeometry::ToQSize(pages[static_cast<size_t>(index)].output);
         return CSavePageRows::Create(source, first + index, outputSize, background, pageError);
     };
 
     CAtomicFile file(path);
-    return file.Open(error) && EncoderFor(*format, pages)->Encode(count, page, file.Device(), error) && file.Commit(error);
+    return file.Open(error) && EncoderFor(*format, pages)->Encode(count, page, file.Device(), error)
+        && file.Commit(error);
 }
 
 } // namespace DocumentSaver

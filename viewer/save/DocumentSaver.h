@@ -15,6 +15,6 @@ class CPageSource;
 namespace DocumentSaver {
 
 bool Save(CPageSource& source, int shownIndex, const std::filesystem::path& path, const QString& formatName, int a,
-          int b, QString& error);
+    int b, QString& error);
 
 } // namespace DocumentSaver

@@ -15,23 +15,34 @@ namespace {
 const char* CoderOf(SaveFormat format)
 {
     switch (format) {
-    case SaveFormat::Gif: return "GIF";
-    case SaveFormat::Wbmp: return "WBMP";
-    case SaveFormat::Pcx: return "PCX";
-    case SaveFormat::Tga: return "TGA";
-    case SaveFormat::Ico: return "ICO";
-    case SaveFormat::Jp2: return "JP2";
-    case SaveFormat::Jpc: return "J2K";
-    case SaveFormat::Ras: return "SUN";
-    case SaveFormat::Pgx: return "PGX";
-    case SaveFormat::Pnm: return "PNM";
-    default: return nullptr;
+    case SaveFormat::Gif:
+        return "GIF";
+    case SaveFormat::Wbmp:
+        return "WBMP";
+    case SaveFormat::Pcx:
+        return "PCX";
+    case SaveFormat::Tga:
+        return "TGA";
+    case SaveFormat::Ico:
+        return "ICO";
+    case SaveFormat::Jp2:
+        return "JP2";
+    case SaveFormat::Jpc:
+        return "J2K";
+    case SaveFormat::Ras:
+        return "SUN";
+    case SaveFormat::Pgx:
+        return "PGX";
+    case SaveFormat::Pnm:
+        return "PNM";
+    default:
+        return nullptr;
     }
 }
 
 void Prepare(Magick::Image& image, SaveFormat format, const char* coder)
 {
-    image.quiet(true);  // warnings are no failure
+    image.quiet(true); // warnings are no failure
     image.magick(coder);
     // 8 bits per channel whatever the source held: a 16-bit PNM or PGX is
     // what ImageMagick writes otherwise, which few readers take.
@@ -60,7 +71,8 @@ void ShareOneCanvas(std::vector<Magick::Image>& frames)
 
 MagickCore::MagickSizeType PixelCount(QSize size)
 {
-    return static_cast<MagickCore::MagickSizeType>(size.width()) * static_cast<MagickCore::MagickSizeType>(size.height());
+    return static_cast<MagickCore::MagickSizeType>(size.width())
+        * static_cast<MagickCore::MagickSizeType>(size.height());
 }
 
 // ImageMagick aborts the process when its pixel cache is refused (an
@@ -71,7 +83,8 @@ bool FitsPixelCache(QSize size, MagickCore::MagickSizeType held)
 {
     constexpr MagickCore::MagickSizeType kCacheBytesPerPixel = sizeof(MagickCore::PixelPacket);
     return PixelCount(size) <= MagickCore::GetMagickResourceLimit(MagickCore::AreaResource)
-        && (held + PixelCount(size)) * kCacheBytesPerPixel <= MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource);
+        && (held + PixelCount(size)) * kCacheBytesPerPixel
+        <= MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource);
 }
 
 } // namespace

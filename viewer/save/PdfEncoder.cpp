@@ -69,8 +69,8 @@ bool WritePage(CPageRows& page, CPdfImageWriter& writer, QString& error)
     constexpr double kPointsPerPixel = 72.0 / CPdfSource::kPixelsPerInch;
     const QSize size = page.Size();
     const bool withMask = page.HasAlpha();
-    if (!writer.BeginPage(size.width(), size.height(), withMask, size.width() * kPointsPerPixel,
-                          size.height() * kPointsPerPixel)) {
+    if (!writer.BeginPage(
+            size.width(), size.height(), withMask, size.width() * kPointsPerPixel, size.height() * kPointsPerPixel)) {
         error = QStringLiteral("the PDF page cannot be written");
         return false;
     }
@@ -78,8 +78,8 @@ bool WritePage(CPageRows& page, CPdfImageWriter& writer, QString& error)
     if (!WritePlane(page, writer, Plane::Colour, transparent, error))
         return false;
     if (withMask) {
-        const bool masked = transparent ? WritePlane(page, writer, Plane::Alpha, transparent, error)
-                                        : WriteOpaqueMask(size, writer);
+        const bool masked
+            = transparent ? WritePlane(page, writer, Plane::Alpha, transparent, error) : WriteOpaqueMask(size, writer);
         if (!masked) {
             if (error.isEmpty())
                 error = QStringLiteral("the PDF page cannot be written");

@@ -38,7 +38,7 @@ public:
         if (!m_ok || bytes.size() > m_remaining)
             return false;
         m_remaining -= bytes.size();
-        m_zlib.next_in = const_cast<Bytef*>(bytes.data());  // zlib does not write through it
+        m_zlib.next_in = const_cast<Bytef*>(bytes.data()); // zlib does not write through it
         m_zlib.avail_in = static_cast<uInt>(bytes.size());
         const int flush = m_remaining == 0 ? Z_FINISH : Z_NO_FLUSH;
         int result = Z_OK;
@@ -51,7 +51,7 @@ public:
                 return m_ok = false;
             const size_t produced = out.size() - m_zlib.avail_out;
             m_written += produced;
-            if (produced > 0 && !write({out.data(), produced}))
+            if (produced > 0 && !write({ out.data(), produced }))
                 return m_ok = false;
         } while (m_zlib.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
         return true;
@@ -62,7 +62,7 @@ public:
     uint64_t Written() const { return m_written; }
 
 private:
-    z_stream m_zlib{};
+    z_stream m_zlib {};
     bool m_ok = false;
     int m_lengthObject;
     uint64_t m_remaining;
@@ -112,11 +112,12 @@ bool CPdfImageWriter::WriteStream(std::string_view dictionary, std::span<const u
 {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, data.data(), static_cast<uLong>(data.size()), 6) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, data.data(), static_cast<uLong>(data.size()), 6)
+        != Z_OK)
         return Fail();
     packed.resize(size);
     Write(Format("<< %.*s /Filter /FlateDecode /Length %zu >>\nstream\n", static_cast<int>(dictionary.size()),
-                 dictionary.data(), packed.size()));
+        dictionary.data(), packed.size()));
     Write(packed);
     return Write("\nendstream\nendobj\n");
 }
@@ -147,10 +148,11 @@ bool CPdfImageWriter::BeginPage(int width, int height, bool withMask, double wid
 {
     if (!m_ok || m_stream || m_page.image || width <= 0 || height <= 0)
         return Fail();
-    m_page = {width, height, widthPoints, heightPoints, ReserveObject(), withMask ? ReserveObject() : 0};
+    m_page = { width, height, widthPoints, heightPoints, ReserveObject(), withMask ? ReserveObject() : 0 };
     const std::string maskEntry = m_page.mask ? Format(" /SMask %d 0 R", m_page.mask) : std::string();
     const std::string dictionary = Format("/Type /XObject /Subtype /Image /Width %d /Height %d /ColorSpace /DeviceRGB "
-                                          "/BitsPerComponent 8%s", width, height, maskEntry.c_str());
+                                          "/BitsPerComponent 8%s",
+        width, height, maskEntry.c_str());
     const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     return BeginImageStream(m_page.image, ReserveObject(), dictionary, pixels * 3);
 }
@@ -165,7 +167,8 @@ bool CPdfImageWriter::AddColourRows(std::span<const uint8_t> rgb)
         return true;
     // The colour is complete: the mask follows.
     const std::string dictionary = Format("/Type /XObject /Subtype /Image /Width %d /Height %d /ColorSpace /DeviceGray "
-                                          "/BitsPerComponent 8", m_page.width, m_page.height);
+                                          "/BitsPerComponent 8",
+        m_page.width, m_page.height);
     const uint64_t pixels = static_cast<uint64_t>(m_page.width) * static_cast<uint64_t>(m_page.height);
     return BeginImageStream(m_page.mask, ReserveObject(), dictionary, pixels);
 }
@@ -182,19 +185,20 @@ bool CPdfImageWriter::EndPage()
     const std::string drawing = Format("q %.4f 0 0 %.4f 0 0 cm /Im0 Do Q\n", m_page.widthPoints, m_page.heightPoints);
     const int contents = ReserveObject();
     BeginObject(contents);
-    WriteStream("", {reinterpret_cast<const uint8_t*>(drawing.data()), drawing.size()});
+    WriteStream("", { reinterpret_cast<const uint8_t*>(drawing.data()), drawing.size() });
 
     const int page = ReserveObject();
     BeginObject(page);
     Write(Format("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %.4f %.4f] /Resources << /XObject << /Im0 %d 0 R >> >> "
-                 "/Contents %d 0 R >>\nendobj\n", m_page.widthPoints, m_page.heightPoints, m_page.image, contents));
+                 "/Contents %d 0 R >>\nendobj\n",
+        m_page.widthPoints, m_page.heightPoints, m_page.image, contents));
     m_pageObjects.push_back(page);
     m_page = {};
     return m_ok;
 }
 
 bool CPdfImageWriter::AddPage(int width, int height, std::span<const uint8_t> rgb, std::span<const uint8_t> alpha,
-                              double widthPoints, double heightPoints)
+    double widthPoints, double heightPoints)
 {
     const size_t pixels = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0));
     if (width <= 0 || height <= 0 || rgb.size() != pixels * 3 || (!alpha.empty() && alpha.size() != pixels))
@@ -220,6 +224,6 @@ bool CPdfImageWriter::Finish()
     for (uint64_t offset : m_objectOffsets)
         Write(Format("%010llu 00000 n \n", static_cast<unsigned long long>(offset)));
     Write(Format("trailer\n<< /Size %zu /Root 1 0 R >>\nstartxref\n%llu\n%%%%EOF\n", m_objectOffsets.size() + 1,
-                 static_cast<unsigned long long>(xref)));
+        static_cast<unsigned long long>(xref)));
     return m_ok;
 }

@@ -25,8 +25,8 @@ public:
 
     // A whole page: `rgb` holds width*height*3 bytes, `alpha` width*height
     // bytes or none. The page measures widthPoints x heightPoints (1/72 inch).
-    bool AddPage(int width, int height, std::span<const uint8_t> rgb, std::span<const uint8_t> alpha, double widthPoints,
-                 double heightPoints);
+    bool AddPage(int width, int height, std::span<const uint8_t> rgb, std::span<const uint8_t> alpha,
+        double widthPoints, double heightPoints);
 
     // A page in bands: BeginPage, then all its colour rows (3 bytes a
     // pixel), then, when it has a mask, all its alpha rows (1 byte a
@@ -61,8 +61,8 @@ private:
     Sink m_sink;
     uint64_t m_offset = 0;
     bool m_ok = true;
-    std::vector<uint64_t> m_objectOffsets;  // index = object number - 1
+    std::vector<uint64_t> m_objectOffsets; // index = object number - 1
     std::vector<int> m_pageObjects;
-    Page m_page;                            // the page being written
-    std::unique_ptr<CStream> m_stream;      // the image stream being written
+    Page m_page; // the page being written
+    std::unique_ptr<CStream> m_stream; // the image stream being written
 };

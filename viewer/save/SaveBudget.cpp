@@ -16,18 +16,18 @@ int64_t EncoderBytesPerPixel(SaveFormat format)
     switch (format) {
     case SaveFormat::Bmp:
     case SaveFormat::Jpeg:
-        return 4;  // the page flattened onto white
+        return 4; // the page flattened onto white
     case SaveFormat::Png:
-        return 4;  // the page in the byte order the writer takes
+        return 4; // the page in the byte order the writer takes
     case SaveFormat::Tiff:
     case SaveFormat::Pdf:
-        return 0;  // written in bands
+        return 0; // written in bands
     case SaveFormat::Wbmp:
     case SaveFormat::Pgx:
-        return 4 + kMagickCache + 4;  // straight copy, the cache, the coder's grey copy
+        return 4 + kMagickCache + 4; // straight copy, the cache, the coder's grey copy
     case SaveFormat::Jp2:
     case SaveFormat::Jpc:
-        return 4 + kMagickCache + 20;  // and libopenjp2's 32-bit planes and codestream
+        return 4 + kMagickCache + 20; // and libopenjp2's 32-bit planes and codestream
     case SaveFormat::Gif:
     case SaveFormat::Pcx:
     case SaveFormat::Tga:
@@ -46,7 +46,8 @@ int64_t DecodedBytes(const Page& page)
 {
     if (page.scalable)
         return 0;
-    const PixelSize base{std::min(page.page.width, page.output.width), std::min(page.page.height, page.output.height)};
+    const PixelSize base { std::min(page.page.width, page.output.width),
+        std::min(page.page.height, page.output.height) };
     return base.Area() * 4 + (base == page.page ? 0 : page.page.Area() * 4);
 }
 
@@ -57,7 +58,7 @@ int64_t PageBytes(SaveFormat format, const Page& page)
         // A band as drawn, as flattened or converted, as the writer's
         // bytes and planes, and zlib's state.
         constexpr int64_t kBandBytesPerPixel = 4 * 4 + 4;
-        return DecodedBytes(page) + int64_t{kBandRows} * page.output.width * kBandBytesPerPixel + (1 << 20);
+        return DecodedBytes(page) + int64_t { kBandRows } * page.output.width * kBandBytesPerPixel + (1 << 20);
     }
     const bool drawn = page.scalable || page.output.width > page.page.width || page.output.height > page.page.height;
     return DecodedBytes(page) + (drawn ? output * 4 : 0) + output * EncoderBytesPerPixel(format);
@@ -73,7 +74,7 @@ bool WritesInBands(SaveFormat format)
 int64_t PeakBytes(SaveFormat format, std::span<const Page> pages)
 {
     int64_t peak = 0;
-    int64_t held = 0;  // GIF frames wait in ImageMagick's cache for the last
+    int64_t held = 0; // GIF frames wait in ImageMagick's cache for the last
     for (const Page& page : pages) {
         peak = std::max(peak, held + PageBytes(format, page));
         if (format == SaveFormat::Gif)

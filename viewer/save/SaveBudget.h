@@ -14,15 +14,15 @@
 namespace SaveBudget {
 
 // What a save may take on top of the running program.
-constexpr int64_t kMaxBytes = DecodeLimits::kMaxBytes - (int64_t{128} << 20);
+constexpr int64_t kMaxBytes = DecodeLimits::kMaxBytes - (int64_t { 128 } << 20);
 
 // Rows that the encoders writing in bands (TIFF, PDF) ask for at a time.
 constexpr int kBandRows = 32;
 
 struct Page {
-    PixelSize page;      // the page's own size
+    PixelSize page; // the page's own size
     PixelSize output;
-    bool scalable = false;  // drawn at any size (a vector page), not decoded and scaled
+    bool scalable = false; // drawn at any size (a vector page), not decoded and scaled
 };
 
 // Whether the format is written a band of rows at a time, so its output

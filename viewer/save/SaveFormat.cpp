@@ -12,14 +12,13 @@ struct Name {
     SaveFormat format;
 };
 
-constexpr std::array kNames{
-    Name{"BMP", SaveFormat::Bmp},   Name{"JPG", SaveFormat::Jpeg}, Name{"JPEG", SaveFormat::Jpeg},
-    Name{"TIF", SaveFormat::Tiff},  Name{"TIFF", SaveFormat::Tiff}, Name{"PDF", SaveFormat::Pdf},
-    Name{"WBMP", SaveFormat::Wbmp}, Name{"GIF", SaveFormat::Gif},  Name{"PCX", SaveFormat::Pcx},
-    Name{"TGA", SaveFormat::Tga},   Name{"ICO", SaveFormat::Ico},  Name{"JP2", SaveFormat::Jp2},
-    Name{"JPC", SaveFormat::Jpc},   Name{"J2K", SaveFormat::Jpc},  Name{"RAS", SaveFormat::Ras},
-    Name{"PGX", SaveFormat::Pgx},   Name{"PNM", SaveFormat::Pnm},  Name{"PNG", SaveFormat::Png},
-};
+constexpr std::array kNames { Name { "BMP", SaveFormat::Bmp }, Name { "JPG", SaveFormat::Jpeg },
+    Name { "JPEG", SaveFormat::Jpeg }, Name { "TIF", SaveFormat::Tiff }, Name { "TIFF", SaveFormat::Tiff },
+    Name { "PDF", SaveFormat::Pdf }, Name { "WBMP", SaveFormat::Wbmp }, Name { "GIF", SaveFormat::Gif },
+    Name { "PCX", SaveFormat::Pcx }, Name { "TGA", SaveFormat::Tga }, Name { "ICO", SaveFormat::Ico },
+    Name { "JP2", SaveFormat::Jp2 }, Name { "JPC", SaveFormat::Jpc }, Name { "J2K", SaveFormat::Jpc },
+    Name { "RAS", SaveFormat::Ras }, Name { "PGX", SaveFormat::Pgx }, Name { "PNM", SaveFormat::Pnm },
+    Name { "PNG", SaveFormat::Png } };
 
 } // namespace
 

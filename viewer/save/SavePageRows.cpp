@@ -18,8 +18,8 @@ QImage OnWhite(const QImage& image)
 
 } // namespace
 
-CSavePageRows::CSavePageRows(CPageSource& source, int index, QSize output, Background background, QImage decoded,
-                             bool alpha)
+CSavePageRows::CSavePageRows(
+    CPageSource& source, int index, QSize output, Background background, QImage decoded, bool alpha)
     : m_source(source)
     , m_index(index)
     , m_output(output)
@@ -29,8 +29,8 @@ CSavePageRows::CSavePageRows(CPageSource& source, int index, QSize output, Backg
 {
 }
 
-std::unique_ptr<CSavePageRows> CSavePageRows::Create(CPageSource& source, int index, QSize output, Background background,
-                                                     QString& error)
+std::unique_ptr<CSavePageRows> CSavePageRows::Create(
+    CPageSource& source, int index, QSize output, Background background, QString& error)
 {
     const bool keep = background == Background::Keep;
     if (source.IsScalable()) {
@@ -44,7 +44,8 @@ std::unique_ptr<CSavePageRows> CSavePageRows::Create(CPageSource& source, int in
     if (decoded.isNull() || !error.isEmpty())
         return nullptr;
     const bool alpha = keep && decoded.hasAlphaChannel();
-    return std::unique_ptr<CSavePageRows>(new CSavePageRows(source, index, output, background, std::move(decoded), alpha));
+    return std::unique_ptr<CSavePageRows>(
+        new CSavePageRows(source, index, output, background, std::move(decoded), alpha));
 }
 
 QImage CSavePageRows::Drawn(int top, int count, QString& error) const

@@ -15,8 +15,8 @@ public:
     enum class Background { Keep, White };
 
     // Nothing, with `error` set, when the page cannot be decoded.
-    static std::unique_ptr<CSavePageRows> Create(CPageSource& source, int index, QSize output, Background background,
-                                                 QString& error);
+    static std::unique_ptr<CSavePageRows> Create(
+        CPageSource& source, int index, QSize output, Background background, QString& error);
 
     QSize Size() const override { return m_output; }
     bool HasAlpha() const override { return m_alpha; }
@@ -30,6 +30,6 @@ private:
     int m_index;
     QSize m_output;
     Background m_background;
-    QImage m_decoded;  // a raster page as decoded; null for vector pages
+    QImage m_decoded; // a raster page as decoded; null for vector pages
     bool m_alpha;
 };

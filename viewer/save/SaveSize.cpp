@@ -19,11 +19,11 @@ PixelSize OutputSize(PixelSize page, int a, int b)
     if (page.IsEmpty())
         return {};
     if (a > 0 && b > 0)
-        return {a, b};
+        return { a, b };
     if (a > 0)
-        return {a, Proportional(a, page.height, page.width)};
+        return { a, Proportional(a, page.height, page.width) };
     if (b > 0)
-        return {Proportional(b, page.width, page.height), b};
+        return { Proportional(b, page.width, page.height), b };
     return page;
 }
 
@@ -32,8 +32,8 @@ PixelSize FitWithin(PixelSize size, int maxSide)
     if (size.IsEmpty() || (size.width <= maxSide && size.height <= maxSide))
         return size;
     if (size.width >= size.height)
-        return {maxSide, Proportional(maxSide, size.height, size.width)};
-    return {Proportional(maxSide, size.width, size.height), maxSide};
+        return { maxSide, Proportional(maxSide, size.height, size.width) };
+    return { Proportional(maxSide, size.width, size.height), maxSide };
 }
 
 } // namespace SaveSize

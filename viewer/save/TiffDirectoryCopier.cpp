@@ -18,31 +18,29 @@ struct Tag {
 // the layout first, then the compression before the tags its codec owns
 // (predictor, JPEG tables, fax options), bits per sample before the colour
 // map whose length it gives.
-constexpr std::array kTags{
-    Tag{TIFFTAG_SUBFILETYPE, Kind::Long},        Tag{TIFFTAG_IMAGEWIDTH, Kind::Long},
-    Tag{TIFFTAG_IMAGELENGTH, Kind::Long},        Tag{TIFFTAG_BITSPERSAMPLE, Kind::Short},
-    Tag{TIFFTAG_SAMPLESPERPIXEL, Kind::Short},   Tag{TIFFTAG_COMPRESSION, Kind::Short},
-    Tag{TIFFTAG_PHOTOMETRIC, Kind::Short},       Tag{TIFFTAG_PLANARCONFIG, Kind::Short},
-    Tag{TIFFTAG_EXTRASAMPLES, Kind::ExtraSamples}, Tag{TIFFTAG_SAMPLEFORMAT, Kind::Short},
-    Tag{TIFFTAG_FILLORDER, Kind::Short},         Tag{TIFFTAG_ORIENTATION, Kind::Short},
-    Tag{TIFFTAG_THRESHHOLDING, Kind::Short},     Tag{TIFFTAG_MINSAMPLEVALUE, Kind::Short},
-    Tag{TIFFTAG_MAXSAMPLEVALUE, Kind::Short},    Tag{TIFFTAG_XRESOLUTION, Kind::Float},
-    Tag{TIFFTAG_YRESOLUTION, Kind::Float},       Tag{TIFFTAG_RESOLUTIONUNIT, Kind::Short},
-    Tag{TIFFTAG_XPOSITION, Kind::Float},         Tag{TIFFTAG_YPOSITION, Kind::Float},
-    Tag{TIFFTAG_PREDICTOR, Kind::Short},         Tag{TIFFTAG_GROUP3OPTIONS, Kind::Long},
-    Tag{TIFFTAG_GROUP4OPTIONS, Kind::Long},      Tag{TIFFTAG_JPEGTABLES, Kind::Bytes},
-    Tag{TIFFTAG_YCBCRSUBSAMPLING, Kind::ShortPair}, Tag{TIFFTAG_YCBCRPOSITIONING, Kind::Short},
-    Tag{TIFFTAG_YCBCRCOEFFICIENTS, Kind::FloatArray}, Tag{TIFFTAG_REFERENCEBLACKWHITE, Kind::FloatArray},
-    Tag{TIFFTAG_WHITEPOINT, Kind::FloatArray},   Tag{TIFFTAG_PRIMARYCHROMATICITIES, Kind::FloatArray},
-    Tag{TIFFTAG_COLORMAP, Kind::Colormap},       Tag{TIFFTAG_HALFTONEHINTS, Kind::ShortPair},
-    Tag{TIFFTAG_INKSET, Kind::Short},            Tag{TIFFTAG_DOCUMENTNAME, Kind::Ascii},
-    Tag{TIFFTAG_IMAGEDESCRIPTION, Kind::Ascii},  Tag{TIFFTAG_MAKE, Kind::Ascii},
-    Tag{TIFFTAG_MODEL, Kind::Ascii},             Tag{TIFFTAG_PAGENAME, Kind::Ascii},
-    Tag{TIFFTAG_SOFTWARE, Kind::Ascii},          Tag{TIFFTAG_DATETIME, Kind::Ascii},
-    Tag{TIFFTAG_ARTIST, Kind::Ascii},            Tag{TIFFTAG_HOSTCOMPUTER, Kind::Ascii},
-    Tag{TIFFTAG_COPYRIGHT, Kind::Ascii},         Tag{TIFFTAG_ICCPROFILE, Kind::Bytes},
-    Tag{TIFFTAG_XMLPACKET, Kind::Bytes},         Tag{TIFFTAG_PHOTOSHOP, Kind::Bytes},
-};
+constexpr std::array kTags { Tag { TIFFTAG_SUBFILETYPE, Kind::Long }, Tag { TIFFTAG_IMAGEWIDTH, Kind::Long },
+    Tag { TIFFTAG_IMAGELENGTH, Kind::Long }, Tag { TIFFTAG_BITSPERSAMPLE, Kind::Short },
+    Tag { TIFFTAG_SAMPLESPERPIXEL, Kind::Short }, Tag { TIFFTAG_COMPRESSION, Kind::Short },
+    Tag { TIFFTAG_PHOTOMETRIC, Kind::Short }, Tag { TIFFTAG_PLANARCONFIG, Kind::Short },
+    Tag { TIFFTAG_EXTRASAMPLES, Kind::ExtraSamples }, Tag { TIFFTAG_SAMPLEFORMAT, Kind::Short },
+    Tag { TIFFTAG_FILLORDER, Kind::Short }, Tag { TIFFTAG_ORIENTATION, Kind::Short },
+    Tag { TIFFTAG_THRESHHOLDING, Kind::Short }, Tag { TIFFTAG_MINSAMPLEVALUE, Kind::Short },
+    Tag { TIFFTAG_MAXSAMPLEVALUE, Kind::Short }, Tag { TIFFTAG_XRESOLUTION, Kind::Float },
+    Tag { TIFFTAG_YRESOLUTION, Kind::Float }, Tag { TIFFTAG_RESOLUTIONUNIT, Kind::Short },
+    Tag { TIFFTAG_XPOSITION, Kind::Float }, Tag { TIFFTAG_YPOSITION, Kind::Float },
+    Tag { TIFFTAG_PREDICTOR, Kind::Short }, Tag { TIFFTAG_GROUP3OPTIONS, Kind::Long },
+    Tag { TIFFTAG_GROUP4OPTIONS, Kind::Long }, Tag { TIFFTAG_JPEGTABLES, Kind::Bytes },
+    Tag { TIFFTAG_YCBCRSUBSAMPLING, Kind::ShortPair }, Tag { TIFFTAG_YCBCRPOSITIONING, Kind::Short },
+    Tag { TIFFTAG_YCBCRCOEFFICIENTS, Kind::FloatArray }, Tag { TIFFTAG_REFERENCEBLACKWHITE, Kind::FloatArray },
+    Tag { TIFFTAG_WHITEPOINT, Kind::FloatArray }, Tag { TIFFTAG_PRIMARYCHROMATICITIES, Kind::FloatArray },
+    Tag { TIFFTAG_COLORMAP, Kind::Colormap }, Tag { TIFFTAG_HALFTONEHINTS, Kind::ShortPair },
+    Tag { TIFFTAG_INKSET, Kind::Short }, Tag { TIFFTAG_DOCUMENTNAME, Kind::Ascii },
+    Tag { TIFFTAG_IMAGEDESCRIPTION, Kind::Ascii }, Tag { TIFFTAG_MAKE, Kind::Ascii },
+    Tag { TIFFTAG_MODEL, Kind::Ascii }, Tag { TIFFTAG_PAGENAME, Kind::Ascii }, Tag { TIFFTAG_SOFTWARE, Kind::Ascii },
+    Tag { TIFFTAG_DATETIME, Kind::Ascii }, Tag { TIFFTAG_ARTIST, Kind::Ascii },
+    Tag { TIFFTAG_HOSTCOMPUTER, Kind::Ascii }, Tag { TIFFTAG_COPYRIGHT, Kind::Ascii },
+    Tag { TIFFTAG_ICCPROFILE, Kind::Bytes }, Tag { TIFFTAG_XMLPACKET, Kind::Bytes },
+    Tag { TIFFTAG_PHOTOSHOP, Kind::Bytes } };
 
 bool CopyTag(TIFF* in, TIFF* out, const Tag& tag)
 {
@@ -120,7 +118,7 @@ bool CopyData(TIFF* in, TIFF* out, uint64_t fileSize)
         if (sizes[chunk] > fileSize || sizes[chunk] > static_cast<uint64_t>(DecodeLimits::kMaxBytes))
             return false;
         if (sizes[chunk] == 0)
-            continue;  // a strip never written stays unwritten
+            continue; // a strip never written stays unwritten
         buffer.resize(static_cast<size_t>(sizes[chunk]));
         const tmsize_t size = static_cast<tmsize_t>(buffer.size());
         const tmsize_t read = tiled ? TIFFReadRawTile(in, chunk, buffer.data(), size)

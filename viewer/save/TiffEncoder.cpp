@@ -24,7 +24,7 @@ bool WritePage(TIFF* tiff, CPageRows& page, int index, int count, QString& error
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
     TIFFSetField(tiff, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
     if (alpha) {
-        const uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        const uint16_t extra[] = { EXTRASAMPLE_UNASSALPHA };
         TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
     }
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
@@ -52,13 +52,14 @@ bool CTiffEncoder::NeedsBigTiff(int64_t pixels)
 {
     // Four bytes a pixel at most; Deflate adds a little to data it cannot
     // compress, and the directories and strip tables need room too.
-    constexpr int64_t kClassicLimit = int64_t{1} << 32;
-    return pixels * 4 + pixels / 64 + (int64_t{64} << 20) >= kClassicLimit;
+    constexpr int64_t kClassicLimit = int64_t { 1 } << 32;
+    return pixels * 4 + pixels / 64 + (int64_t { 64 } << 20) >= kClassicLimit;
 }
 
 bool CTiffEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& out, QString& error)
 {
-    std::unique_ptr<CTiffFile> file = CTiffFile::OpenForWriting(out, {NeedsBigTiff(m_largestPagePixels), false}, error);
+    std::unique_ptr<CTiffFile> file
+        = CTiffFile::OpenForWriting(out, { NeedsBigTiff(m_largestPagePixels), false }, error);
     if (!file)
         return false;
     for (int index = 0; index < pageCount; ++index) {
@@ -67,7 +68,8 @@ bool CTiffEncoder::Encode(int pageCount, const PageProvider& page, QIODevice& ou
             return false;
         QString pageError;
         if (!WritePage(file->Get(), *rows, index, pageCount, pageError)) {
-            error = pageError.isEmpty() ? file->TakeError(QStringLiteral("the TIFF page cannot be written")) : pageError;
+            error
+                = pageError.isEmpty() ? file->TakeError(QStringLiteral("the TIFF page cannot be written")) : pageError;
             return false;
         }
     }

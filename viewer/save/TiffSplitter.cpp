@@ -21,17 +21,17 @@ std::vector<toff_t> DirectoryOffsets(TIFF* tiff)
 
 // Copies directories [from, to) of `in` into a new TIFF on `device`.
 bool WritePart(CTiffFile& in, const std::vector<toff_t>& offsets, size_t from, size_t to, uint64_t fileSize,
-               QIODevice& device, QString& error)
+    QIODevice& device, QString& error)
 {
-    std::unique_ptr<CTiffFile> out = CTiffFile::OpenForWriting(
-        device, {TIFFIsBigTIFF(in.Get()) != 0, TIFFIsBigEndian(in.Get()) != 0}, error);
+    std::unique_ptr<CTiffFile> out
+        = CTiffFile::OpenForWriting(device, { TIFFIsBigTIFF(in.Get()) != 0, TIFFIsBigEndian(in.Get()) != 0 }, error);
     if (!out)
         return false;
     const auto count = static_cast<uint16_t>(to - from);
     for (size_t index = from; index < to; ++index) {
         if (!TIFFSetSubDirectory(in.Get(), offsets[index])
-            || !TiffDirectoryCopier::CopyDirectory(in.Get(), out->Get(), fileSize, static_cast<uint16_t>(index - from),
-                                                   count)) {
+            || !TiffDirectoryCopier::CopyDirectory(
+                in.Get(), out->Get(), fileSize, static_cast<uint16_t>(index - from), count)) {
             error = in.TakeError(out->TakeError(QStringLiteral("page %1 cannot be copied").arg(index + 1)));
             return false;
         }
@@ -55,7 +55,7 @@ std::filesystem::path Canonical(const std::filesystem::path& path)
 namespace TiffSplitter {
 
 bool Split(const std::filesystem::path& source, int page, const std::filesystem::path& first,
-           const std::filesystem::path& second, QString& error)
+    const std::filesystem::path& second, QString& error)
 {
     // Both parts written to one name would leave only the second.
     if (Canonical(first) == Canonical(second)) {

@@ -11,6 +11,6 @@
 namespace TiffSplitter {
 
 bool Split(const std::filesystem::path& source, int page, const std::filesystem::path& first,
-           const std::filesystem::path& second, QString& error);
+    const std::filesystem::path& second, QString& error);
 
 } // namespace TiffSplitter

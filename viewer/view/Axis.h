@@ -7,7 +7,7 @@
 // helpers instead of choosing between width and height itself.
 enum class Axis { Horizontal, Vertical };
 
-inline constexpr Axis kBothAxes[] = {Axis::Horizontal, Axis::Vertical};
+inline constexpr Axis kBothAxes[] = { Axis::Horizontal, Axis::Vertical };
 
 constexpr Axis Other(Axis axis)
 {
@@ -38,7 +38,7 @@ constexpr int LengthAlong(Axis axis, const PixelRect& rect)
 // `point` with `value` along `axis`, unchanged across it.
 constexpr PixelPoint WithAlong(Axis axis, PixelPoint point, int value)
 {
-    return axis == Axis::Horizontal ? PixelPoint{value, point.y} : PixelPoint{point.x, value};
+    return axis == Axis::Horizontal ? PixelPoint { value, point.y } : PixelPoint { point.x, value };
 }
 
 // `point` moved by `delta` along `axis`.
@@ -51,6 +51,6 @@ constexpr PixelPoint MovedAlong(Axis axis, PixelPoint point, int delta)
 // `acrossLength` across it.
 constexpr PixelRect RectAlong(Axis axis, int start, int length, int acrossStart, int acrossLength)
 {
-    return axis == Axis::Horizontal ? PixelRect{start, acrossStart, length, acrossLength}
-                                    : PixelRect{acrossStart, start, acrossLength, length};
+    return axis == Axis::Horizontal ? PixelRect { start, acrossStart, length, acrossLength }
+                                    : PixelRect { acrossStart, start, acrossLength, length };
 }

@@ -11,7 +11,7 @@ std::optional<SplitPlan> PlanSplit(int page, int count)
 {
     if (page < 1 || page >= count)
         return std::nullopt;
-    return SplitPlan{page, count};
+    return SplitPlan { page, count };
 }
 
 } // namespace PageBounds

@@ -10,8 +10,8 @@ bool IsPage(int page, int count);
 
 // The pages that each output of a split gets: 1..page and page+1..count.
 struct SplitPlan {
-    int firstEnd = 0;  // last page of the first output
-    int count = 0;     // pages of the source
+    int firstEnd = 0; // last page of the first output
+    int count = 0; // pages of the source
 };
 
 // Nothing unless both outputs get at least one page.

@@ -19,8 +19,8 @@ struct FractionalRect {
 };
 
 struct Drawing {
-    PixelRect target;       // in the view
-    FractionalRect source;  // in the piece
+    PixelRect target; // in the view
+    FractionalRect source; // in the piece
 };
 
 // The page lies at `pageInView` in a view of `view`; `piece` is the part

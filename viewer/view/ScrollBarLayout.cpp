@@ -19,9 +19,9 @@ struct BarParts {
 constexpr BarParts PartsOf(Axis axis)
 {
     if (axis == Axis::Horizontal)
-        return {ScrollBarPart::HorizontalTrackBefore, ScrollBarPart::HorizontalThumb,
-                ScrollBarPart::HorizontalTrackAfter};
-    return {ScrollBarPart::VerticalTrackBefore, ScrollBarPart::VerticalThumb, ScrollBarPart::VerticalTrackAfter};
+        return { ScrollBarPart::HorizontalTrackBefore, ScrollBarPart::HorizontalThumb,
+            ScrollBarPart::HorizontalTrackAfter };
+    return { ScrollBarPart::VerticalTrackBefore, ScrollBarPart::VerticalThumb, ScrollBarPart::VerticalTrackAfter };
 }
 
 } // namespace
@@ -73,10 +73,10 @@ PixelRect CScrollBarLayout::Thumb(Axis axis) const
     const PixelRect track = Track(axis);
     if (track.IsEmpty())
         return {};
-    const ScrollThumb::Thumb thumb = ScrollThumb::ThumbOf(LengthAlong(axis, track), Along(axis, m_scaled),
-                                                          Along(axis, m_view), Along(axis, m_scroll));
-    return RectAlong(axis, StartAlong(axis, track) + thumb.start, thumb.length, StartAlong(Other(axis), track),
-                     kThickness);
+    const ScrollThumb::Thumb thumb = ScrollThumb::ThumbOf(
+        LengthAlong(axis, track), Along(axis, m_scaled), Along(axis, m_view), Along(axis, m_scroll));
+    return RectAlong(
+        axis, StartAlong(axis, track) + thumb.start, thumb.length, StartAlong(Other(axis), track), kThickness);
 }
 
 ScrollBarPart CScrollBarLayout::PartAt(PixelPoint point) const
@@ -95,6 +95,6 @@ ScrollBarPart CScrollBarLayout::PartAt(PixelPoint point) const
 
 int CScrollBarLayout::ScrollForThumb(Axis axis, int thumbStart) const
 {
-    return ScrollThumb::ScrollForThumb(thumbStart, LengthAlong(axis, Track(axis)), Along(axis, m_scaled),
-                                       Along(axis, m_view));
+    return ScrollThumb::ScrollForThumb(
+        thumbStart, LengthAlong(axis, Track(axis)), Along(axis, m_scaled), Along(axis, m_view));
 }

@@ -28,7 +28,7 @@ bool IsBeforeThumb(ScrollBarPart part);
 class CScrollBarLayout {
 public:
     static constexpr int kThickness = 10;
-    static constexpr int kMargin = 2;  // between a bar and the view's edge
+    static constexpr int kMargin = 2; // between a bar and the view's edge
 
     // The bars of a view of `view` pixels over a page scaled to `scaled`
     // and scrolled by `scroll`.

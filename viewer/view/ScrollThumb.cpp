@@ -13,14 +13,14 @@ bool IsNeeded(int content, int view)
 Thumb ThumbOf(int track, int content, int view, int scroll, int minLength)
 {
     if (!IsNeeded(content, view) || track <= 0)
-        return {0, std::max(track, 0)};
+        return { 0, std::max(track, 0) };
     const int shortest = std::clamp(minLength, 0, track);
-    const int length = std::clamp(static_cast<int>(std::lround(static_cast<double>(track) * view / content)),
-                                  shortest, track);
+    const int length
+        = std::clamp(static_cast<int>(std::lround(static_cast<double>(track) * view / content)), shortest, track);
     const int range = content - view;
     const int travel = track - length;
     const double share = static_cast<double>(std::clamp(scroll, 0, range)) / range;
-    return {static_cast<int>(std::lround(share * travel)), length};
+    return { static_cast<int>(std::lround(share * travel)), length };
 }
 
 int ScrollForThumb(int thumbStart, int track, int content, int view, int minLength)

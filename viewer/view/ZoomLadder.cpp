@@ -7,9 +7,9 @@
 namespace ZoomLadder {
 namespace {
 
-constexpr std::array<double, 11> kSteps{0.10, 0.25, 1.0 / 3.0, 0.50, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0, 8.0};
+constexpr std::array<double, 11> kSteps { 0.10, 0.25, 1.0 / 3.0, 0.50, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0, 8.0 };
 // Of ViewModes::kZoom25 to kZoom200 in turn.
-constexpr std::array<double, 7> kViewModes{0.25, 1.0 / 3.0, 0.50, 0.75, 1.0, 1.5, 2.0};
+constexpr std::array<double, 7> kViewModes { 0.25, 1.0 / 3.0, 0.50, 0.75, 1.0, 1.5, 2.0 };
 
 // A fitted zoom that lands within rounding of a step counts as that step, so
 // ZoomIn from a fit of exactly 50 % goes to 75 %, not to 50 % again.

@@ -44,7 +44,7 @@ bool SetArchivedPermissions(const std::string& path, std::uint32_t externalAttri
     }
     if ((externalAttributes & archived::kDosReadOnly) == 0)
         return true;
-    struct stat status {};
+    struct stat status { };
     if (::stat(path.c_str(), &status) != 0)
         return false;
     return ::chmod(path.c_str(), status.st_mode & kPermissionBits & ~kWriteBits) == 0;

@@ -7,7 +7,7 @@ namespace {
 
 bool IsFolder(const char* path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }
 

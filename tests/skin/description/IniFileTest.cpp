@@ -114,7 +114,8 @@ TEST(IniFile, RulesHoldAcrossThousandsOfSections)
     for (int i = 0; i < kSections; ++i)
         text += "[Section" + std::to_string(i) + "]\nKey=first" + std::to_string(i) + "\n";
     for (int i = kSections - 1; i >= 0; --i)
-        text += "[SECTION" + std::to_string(i) + "]\nkey=second\nOther" + std::to_string(i % 7) + "=" + std::to_string(i) + "\n";
+        text += "[SECTION" + std::to_string(i) + "]\nkey=second\nOther" + std::to_string(i % 7) + "="
+            + std::to_string(i) + "\n";
     const std::string path = testing::TempDir() + "ini-many.ini";
     std::ofstream(path, std::ios::binary) << text;
     const CIniFile ini(path);

@@ -75,13 +75,13 @@ struct ColorCase {
 TEST(StringToColor, ReadsRrggbbIntoBbggrr)
 {
     const ColorCase cases[] = {
-        { "0xFF0000", 0x000000FF },   // red
-        { "0x00FF00", 0x0000FF00 },   // green
-        { "0x0000FF", 0x00FF0000 },   // blue
-        { "255", 0x00FF0000 },        // decimal, blue too
+        { "0xFF0000", 0x000000FF }, // red
+        { "0x00FF00", 0x0000FF00 }, // green
+        { "0x0000FF", 0x00FF0000 }, // blue
+        { "255", 0x00FF0000 }, // decimal, blue too
         { "0X123456", 0x00563412 },
         { "0xff00ff", 0x00FF00FF },
-        { "0x1FF0000", 0x000000FF },  // bits above 23 are ignored
+        { "0x1FF0000", 0x000000FF }, // bits above 23 are ignored
         { "", kNoColor },
         { "0", 0 },
         { "  0x10", 0x00100000 },
@@ -101,12 +101,10 @@ struct FlagCase {
 
 TEST(Flags, ReadTheirFirstCharacterOrTheWholeWord)
 {
-    const FlagCase cases[] = {
-        { "TRUE", true, false, true }, { "T", true, false, false }, { "Tx", true, false, false },
+    const FlagCase cases[] = { { "TRUE", true, false, true }, { "T", true, false, false }, { "Tx", true, false, false },
         { "true", false, false, false }, { "True", true, false, false }, { "1", false, false, false },
         { "", false, false, false }, { " TRUE", false, false, false }, { "V", false, true, false },
-        { "VERT", false, true, false }, { "vertical", false, false, false }, { "H", false, false, false },
-    };
+        { "VERT", false, true, false }, { "vertical", false, false, false }, { "H", false, false, false } };
     for (const FlagCase& c : cases) {
         EXPECT_EQ(IsTFlag(c.field), c.tFlag) << '"' << c.field << '"';
         EXPECT_EQ(IsVFlag(c.field), c.vFlag) << '"' << c.field << '"';
@@ -116,10 +114,9 @@ TEST(Flags, ReadTheirFirstCharacterOrTheWholeWord)
 
 TEST(FormatTime, HoursMinutesSecondsUpTo99Hours)
 {
-    const std::pair<int, const char*> cases[] = {
-        { 0, "00:00:00" }, { 59, "00:00:59" }, { 60, "00:01:00" }, { 3661, "01:01:01" }, { 3725, "01:02:05" },
-        { 7200, "02:00:00" }, { 359999, "99:59:59" }, { 360000, "99:59:59" }, { INT_MAX, "99:59:59" },
-    };
+    const std::pair<int, const char*> cases[]
+        = { { 0, "00:00:00" }, { 59, "00:00:59" }, { 60, "00:01:00" }, { 3661, "01:01:01" }, { 3725, "01:02:05" },
+              { 7200, "02:00:00" }, { 359999, "99:59:59" }, { 360000, "99:59:59" }, { INT_MAX, "99:59:59" } };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(FormatTime(seconds), text) << seconds;
 }

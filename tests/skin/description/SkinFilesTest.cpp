@@ -26,7 +26,8 @@ struct SearchCase {
 const SearchCase kSearchCases[] = {
     { "UserDataHomeThenEachDataDir", { "/home/u", "/data/u", "/a:/b" },
         { "/data/u/skinview/skins", "/a/skinview/skins", "/b/skinview/skins" } },
-    { "NoDataHomeFallsBackToHome", { "/home/u", "", "/a" }, { "/home/u/.local/share/skinview/skins", "/a/skinview/skins" } },
+    { "NoDataHomeFallsBackToHome", { "/home/u", "", "/a" },
+        { "/home/u/.local/share/skinview/skins", "/a/skinview/skins" } },
     { "NoDataDirsFallsBackToTheSystemDefaults", { "/home/u", "", "" },
         { "/home/u/.local/share/skinview/skins", "/usr/local/share/skinview/skins", "/usr/share/skinview/skins" } },
     { "RelativeAndEmptyEntriesAreIgnored", { "/home/u", "rel/data", "::rel:/a:" },
@@ -72,19 +73,19 @@ TEST(ListExtraSkinPackages, PackagesOfAllFoldersOnceEachSortedWithoutCaseBundled
     std::filesystem::remove_all(root);
     for (const char* folder : { "user", "system/Folder.zip" })
         std::filesystem::create_directories(root / folder);
-    const char* files[] = {
-        "user/zeta.zip", "user/Beta.skn", "user/Red.zip", "user/notes.txt", "user/zip",
-        "system/zeta.zip", "system/Alpha.ZIP", "system/purple.SKN", "system/Deluxe.zip", "system/beta.zip",
-    };
+    const char* files[] = { "user/zeta.zip", "user/Beta.skn", "user/Red.zip", "user/notes.txt", "user/zip",
+        "system/zeta.zip", "system/Alpha.ZIP", "system/purple.SKN", "system/Deluxe.zip", "system/beta.zip" };
     for (const char* file : files)
         std::ofstream(root / file) << "package";
     const std::string user = (root / "user").string();
     const std::string system = (root / "system").string();
 
     EXPECT_EQ(ListExtraSkinPackages({ user, (root / "missing").string(), system }),
-        (std::vector<std::string> { system + "/Alpha.ZIP", user + "/Beta.skn", system + "/beta.zip", user + "/zeta.zip" }));
+        (std::vector<std::string> {
+            system + "/Alpha.ZIP", user + "/Beta.skn", system + "/beta.zip", user + "/zeta.zip" }));
     EXPECT_EQ(ListExtraSkinPackages({ system, user }),
-        (std::vector<std::string> { system + "/Alpha.ZIP", system + "/beta.zip", user + "/Beta.skn", system + "/zeta.zip" }))
+        (std::vector<std::string> {
+            system + "/Alpha.ZIP", system + "/beta.zip", user + "/Beta.skn", system + "/zeta.zip" }))
         << "the first folder wins a name";
     EXPECT_TRUE(ListExtraSkinPackages({}).empty());
     std::filesystem::remove_all(root);

@@ -78,10 +78,7 @@ TEST_F(SkinFolder, TrailingBlanksAndDotsAreDroppedAsWindowsDoes)
         const char* field;
         std::string found;
     } cases[] = {
-        { "Back.bmp ", back },
-        { "Back.bmp. . ", back },
-        { "Back.bmp...", back },
-        { "Buttons.\\Big\\Play.bmp ", play },
+        { "Back.bmp ", back }, { "Back.bmp. . ", back }, { "Back.bmp...", back }, { "Buttons.\\Big\\Play.bmp ", play },
         { "Buttons\\Big.\\play.BMP.", play },
         { " Back.bmp", Folder() + " Back.bmp" }, // leading blanks are part of the name
         { "Buttons..\\Big\\Play.bmp", Folder() + "Buttons../Big/Play.bmp" }, // only a single dot leaves a folder's name
@@ -107,7 +104,8 @@ TEST_F(SkinFolder, TheDescriptionIsFoundAtTheTopOrInTheOneFolderHoldingIt)
     fs::remove(m_root / "skin.ini");
     fs::create_directories(m_root / "Third" / "Skin.ini");
     fs::remove_all(m_root / "Other");
-    EXPECT_EQ(FindSkinDescription(Folder()), (m_root / "Buttons/SKIN.INI").string()) << "a folder named Skin.ini is no description";
+    EXPECT_EQ(FindSkinDescription(Folder()), (m_root / "Buttons/SKIN.INI").string())
+        << "a folder named Skin.ini is no description";
 }
 
 // A skin folder beside a folder of someone else's files, with symbolic

@@ -23,7 +23,7 @@ TEST(WorkFolders, CreatesFreshPrivateFoldersUnderTheTemporaryFolder)
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(fs::is_directory(first));
     EXPECT_EQ(fs::path(first).parent_path(), fs::temp_directory_path());
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(stat(first.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_TRUE(fs::is_empty(first));

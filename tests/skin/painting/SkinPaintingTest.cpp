@@ -42,9 +42,10 @@ TEST(LoadBitmapFile, AnythingElseFailsAndEmptiesTheImage)
     skin.WriteFile("text.bmp", "not a bitmap");
     skin.WriteFile("empty.bmp", "");
     // A header that promises far more pixels than the file holds.
-    skin.WriteFile("truncated.bmp", std::string("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00"
-                                                "\x00\x10\x00\x00\x00\x10\x00\x00\x01\x00\x18\x00",
-                                        30));
+    skin.WriteFile("truncated.bmp",
+        std::string("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00"
+                    "\x00\x10\x00\x00\x00\x10\x00\x00\x01\x00\x18\x00",
+            30));
 
     for (const char* name : { "png.bmp", "text.bmp", "empty.bmp", "truncated.bmp", "missing.bmp", "" }) {
         QImage image;
@@ -113,8 +114,8 @@ TEST(DrawTransparentBitmap, LeavesOutTheKeyColourAndCopiesTheTopLeftPart)
         QPainter painter(&canvas);
         DrawTransparentBitmap(painter, PrepareTransparentBitmap(picture, kMagenta), QRect(5, 5, 6, 6));
     }
-    EXPECT_EQ(canvas.pixel(5, 5), QColor(Qt::green).rgb());   // key corner left out
-    EXPECT_EQ(canvas.pixel(9, 9), QColor(Qt::blue).rgb());    // picture
+    EXPECT_EQ(canvas.pixel(5, 5), QColor(Qt::green).rgb()); // key corner left out
+    EXPECT_EQ(canvas.pixel(9, 9), QColor(Qt::blue).rgb()); // picture
     EXPECT_EQ(canvas.pixel(10, 10), QColor(Qt::blue).rgb());
     EXPECT_EQ(canvas.pixel(11, 11), QColor(Qt::green).rgb()); // beyond the rectangle
 }

@@ -1,7 +1,7 @@
 #include "viewer/engines/BoxDownsampler.h"
 
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {
@@ -10,10 +10,10 @@ namespace {
 // downsampler must produce it.
 uint32_t ReferencePixel(const std::vector<uint32_t>& source, PixelSize from, PixelSize to, int x, int y)
 {
-    const int x0 = static_cast<int>(int64_t{x} * from.width / to.width);
-    const int x1 = static_cast<int>(int64_t{x + 1} * from.width / to.width);
-    const int y0 = static_cast<int>(int64_t{y} * from.height / to.height);
-    const int y1 = static_cast<int>(int64_t{y + 1} * from.height / to.height);
+    const int x0 = static_cast<int>(int64_t { x } * from.width / to.width);
+    const int x1 = static_cast<int>(int64_t { x + 1 } * from.width / to.width);
+    const int y0 = static_cast<int>(int64_t { y } * from.height / to.height);
+    const int y1 = static_cast<int>(int64_t { y + 1 } * from.height / to.height);
     uint32_t result = 0;
     for (int lane = 0; lane < 4; ++lane) {
         uint64_t sum = 0;
@@ -27,9 +27,9 @@ uint32_t ReferencePixel(const std::vector<uint32_t>& source, PixelSize from, Pix
 }
 
 std::vector<uint32_t> Shrink(const std::vector<uint32_t>& source, PixelSize from, PixelSize to, PixelRect clip,
-                             CBoxDownsampler::Order order = CBoxDownsampler::Order::AsInput)
+    CBoxDownsampler::Order order = CBoxDownsampler::Order::AsInput)
 {
-    std::vector<uint32_t> output(static_cast<size_t>(clip.Intersected({0, 0, to.width, to.height}).Size().Area()));
+    std::vector<uint32_t> output(static_cast<size_t>(clip.Intersected({ 0, 0, to.width, to.height }).Size().Area()));
     CBoxDownsampler shrink(from, to, clip, output, order);
     for (int row = shrink.FirstSourceRow(); row < shrink.EndSourceRow(); ++row)
         shrink.AddRow(&source[static_cast<size_t>(row) * from.width]);
@@ -55,24 +55,24 @@ TEST(BoxDownsampler, EveryOutputPixelIsTheAverageOfItsBox)
         PixelSize to;
         PixelRect clip;
     } const cases[] = {
-        {"whole, uneven ratio", {37, 23}, {10, 7}, {0, 0, 10, 7}},
-        {"clip inside", {64, 48}, {20, 15}, {3, 4, 9, 6}},
-        {"same size", {9, 5}, {9, 5}, {0, 0, 9, 5}},
-        {"one pixel", {50, 40}, {1, 1}, {0, 0, 1, 1}},
-        {"clip past the edge", {30, 30}, {12, 12}, {8, 8, 10, 10}},
+        { "whole, uneven ratio", { 37, 23 }, { 10, 7 }, { 0, 0, 10, 7 } },
+        { "clip inside", { 64, 48 }, { 20, 15 }, { 3, 4, 9, 6 } },
+        { "same size", { 9, 5 }, { 9, 5 }, { 0, 0, 9, 5 } },
+        { "one pixel", { 50, 40 }, { 1, 1 }, { 0, 0, 1, 1 } },
+        { "clip past the edge", { 30, 30 }, { 12, 12 }, { 8, 8, 10, 10 } },
     };
     std::mt19937 random(7);
     for (const Case& c : cases) {
         std::vector<uint32_t> source(static_cast<size_t>(c.from.Area()));
         for (uint32_t& pixel : source)
             pixel = static_cast<uint32_t>(random());
-        const PixelRect clip = c.clip.Intersected({0, 0, c.to.width, c.to.height});
+        const PixelRect clip = c.clip.Intersected({ 0, 0, c.to.width, c.to.height });
         const std::vector<uint32_t> pixels = Shrink(source, c.from, c.to, c.clip);
         ASSERT_EQ(pixels.size(), static_cast<size_t>(clip.Size().Area())) << c.name;
         for (int y = 0; y < clip.height; ++y)
             for (int x = 0; x < clip.width; ++x)
                 ASSERT_PRED2(Close, pixels[static_cast<size_t>(y) * clip.width + x],
-                             ReferencePixel(source, c.from, c.to, clip.x + x, clip.y + y))
+                    ReferencePixel(source, c.from, c.to, clip.x + x, clip.y + y))
                     << c.name << " at " << x << "," << y;
     }
 }
@@ -80,7 +80,7 @@ TEST(BoxDownsampler, EveryOutputPixelIsTheAverageOfItsBox)
 TEST(BoxDownsampler, ClipNeedsOnlyTheRowsUnderIt)
 {
     std::vector<uint32_t> output(100);
-    const CBoxDownsampler shrink({100, 1000}, {10, 100}, {0, 40, 10, 10}, output);
+    const CBoxDownsampler shrink({ 100, 1000 }, { 10, 100 }, { 0, 40, 10, 10 }, output);
     EXPECT_EQ(shrink.FirstSourceRow(), 400);
     EXPECT_EQ(shrink.EndSourceRow(), 500);
 }
@@ -88,14 +88,14 @@ TEST(BoxDownsampler, ClipNeedsOnlyTheRowsUnderIt)
 TEST(BoxDownsampler, SwapsTheFirstAndThirdBytesWhenAsked)
 {
     const std::vector<uint32_t> source(4, 0x44332211);
-    EXPECT_EQ(Shrink(source, {2, 2}, {1, 1}, {0, 0, 1, 1}, CBoxDownsampler::Order::SwapFirstAndThird),
-              std::vector<uint32_t>{0x44112233});
+    EXPECT_EQ(Shrink(source, { 2, 2 }, { 1, 1 }, { 0, 0, 1, 1 }, CBoxDownsampler::Order::SwapFirstAndThird),
+        std::vector<uint32_t> { 0x44112233 });
 }
 
 TEST(BoxDownsampler, TooSmallAnOutputIsNeverWrittenPast)
 {
     std::vector<uint32_t> output(3, 0xDEADBEEF);
-    CBoxDownsampler shrink({4, 4}, {2, 2}, {0, 0, 2, 2}, std::span<uint32_t>(output).first(2));
+    CBoxDownsampler shrink({ 4, 4 }, { 2, 2 }, { 0, 0, 2, 2 }, std::span<uint32_t>(output).first(2));
     const std::vector<uint32_t> row(4, 0);
     for (int i = 0; i < 4; ++i)
         shrink.AddRow(row.data());
@@ -106,12 +106,12 @@ TEST(BoxDownsampler, AFinePatternShrinksToItsMeanWithoutAliasing)
 {
     // A one-pixel checkerboard of black and white at a quarter of its size
     // is an even grey, not a pattern of its own.
-    const PixelSize from{64, 64};
+    const PixelSize from { 64, 64 };
     std::vector<uint32_t> source(static_cast<size_t>(from.Area()));
     for (int y = 0; y < from.height; ++y)
         for (int x = 0; x < from.width; ++x)
             source[static_cast<size_t>(y) * from.width + x] = (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000;
-    for (uint32_t pixel : Shrink(source, from, {16, 16}, {0, 0, 16, 16}))
+    for (uint32_t pixel : Shrink(source, from, { 16, 16 }, { 0, 0, 16, 16 }))
         EXPECT_EQ(pixel, 0xFF808080);
 }
 

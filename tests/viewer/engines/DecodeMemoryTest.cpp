@@ -14,7 +14,7 @@ using namespace TestImages;
 // Opening any one file may take 1 GiB above what the process already holds:
 // a whole 16000 x 16000 page (1 GB) and anything beside it cannot fit, while
 // a decode that never holds the page fits easily.
-constexpr std::size_t kHeadroom = std::size_t{1} << 30;
+constexpr std::size_t kHeadroom = std::size_t { 1 } << 30;
 
 // Exit codes of the child; RunWithMemoryHeadroom keeps 2 and 3 for itself.
 enum Outcome { kShown = 0, kWrong = 1, kRefused = 10 };
@@ -54,18 +54,18 @@ TEST(DecodeMemory, HugePagesShowWithinTheLimitOrAreRefusedWithAReason)
         QSize part;
         int outcome;
     } const cases[] = {
-        {"rgba.png", HugeRgbaPng(16000), {5760, 3240}, kShown},
-        {"interlaced.png", HugeRgbaPng(16000, true), {5760, 3240}, kShown},
-        {"rle8.bmp", HugeRle8Bmp(16000), {5760, 3240}, kShown},
-        {"one-strip.tif", HugeOneStripTiff(16000), {5760, 3240}, kShown},
+        { "rgba.png", HugeRgbaPng(16000), { 5760, 3240 }, kShown },
+        { "interlaced.png", HugeRgbaPng(16000, true), { 5760, 3240 }, kShown },
+        { "rle8.bmp", HugeRle8Bmp(16000), { 5760, 3240 }, kShown },
+        { "one-strip.tif", HugeOneStripTiff(16000), { 5760, 3240 }, kShown },
         // 200 inches square, a part of 150 megapixels: what a view of a 5K
         // screen asks for, and then some.
-        {"big-page.pdf", BigPagePdf(14400), {16384, 9216}, kShown},
+        { "big-page.pdf", BigPagePdf(14400), { 16384, 9216 }, kShown },
         // Qt's GIF reader would build the 1 GB canvas.
-        {"canvas.gif", HugeGif(16000), {5760, 3240}, kShown},
-        {"interlaced.gif", HugeGif(16000, true), {5760, 3240}, kShown},
+        { "canvas.gif", HugeGif(16000), { 5760, 3240 }, kShown },
+        { "interlaced.gif", HugeGif(16000, true), { 5760, 3240 }, kShown },
         // Past what any page may have: refused before anything is decoded.
-        {"sides.gif", HugeGif(65535), {5760, 3240}, kRefused},
+        { "sides.gif", HugeGif(65535), { 5760, 3240 }, kRefused },
     };
     for (const Case& c : cases) {
         WriteBytes(folder.filePath(c.name), c.bytes);

@@ -28,8 +28,8 @@ protected:
     }
     bool OpensAndRenders(const QString& name, QString& error, ViewerErrorKind& kind) const
     {
-        const std::unique_ptr<CPageSource> source =
-            PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error, kind);
+        const std::unique_ptr<CPageSource> source
+            = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error, kind);
         if (!source)
             return false;
         const QSize size = source->PageSize(0).boundedTo(QSize(640, 480));
@@ -45,15 +45,17 @@ QByteArray LyingPng(quint32 width, quint32 height, bool interlaced = false)
     QByteArray header(13, '\0');
     qToBigEndian(width, header.data());
     qToBigEndian(height, header.data() + 4);
-    header[8] = 8;  // bits
-    header[9] = 2;  // RGB
+    header[8] = 8; // bits
+    header[9] = 2; // RGB
     header[12] = interlaced ? 1 : 0;
     QByteArray pixels(64, '\0');
     uLongf packedSize = compressBound(64);
     QByteArray packed(static_cast<qsizetype>(packedSize), '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(pixels.constData()), 64);
+    compress(
+        reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(pixels.constData()), 64);
     packed.resize(static_cast<qsizetype>(packedSize));
-    return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", packed) + PngChunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", packed)
+        + PngChunk("IEND", {});
 }
 
 // A TIFF that claims a page of `width` x `height` in one strip of
@@ -78,10 +80,10 @@ void WriteLyingTiff(const QString& path, uint32_t width, uint32_t height, uint32
 QByteArray LyingGif()
 {
     QByteArray gif("GIF89a", 6);
-    gif += QByteArray("\xFF\xFF\xFF\xFF\x80\0\0", 7);  // screen, global palette of 2
-    gif += QByteArray(6, '\0');                          // the palette
+    gif += QByteArray("\xFF\xFF\xFF\xFF\x80\0\0", 7); // screen, global palette of 2
+    gif += QByteArray(6, '\0'); // the palette
     gif += QByteArray("\x2C\0\0\0\0\x01\0\x01\0\0", 10); // one 1x1 frame
-    gif += QByteArray("\x02\x02\x44\x01\0\x3B", 6);       // its pixels, trailer
+    gif += QByteArray("\x02\x02\x44\x01\0\x3B", 6); // its pixels, trailer
     return gif;
 }
 
@@ -89,7 +91,7 @@ QByteArray LyingGif()
 QByteArray LyingSunRaster()
 {
     QByteArray header(32, '\0');
-    const quint32 fields[] = {0x59A66A95, 60000, 60000, 8, 0, 1, 0, 0};
+    const quint32 fields[] = { 0x59A66A95, 60000, 60000, 8, 0, 1, 0, 0 };
     for (int i = 0; i < 8; ++i)
         qToBigEndian(fields[i], header.data() + 4 * i);
     return header;
@@ -102,7 +104,7 @@ TEST_F(EngineDamage, BombsAndLyingHeadersFailWithAReason)
     WriteBytes(Path("ras-bomb.ras"), LyingSunRaster());
     WriteLyingTiff(Path("huge.tif"), 1000000, 1000000, 1);
     WriteLyingTiff(Path("one-strip.tif"), 20000, 20000, 20000);
-    for (const char* name : {"png-bomb.png", "gif-bomb.gif", "ras-bomb.ras", "huge.tif", "one-strip.tif"}) {
+    for (const char* name : { "png-bomb.png", "gif-bomb.gif", "ras-bomb.ras", "huge.tif", "one-strip.tif" }) {
         QString error;
         EXPECT_FALSE(OpensAndRenders(name, error)) << name;
         EXPECT_FALSE(error.isEmpty()) << name;
@@ -120,16 +122,20 @@ TEST_F(EngineDamage, FilesThatCannotBeOpenedFailWithTheirKindAndAReason)
     QDir(m_folder.path()).mkdir("folder.png");
     WriteBytes(Path("locked.png"), LyingPng(10, 10));
     QFile(Path("locked.png")).setPermissions({});
-    const bool superuser = geteuid() == 0;  // reads whatever the permissions say
+    const bool superuser = geteuid() == 0; // reads whatever the permissions say
     struct Case {
         const char* name;
         ViewerErrorKind kind;
     } const cases[] = {
-        {"missing.png", ViewerErrorKind::Missing},   {"folder.png", ViewerErrorKind::NotAFile},
-        {"locked.png", ViewerErrorKind::Unreadable}, {"text.png", ViewerErrorKind::Unsupported},
-        {"empty.png", ViewerErrorKind::Damaged},     {"fake.pdf", ViewerErrorKind::Damaged},
-        {"fake.tif", ViewerErrorKind::Damaged},      {"flat.png", ViewerErrorKind::Damaged},
-        {"huge.png", ViewerErrorKind::TooLarge},
+        { "missing.png", ViewerErrorKind::Missing },
+        { "folder.png", ViewerErrorKind::NotAFile },
+        { "locked.png", ViewerErrorKind::Unreadable },
+        { "text.png", ViewerErrorKind::Unsupported },
+        { "empty.png", ViewerErrorKind::Damaged },
+        { "fake.pdf", ViewerErrorKind::Damaged },
+        { "fake.tif", ViewerErrorKind::Damaged },
+        { "flat.png", ViewerErrorKind::Damaged },
+        { "huge.png", ViewerErrorKind::TooLarge },
     };
     for (const Case& c : cases) {
         if (superuser && c.kind == ViewerErrorKind::Unreadable)
@@ -150,30 +156,30 @@ TEST_F(EngineDamage, TruncatedAndCorruptedFilesNeverCrash)
     ASSERT_TRUE(image.save(Path("good.png"), "png"));
     ASSERT_TRUE(image.save(Path("good.jpg"), "jpeg"));
     ASSERT_TRUE(image.save(Path("good.bmp"), "bmp"));
-    WriteWithMagick(Path("good.psd"), "PSD", {image});
-    WriteWithMagick(Path("good.jp2"), "JP2", {image});
-    WriteJpeg2000(Path("good.j2k"), image, {Jpeg2000Layout::Components::YCbCr420, 8, false, 3, 16, false});
-    WriteWithMagick(Path("good.pcx"), "PCX", {image});
-    WriteWithMagick(Path("good.tga"), "TGA", {image});
-    WriteWithMagick(Path("good.ico"), "ICO", {image});
-    WriteWithMagick(Path("good.ras"), "SUN", {image});
-    WriteWithMagick(Path("good.wbmp"), "WBMP", {image});
-    WriteWithMagick(Path("good.pgx"), "PGX", {image});
+    WriteWithMagick(Path("good.psd"), "PSD", { image });
+    WriteWithMagick(Path("good.jp2"), "JP2", { image });
+    WriteJpeg2000(Path("good.j2k"), image, { Jpeg2000Layout::Components::YCbCr420, 8, false, 3, 16, false });
+    WriteWithMagick(Path("good.pcx"), "PCX", { image });
+    WriteWithMagick(Path("good.tga"), "TGA", { image });
+    WriteWithMagick(Path("good.ico"), "ICO", { image });
+    WriteWithMagick(Path("good.ras"), "SUN", { image });
+    WriteWithMagick(Path("good.wbmp"), "WBMP", { image });
+    WriteWithMagick(Path("good.pgx"), "PGX", { image });
     WriteBytes(Path("good-rle.tga"), HugeRleTga(300, 200, true));
     WriteWmf(Path("good.wmf"));
     WriteTiff(Path("good.tif"), FivePages());
     WritePdf(Path("good.pdf"), 3);
     WriteAnimatedGif(Path("good.gif"));
-    for (const char* name : {"good.png", "good.jpg", "good.bmp", "good.psd", "good.jp2", "good.j2k", "good.pcx",
-                             "good.tga", "good.ico", "good.ras", "good.wbmp", "good.pgx", "good-rle.tga", "good.wmf",
-                             "good.tif", "good.pdf", "good.gif"}) {
+    for (const char* name :
+        { "good.png", "good.jpg", "good.bmp", "good.psd", "good.jp2", "good.j2k", "good.pcx", "good.tga", "good.ico",
+            "good.ras", "good.wbmp", "good.pgx", "good-rle.tga", "good.wmf", "good.tif", "good.pdf", "good.gif" }) {
         const QByteArray bytes = ReadBytes(Path(name));
         ASSERT_FALSE(bytes.isEmpty()) << name;
         const QString suffix = QFileInfo(name).suffix();
         QByteArray flipped = bytes;
         for (qsizetype i = bytes.size() / 3; i < bytes.size(); i += 7)
             flipped[i] = static_cast<char>(~flipped[i]);
-        const QByteArray damaged[] = {bytes.left(bytes.size() / 2), bytes.left(20), flipped};
+        const QByteArray damaged[] = { bytes.left(bytes.size() / 2), bytes.left(20), flipped };
         for (size_t variant = 0; variant < std::size(damaged); ++variant) {
             const QString damagedName = QStringLiteral("damaged-%1.%2").arg(variant).arg(suffix);
             WriteBytes(Path(damagedName), damaged[variant]);
@@ -199,8 +205,8 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
     ASSERT_TRUE(Quadrants(64, 48).save(Path("good.png"), "png"));
     ASSERT_TRUE(Quadrants(64, 48).save(Path("good.jpg"), "jpeg"));
     WriteAnimatedGif(Path("good.gif"));
-    for (const char* coder : {"TGA", "SUN", "PCX", "PSD", "WBMP", "PGX", "ICO"})
-        WriteWithMagick(Path(QStringLiteral("good.%1").arg(coder)), coder, {Quadrants(64, 48)});
+    for (const char* coder : { "TGA", "SUN", "PCX", "PSD", "WBMP", "PGX", "ICO" })
+        WriteWithMagick(Path(QStringLiteral("good.%1").arg(coder)), coder, { Quadrants(64, 48) });
     const auto magick = [this](const char* coder) { return ReadBytes(Path(QStringLiteral("good.%1").arg(coder))); };
     const QByteArray png = ReadBytes(Path("good.png"));
     const QByteArray jpeg = ReadBytes(Path("good.jpg"));
@@ -215,36 +221,36 @@ TEST_F(EngineDamage, EachFailureSaysWhatIsWrongWithTheFile)
         QByteArray bytes;
         const char* words;
     } const cases[] = {
-        {"width-0.png", LyingPng(0, 10), "Image width is zero"},
-        {"side-bomb.png", LyingPng(10, 300000), "declares a height of 300000 pixels"},
-        {"pixels-cut.png", png.left(idat + 30), "ends inside row"},
-        {"pixels-garbled.png", Patched(png, idat + 8, QByteArray(8, '\x5A')), "PNG data is damaged"},
-        {"header-cut.png", png.left(20), "ends inside the PNG header"},
-        {"header-crc.png", Patched(png, 29, QByteArray(4, '\0')), "PNG data is damaged: IHDR: CRC error"},
-        {"interlaced-short.png", LyingPng(12000, 12000, true), "pixel data ends inside row 1 of interlace pass 1"},
-        {"width-0.jpg", Patched(jpeg, frame + 7, QByteArray(2, '\0')), "declares a width of 0"},
-        {"tables-garbled.jpg", Patched(jpeg, jpeg.indexOf(QByteArray("\xFF\xC4", 2)) + 4, QByteArray(17, '\xFF')),
-         "JPEG data is damaged: Bogus Huffman table"},
-        {"cut.jpg", jpeg.left(jpeg.size() / 2), "JPEG data is damaged"},
-        {"cut.gif", gif.left(40), "GIF data is damaged"},
-        {"sides-bomb.gif", HugeGif(65535), "too large to show (65535 x 65535 pixels"},
-        {"width-0.tif", OneStripGreyTiff(0, 10, 1, QByteArray(100, '\0')), "width"},
-        {"strip-cut.tif", OneStripGreyTiff(100, 100, 1, QByteArray(100, '\0'), 10000), "ends inside rows 1 to"},
-        {"sides-bomb.tif", OneStripGreyTiff(200000, 10, 1, QByteArray(100, '\0')), "declares a width of 200000"},
-        {"cut.tga", magick("TGA").left(2000), "the file ends before its pixels"},
-        {"width-0.tga", Patched(magick("TGA"), 12, QByteArray(2, '\0')), "the TGA image declares a width of 0"},
-        {"cut.ras", magick("SUN").left(2000), "the file ends before its pixels"},
-        {"type.ras", Patched(magick("SUN"), 20, QByteArray("\0\0\0\x09", 4)),
-         "the Sun raster data is damaged: improper image header"},
-        {"cut.pcx", magick("PCX").left(300), "the PCX data is damaged: "},
-        {"cut.psd", magick("PSD").left(magick("PSD").size() / 2), "the Photoshop data is damaged: "},
-        {"version.psd", Patched(magick("PSD"), 4, QByteArray("\0\7", 2)),
-         "the Photoshop data is damaged: improper image header"},
-        {"cut.wbmp", magick("WBMP").left(100), "the WBMP data is damaged: "},
-        {"cut.pgx", magick("PGX").left(1000), "the file ends before its pixels"},
-        {"empty.ico", QByteArray("\0\0\1\0\0\0", 6), "the file holds no icon image"},
-        {"cut.ico", magick("ICO").left(3000), "the file ends before its pixels"},
-        {"cut.wmf", RedRectangleWmf(100, 50, 96).left(30), "the WMF data is damaged: "},
+        { "width-0.png", LyingPng(0, 10), "Image width is zero" },
+        { "side-bomb.png", LyingPng(10, 300000), "declares a height of 300000 pixels" },
+        { "pixels-cut.png", png.left(idat + 30), "ends inside row" },
+        { "pixels-garbled.png", Patched(png, idat + 8, QByteArray(8, '\x5A')), "PNG data is damaged" },
+        { "header-cut.png", png.left(20), "ends inside the PNG header" },
+        { "header-crc.png", Patched(png, 29, QByteArray(4, '\0')), "PNG data is damaged: IHDR: CRC error" },
+        { "interlaced-short.png", LyingPng(12000, 12000, true), "pixel data ends inside row 1 of interlace pass 1" },
+        { "width-0.jpg", Patched(jpeg, frame + 7, QByteArray(2, '\0')), "declares a width of 0" },
+        { "tables-garbled.jpg", Patched(jpeg, jpeg.indexOf(QByteArray("\xFF\xC4", 2)) + 4, QByteArray(17, '\xFF')),
+            "JPEG data is damaged: Bogus Huffman table" },
+        { "cut.jpg", jpeg.left(jpeg.size() / 2), "JPEG data is damaged" },
+        { "cut.gif", gif.left(40), "GIF data is damaged" },
+        { "sides-bomb.gif", HugeGif(65535), "too large to show (65535 x 65535 pixels" },
+        { "width-0.tif", OneStripGreyTiff(0, 10, 1, QByteArray(100, '\0')), "width" },
+        { "strip-cut.tif", OneStripGreyTiff(100, 100, 1, QByteArray(100, '\0'), 10000), "ends inside rows 1 to" },
+        { "sides-bomb.tif", OneStripGreyTiff(200000, 10, 1, QByteArray(100, '\0')), "declares a width of 200000" },
+        { "cut.tga", magick("TGA").left(2000), "the file ends before its pixels" },
+        { "width-0.tga", Patched(magick("TGA"), 12, QByteArray(2, '\0')), "the TGA image declares a width of 0" },
+        { "cut.ras", magick("SUN").left(2000), "the file ends before its pixels" },
+        { "type.ras", Patched(magick("SUN"), 20, QByteArray("\0\0\0\x09", 4)),
+            "the Sun raster data is damaged: improper image header" },
+        { "cut.pcx", magick("PCX").left(300), "the PCX data is damaged: " },
+        { "cut.psd", magick("PSD").left(magick("PSD").size() / 2), "the Photoshop data is damaged: " },
+        { "version.psd", Patched(magick("PSD"), 4, QByteArray("\0\7", 2)),
+            "the Photoshop data is damaged: improper image header" },
+        { "cut.wbmp", magick("WBMP").left(100), "the WBMP data is damaged: " },
+        { "cut.pgx", magick("PGX").left(1000), "the file ends before its pixels" },
+        { "empty.ico", QByteArray("\0\0\1\0\0\0", 6), "the file holds no icon image" },
+        { "cut.ico", magick("ICO").left(3000), "the file ends before its pixels" },
+        { "cut.wmf", RedRectangleWmf(100, 50, 96).left(30), "the WMF data is damaged: " },
     };
     for (const Case& c : cases) {
         WriteBytes(Path(c.name), c.bytes);
@@ -283,8 +289,8 @@ QByteArray GreyStripsTiff(const QImage& picture)
         quint16 tag;
         quint32 count;
         quint32 value;
-    } entries[] = {{256, 1, width}, {257, 1, height}, {258, 1, 8}, {259, 1, 1}, {262, 1, 1},
-                   {273, strips, 0}, {277, 1, 1}, {278, 1, kRows}, {279, strips, 0}};
+    } entries[] = { { 256, 1, width }, { 257, 1, height }, { 258, 1, 8 }, { 259, 1, 1 }, { 262, 1, 1 },
+        { 273, strips, 0 }, { 277, 1, 1 }, { 278, 1, kRows }, { 279, strips, 0 } };
     const quint32 directoryEnd = 8 + 2 + 12 * std::size(entries) + 4;
     const quint32 offsets = directoryEnd;
     const quint32 counts = offsets + 4 * strips;
@@ -324,13 +330,13 @@ TEST_F(EngineDamage, CutOffFilesShowTheRowsThatAreThere)
     ASSERT_TRUE(picture.save(Path("whole.bmp"), "bmp"));
     ASSERT_TRUE(picture.save(Path("whole.ppm"), "ppm"));
     WriteBytes(Path("whole.tif"), GreyStripsTiff(picture));
-    WriteWithMagick(Path("whole.gif"), "GIF", {picture});
+    WriteWithMagick(Path("whole.gif"), "GIF", { picture });
     const struct {
         const char* file;
         bool bottomUp; // the rows that are there are the bottom ones
         bool transparentRest = true; // Qt's GIF reader fills the rest itself
-    } cases[] = {{"whole.png", false}, {"whole.jpg", false}, {"whole.bmp", true}, {"whole.ppm", false}, {"whole.tif", false},
-                 {"whole.gif", false, false}};
+    } cases[] = { { "whole.png", false }, { "whole.jpg", false }, { "whole.bmp", true }, { "whole.ppm", false },
+        { "whole.tif", false }, { "whole.gif", false, false } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const QByteArray whole = ReadBytes(Path(c.file));

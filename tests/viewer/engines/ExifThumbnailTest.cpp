@@ -24,13 +24,13 @@ void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
 // 6-byte JPEG thumbnail at `offset` (`length` long), and the thumbnail.
 std::vector<uint8_t> Exif(uint32_t offset = 34, uint32_t length = 6, uint32_t secondDirectory = 14)
 {
-    std::vector<uint8_t> bytes = {'E', 'x', 'i', 'f', 0, 0};
+    std::vector<uint8_t> bytes = { 'E', 'x', 'i', 'f', 0, 0 };
     std::vector<uint8_t> tiff(40, 0);
     tiff[0] = tiff[1] = 'I';
     Put16(tiff, 2, 42);
-    Put32(tiff, 4, 8);                 // the first directory
-    Put16(tiff, 8, 0);                 // of no entries,
-    Put32(tiff, 10, secondDirectory);  // then the second:
+    Put32(tiff, 4, 8); // the first directory
+    Put16(tiff, 8, 0); // of no entries,
+    Put32(tiff, 10, secondDirectory); // then the second:
     Put16(tiff, 14, 2);
     Put16(tiff, 16, 0x0201);
     Put16(tiff, 18, 4);
@@ -60,14 +60,14 @@ TEST(ExifThumbnail, IsFoundWhereTheSecondDirectoryPutsItAndNowhereElse)
         const char* name;
         std::vector<uint8_t> exif;
     } const cases[] = {
-        {"past the end", Exif(40, 7)},
-        {"starting past the end", Exif(4000, 6)},
-        {"so long it wraps round", Exif(40, 0xFFFFFFF0u)},
-        {"no second directory", Exif(40, 6, 0)},
-        {"a second directory past the end", Exif(40, 6, 9000)},
-        {"not a JPEG", Exif(36, 6)},
-        {"cut inside the second directory", std::vector<uint8_t>(good.begin(), good.begin() + 30)},
-        {"nothing", {}},
+        { "past the end", Exif(40, 7) },
+        { "starting past the end", Exif(4000, 6) },
+        { "so long it wraps round", Exif(40, 0xFFFFFFF0u) },
+        { "no second directory", Exif(40, 6, 0) },
+        { "a second directory past the end", Exif(40, 6, 9000) },
+        { "not a JPEG", Exif(36, 6) },
+        { "cut inside the second directory", std::vector<uint8_t>(good.begin(), good.begin() + 30) },
+        { "nothing", {} },
     };
     for (const Case& c : cases)
         EXPECT_TRUE(ExifThumbnail(c.exif).empty()) << c.name;

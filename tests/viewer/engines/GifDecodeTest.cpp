@@ -22,8 +22,8 @@ QImage DecodeFirstPicture(const QString& path, std::string& error)
         return {};
     const PixelSize size = decoder->Size();
     QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
-    if (!RowShrinking::Shrink(*decoder, size, {0, 0, size.width, size.height},
-                              {reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(size.Area())}, error))
+    if (!RowShrinking::Shrink(*decoder, size, { 0, 0, size.width, size.height },
+            { reinterpret_cast<uint32_t*>(image.bits()), static_cast<size_t>(size.Area()) }, error))
         return {};
     return image;
 }
@@ -46,8 +46,8 @@ QImage Noise(int width, int height)
 TEST(GifDecode, FirstPicturesMatchQtsReader)
 {
     QTemporaryDir folder;
-    WriteWithMagick(folder.filePath("quadrants.gif"), "GIF", {Quadrants(64, 48)});
-    WriteWithMagick(folder.filePath("noise.gif"), "GIF", {Noise(300, 200)});
+    WriteWithMagick(folder.filePath("quadrants.gif"), "GIF", { Quadrants(64, 48) });
+    WriteWithMagick(folder.filePath("noise.gif"), "GIF", { Noise(300, 200) });
     WriteAnimatedGif(folder.filePath("animation.gif"));
     // A picture of 10 x 10 at (5, 5) of a 40 x 30 canvas, its white transparent.
     MagickRuntime::Ensure();
@@ -63,7 +63,7 @@ TEST(GifDecode, FirstPicturesMatchQtsReader)
     interlaced.interlaceType(Magick::LineInterlace);
     interlaced.write("GIF:" + QFile::encodeName(folder.filePath("interlaced.gif")).toStdString());
 
-    for (const char* name : {"quadrants.gif", "noise.gif", "animation.gif", "offset.gif", "interlaced.gif"}) {
+    for (const char* name : { "quadrants.gif", "noise.gif", "animation.gif", "offset.gif", "interlaced.gif" }) {
         std::string error;
         const QImage ours = DecodeFirstPicture(folder.filePath(name), error);
         ASSERT_FALSE(ours.isNull()) << name << ": " << error;
@@ -89,15 +89,15 @@ TEST(GifDecode, ShortAndDamagedStreams)
     const std::unique_ptr<CGifDecoder> decoder
         = CGifDecoder::Open(QFile::encodeName(folder.filePath("short.gif")).toStdString(), error);
     ASSERT_TRUE(decoder) << error;
-    EXPECT_EQ(decoder->Size(), (PixelSize{16000, 16000}));
+    EXPECT_EQ(decoder->Size(), (PixelSize { 16000, 16000 }));
     std::vector<uint32_t> row(16000);
     ASSERT_TRUE(decoder->Start(error));
     ASSERT_TRUE(decoder->ReadRow(row.data(), error)) << error;
-    EXPECT_EQ(row[0], 0xFF000000u);  // the few pixels the data holds: palette entry 0
-    EXPECT_EQ(row[100], 0u);         // then nothing
+    EXPECT_EQ(row[0], 0xFF000000u); // the few pixels the data holds: palette entry 0
+    EXPECT_EQ(row[100], 0u); // then nothing
 
     QByteArray damaged = huge;
-    damaged.replace(damaged.size() - 5, 3, QByteArray("\x02\xFF\xFF", 3));  // codes past the table
+    damaged.replace(damaged.size() - 5, 3, QByteArray("\x02\xFF\xFF", 3)); // codes past the table
     WriteBytes(folder.filePath("damaged.gif"), damaged);
     EXPECT_TRUE(DecodeFirstPicture(folder.filePath("damaged.gif"), error).isNull());
     EXPECT_NE(error.find("GIF data is damaged"), std::string::npos) << error;

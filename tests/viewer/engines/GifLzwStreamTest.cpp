@@ -63,7 +63,7 @@ Bytes Encode(const Bytes& indices, int minimumCodeSize, size_t clearEvery = 0)
         size = minimumCodeSize + 1;
     };
     restart();
-    int string = -1;  // the code of the string read so far
+    int string = -1; // the code of the string read so far
     for (size_t i = 0; i < indices.size(); ++i) {
         const int index = indices[i];
         if (clearEvery && i > 0 && i % clearEvery == 0) {
@@ -75,13 +75,13 @@ Bytes Encode(const Bytes& indices, int minimumCodeSize, size_t clearEvery = 0)
             string = index;
             continue;
         }
-        if (const auto longer = table.find({string, index}); longer != table.end()) {
+        if (const auto longer = table.find({ string, index }); longer != table.end()) {
             string = longer->second;
             continue;
         }
         packer.Put(string, size);
         if (next < 4096) {
-            table[{string, index}] = next++;
+            table[{ string, index }] = next++;
             if (next > (1 << size) && size < 12)
                 ++size;
         }
@@ -100,8 +100,8 @@ Bytes SubBlocks(const Bytes& data, size_t blockSize)
     for (size_t at = 0; at < data.size(); at += blockSize) {
         const size_t size = std::min(blockSize, data.size() - at);
         blocks.push_back(static_cast<uint8_t>(size));
-        blocks.insert(blocks.end(), data.begin() + static_cast<ptrdiff_t>(at),
-                      data.begin() + static_cast<ptrdiff_t>(at + size));
+        blocks.insert(
+            blocks.end(), data.begin() + static_cast<ptrdiff_t>(at), data.begin() + static_cast<ptrdiff_t>(at + size));
     }
     blocks.push_back(0);
     return blocks;
@@ -145,17 +145,17 @@ TEST(GifLzwStream, GivesBackWhatTheEncoderPutIn)
         int minimumCodeSize;
         size_t clearEvery;
     } cases[] = {
-        {"four colours, codes widening to 12 bits", RandomIndices(3000, 4, 1), 2, 0},
-        {"256 colours, the table full and held", RandomIndices(20000, 256, 2), 8, 0},
-        {"one colour repeated: codes not yet in the table", Bytes(5000, 3), 2, 0},
-        {"clear codes every 700 indices", RandomIndices(3000, 16, 3), 4, 700},
-        {"a single index", Bytes{1}, 2, 0},
+        { "four colours, codes widening to 12 bits", RandomIndices(3000, 4, 1), 2, 0 },
+        { "256 colours, the table full and held", RandomIndices(20000, 256, 2), 8, 0 },
+        { "one colour repeated: codes not yet in the table", Bytes(5000, 3), 2, 0 },
+        { "clear codes every 700 indices", RandomIndices(3000, 16, 3), 4, 700 },
+        { "a single index", Bytes { 1 }, 2, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Bytes data = Encode(c.indices, c.minimumCodeSize, c.clearEvery);
-        for (const size_t blockSize : {size_t{1}, size_t{7}, size_t{255}}) {
-            for (const int ask : {1, 13, 1000}) {
+        for (const size_t blockSize : { size_t { 1 }, size_t { 7 }, size_t { 255 } }) {
+            for (const int ask : { 1, 13, 1000 }) {
                 std::string error;
                 EXPECT_EQ(ReadAll(SubBlocks(data, blockSize), c.minimumCodeSize, ask, error), c.indices)
                     << "blocks of " << blockSize << ", " << ask << " at a time";
@@ -181,9 +181,9 @@ TEST(GifLzwStream, DamagedCodesAreRefusedAndDataThatEndsGivesWhatThereIs)
         Bytes given;
         const char* error;
     } cases[] = {
-        {"a first code that is no colour", codes({4, 6, 1, 5}), {}, "its first code is no colour"},
-        {"a code past the table", codes({4, 1, 7, 5}), {}, "a code refers past its table"},
-        {"no sub-block at all", Bytes{}, {}, ""},
+        { "a first code that is no colour", codes({ 4, 6, 1, 5 }), {}, "its first code is no colour" },
+        { "a code past the table", codes({ 4, 1, 7, 5 }), {}, "a code refers past its table" },
+        { "no sub-block at all", Bytes {}, {}, "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,9 +40,9 @@ protected:
         QByteArray bytes = ReadBytes(Path(name));
         const qsizetype siz = bytes.indexOf(QByteArray("\xFF\x51", 2));
         EXPECT_GT(siz, 0);
-        for (int field : {6, 10})  // width, height
+        for (int field : { 6, 10 }) // width, height
             qToBigEndian<quint32>(side, bytes.data() + siz + field);
-        for (int field : {22, 26})  // tile width, tile height
+        for (int field : { 22, 26 }) // tile width, tile height
             qToBigEndian<quint32>(tile ? tile : side, bytes.data() + siz + field);
         WriteBytes(Path(name), bytes);
         return Path(name);
@@ -62,16 +62,16 @@ TEST_F(Jpeg2000, EveryComponentLayoutShowsTheSamePicture)
         int tolerance;
         bool grey = false;
     } const cases[] = {
-        {"grey.jp2", {Components::Grey}, 1, true},
-        {"grey-alpha.jp2", {Components::GreyAlpha}, 2, true},  // premultiplied, then straight again
-        {"rgb.j2k", {Components::Rgb, 8, false, 6, 0, false}, 0},
-        {"rgba.jp2", {Components::Rgba}, 0},
-        {"rgb16.jp2", {Components::Rgb, 16}, 0},
-        {"signed12.j2k", {Components::Rgb, 12, true, 6, 0, false}, 0},
-        {"signed16-grey.jp2", {Components::Grey, 16, true}, 1, true},
-        {"ycc420.jp2", {Components::YCbCr420, 8, false, 6, 0, true, true}, 3},
-        {"ycc420.j2k", {Components::YCbCr420, 8, false, 6, 0, false}, 3},
-        {"tiled.jp2", {Components::Rgb, 8, false, 3, 16}, 0},
+        { "grey.jp2", { Components::Grey }, 1, true },
+        { "grey-alpha.jp2", { Components::GreyAlpha }, 2, true }, // premultiplied, then straight again
+        { "rgb.j2k", { Components::Rgb, 8, false, 6, 0, false }, 0 },
+        { "rgba.jp2", { Components::Rgba }, 0 },
+        { "rgb16.jp2", { Components::Rgb, 16 }, 0 },
+        { "signed12.j2k", { Components::Rgb, 12, true, 6, 0, false }, 0 },
+        { "signed16-grey.jp2", { Components::Grey, 16, true }, 1, true },
+        { "ycc420.jp2", { Components::YCbCr420, 8, false, 6, 0, true, true }, 3 },
+        { "ycc420.j2k", { Components::YCbCr420, 8, false, 6, 0, false }, 3 },
+        { "tiled.jp2", { Components::Rgb, 8, false, 3, 16 }, 0 },
     };
     const QImage picture = Quadrants(64, 48);
     for (const Case& c : cases) {
@@ -80,7 +80,7 @@ TEST_F(Jpeg2000, EveryComponentLayoutShowsTheSamePicture)
         const std::unique_ptr<CPageSource> source = Open(c.name, error);
         ASSERT_TRUE(source) << c.name << ": " << error.toStdString();
         ASSERT_EQ(source->PageSize(0), QSize(64, 48)) << c.name;
-        const QImage shown = Render(*source, {64, 48});
+        const QImage shown = Render(*source, { 64, 48 });
         EXPECT_LE(QuadrantError(shown, c.grey), c.tolerance) << c.name;
         const bool alpha = c.layout.components == Components::GreyAlpha || c.layout.components == Components::Rgba;
         EXPECT_EQ(shown.hasAlphaChannel(), alpha) << c.name;
@@ -96,13 +96,13 @@ TEST_F(Jpeg2000, EveryComponentLayoutShowsTheSamePicture)
 TEST_F(Jpeg2000, ShrunkViewsAndPartsMatchTheWholePage)
 {
     const QImage picture = Quadrants(512, 384);
-    WriteJpeg2000(Path("one.jp2"), picture, {Components::Rgb});
-    WriteJpeg2000(Path("tiles.j2k"), picture, {Components::Rgb, 8, false, 5, 64, false});
-    for (const char* name : {"one.jp2", "tiles.j2k"}) {
+    WriteJpeg2000(Path("one.jp2"), picture, { Components::Rgb });
+    WriteJpeg2000(Path("tiles.j2k"), picture, { Components::Rgb, 8, false, 5, 64, false });
+    for (const char* name : { "one.jp2", "tiles.j2k" }) {
         QString error;
         const std::unique_ptr<CPageSource> source = Open(name, error);
         ASSERT_TRUE(source) << name << ": " << error.toStdString();
-        for (const QSize view : {QSize(64, 48), QSize(100, 75), QSize(512, 384)}) {
+        for (const QSize view : { QSize(64, 48), QSize(100, 75), QSize(512, 384) }) {
             const QImage whole = Render(*source, view);
             ASSERT_EQ(whole.size(), view) << name;
             EXPECT_LE(QuadrantError(whole), 0) << name << " at " << view.width();
@@ -117,8 +117,8 @@ TEST_F(Jpeg2000, ShrunkViewsAndPartsMatchTheWholePage)
 // none.
 TEST_F(Jpeg2000, TheSmallestResolutionLevelIsTheRoughPage)
 {
-    WriteJpeg2000(Path("levels.jp2"), Quadrants(512, 384), {Components::Rgb, 8, false, 6});
-    WriteJpeg2000(Path("flat.jp2"), Quadrants(512, 384), {Components::Rgb, 8, false, 1});
+    WriteJpeg2000(Path("levels.jp2"), Quadrants(512, 384), { Components::Rgb, 8, false, 6 });
+    WriteJpeg2000(Path("flat.jp2"), Quadrants(512, 384), { Components::Rgb, 8, false, 1 });
     QString error;
     const std::unique_ptr<CPageSource> levels = Open("levels.jp2", error);
     ASSERT_TRUE(levels) << error.toStdString();
@@ -138,13 +138,13 @@ TEST_F(Jpeg2000, TheSmallestResolutionLevelIsTheRoughPage)
 // crashes or hangs.
 TEST_F(Jpeg2000, DamagedHeadersFailWithAReason)
 {
-    WriteJpeg2000(Path("good.j2k"), Quadrants(64, 48), {Components::YCbCr420, 8, false, 4, 32, false});
+    WriteJpeg2000(Path("good.j2k"), Quadrants(64, 48), { Components::YCbCr420, 8, false, 4, 32, false });
     const QByteArray good = ReadBytes(Path("good.j2k"));
     const qsizetype firstTile = good.indexOf(QByteArray("\xFF\x90", 2));
     ASSERT_GT(firstTile, 0);
     int refused = 0;
     for (qsizetype at = 2; at < firstTile; ++at) {
-        for (const int change : {0x00, 0xFF, 0x80, good[at] + 1}) {
+        for (const int change : { 0x00, 0xFF, 0x80, good[at] + 1 }) {
             QByteArray damaged = good;
             damaged[at] = static_cast<char>(change);
             WriteBytes(Path("damaged.j2k"), damaged);
@@ -170,28 +170,29 @@ TEST_F(Jpeg2000, DamagedHeadersFailWithAReason)
 // it at 100 %.
 TEST_F(Jpeg2000, HugeDeclaredSizesStayWithinMemory)
 {
-    const QString flat = LyingCodestream("flat.j2k", {Components::Grey, 8, false, 1}, 60000);
+    const QString flat = LyingCodestream("flat.j2k", { Components::Grey, 8, false, 1 }, 60000);
     EXPECT_LT(ReadBytes(flat).size(), 1000);
     QString error;
     EXPECT_FALSE(PageSourceFactory::Open(QtFilePath::FromQt(flat), error));
     EXPECT_TRUE(error.contains("60000 x 60000")) << error.toStdString();
 
-    const QStringList fit{"open", "1000", "1000"};
+    const QStringList fit { "open", "1000", "1000" };
     struct Case {
         const char* name;
         Jpeg2000Layout layout;
-        QStringList view;     // "open" with the view's size, or "part" with a clip
-        const char* outcome;  // how the output must begin; "" for either
+        QStringList view; // "open" with the view's size, or "part" with a clip
+        const char* outcome; // how the output must begin; "" for either
         quint32 tile = 0;
     } const cases[] = {
-        {"no levels", {Components::Grey, 8, false, 1}, fit, "refused: the image declares 60000 x 60000 pixels"},
-        {"five levels, fit view", {Components::Grey}, fit, ""},
-        {"five levels, full size", {Components::Grey}, {"open", "60000", "60000"}, "refused"},
-        {"four components, fit view", {Components::Rgba}, fit, ""},
-        {"small code-blocks, fit view", {Components::Rgb, 8, false, 6, 0, false, false, 4}, fit, ""},
-        {"62500 tiles, fit view", {Components::Rgba}, fit, "", 240},
-        {"15625 tiles, fit view", {Components::Grey}, fit, "shown: 1000 x 1000", 480},
-        {"15625 tiles, part at 100 %", {Components::Grey}, {"part", "100", "200", "1200", "900"}, "shown: 1200 x 900", 480},
+        { "no levels", { Components::Grey, 8, false, 1 }, fit, "refused: the image declares 60000 x 60000 pixels" },
+        { "five levels, fit view", { Components::Grey }, fit, "" },
+        { "five levels, full size", { Components::Grey }, { "open", "60000", "60000" }, "refused" },
+        { "four components, fit view", { Components::Rgba }, fit, "" },
+        { "small code-blocks, fit view", { Components::Rgb, 8, false, 6, 0, false, false, 4 }, fit, "" },
+        { "62500 tiles, fit view", { Components::Rgba }, fit, "", 240 },
+        { "15625 tiles, fit view", { Components::Grey }, fit, "shown: 1000 x 1000", 480 },
+        { "15625 tiles, part at 100 %", { Components::Grey }, { "part", "100", "200", "1200", "900" },
+            "shown: 1200 x 900", 480 },
     };
     for (const Case& c : cases) {
         const QString file = LyingCodestream(QStringLiteral("%1.j2k").arg(c.name), c.layout, 60000, c.tile);
@@ -199,7 +200,8 @@ TEST_F(Jpeg2000, HugeDeclaredSizesStayWithinMemory)
         arguments.insert(1, file);
         const BoundedOutcome outcome = RunBounded(1536, arguments);
         EXPECT_TRUE(outcome.cleanExit) << c.name << ": " << outcome.output.toStdString();
-        EXPECT_TRUE(outcome.output.startsWith(QLatin1String(c.outcome))) << c.name << ": " << outcome.output.toStdString();
+        EXPECT_TRUE(outcome.output.startsWith(QLatin1String(c.outcome)))
+            << c.name << ": " << outcome.output.toStdString();
     }
 }
 

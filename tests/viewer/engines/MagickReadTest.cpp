@@ -29,34 +29,34 @@ TEST_F(MagickRead, WorstCasesShowWithinOneGibibyteOrAreRefusedWithTheirSize)
         const char* name;
         QByteArray bytes;
         int side;
-        const char* outcome;  // of both views
+        const char* outcome; // of both views
     } const cases[] = {
-        {"rle-11008.tga", HugeRleTga(11008, 11008), 11008, "shown"},
-        {"rle-16000.tga", HugeRleTga(16000, 16000), 16000,
-         "refused: the TGA image is too large to show (16000 x 16000 pixels; at most 128 megapixels)"},
-        {"black-5000.wbmp", BlankWbmp(5000), 5000, "shown"},
-        {"black-11008.wbmp", BlankWbmp(11008), 11008, "refused: the WBMP image is too large to show (11008 x 11008"},
-        {"rle-5000.pcx", RlePcx(5000, 5000, 5000), 5000, "shown"},
-        {"lying-16000.pcx", RlePcx(16000, 16000, 10), 16000, "refused: the PCX image is too large to show (16000 x 16000"},
-        {"png-5000.ico", IconHolding(HugeRgbaPng(5000)), 5000, "shown"},
-        {"png-11008.ico", IconHolding(HugeRgbaPng(11008)), 11008,
-         "refused: the icon image is too large to show (11008 x 11008"},
-        {"lying-16000.psd", LyingPsd(16000), 16000,
-         "refused: the Photoshop image is too large to show (16000 x 16000"},
+        { "rle-11008.tga", HugeRleTga(11008, 11008), 11008, "shown" },
+        { "rle-16000.tga", HugeRleTga(16000, 16000), 16000,
+            "refused: the TGA image is too large to show (16000 x 16000 pixels; at most 128 megapixels)" },
+        { "black-5000.wbmp", BlankWbmp(5000), 5000, "shown" },
+        { "black-11008.wbmp", BlankWbmp(11008), 11008, "refused: the WBMP image is too large to show (11008 x 11008" },
+        { "rle-5000.pcx", RlePcx(5000, 5000, 5000), 5000, "shown" },
+        { "lying-16000.pcx", RlePcx(16000, 16000, 10), 16000,
+            "refused: the PCX image is too large to show (16000 x 16000" },
+        { "png-5000.ico", IconHolding(HugeRgbaPng(5000)), 5000, "shown" },
+        { "png-11008.ico", IconHolding(HugeRgbaPng(11008)), 11008,
+            "refused: the icon image is too large to show (11008 x 11008" },
+        { "lying-16000.psd", LyingPsd(16000), 16000,
+            "refused: the Photoshop image is too large to show (16000 x 16000" },
         // 152 inches square: drawn at a lower density than ImageMagick's 72
         // dots an inch, so that its raster fits.
-        {"poster.wmf", RedRectangleWmf(32000, 32000, 210), 0, "shown"},
+        { "poster.wmf", RedRectangleWmf(32000, 32000, 210), 0, "shown" },
     };
     for (const Case& c : cases) {
         WriteBytes(Path(c.name), c.bytes);
-        const QStringList views[] = {
-            {"open", Path(c.name), "1920", "1080"},
-            {"part", Path(c.name), QString::number(std::max(0, c.side / 2 - 2880)),
-             QString::number(std::max(0, c.side / 2 - 1620)), "5760", "3240"},
-        };
+        const QStringList views[] = { { "open", Path(c.name), "1920", "1080" },
+            { "part", Path(c.name), QString::number(std::max(0, c.side / 2 - 2880)),
+                QString::number(std::max(0, c.side / 2 - 1620)), "5760", "3240" } };
         for (const QStringList& view : views) {
             const BoundedOutcome outcome = RunBounded(1024, view);
-            EXPECT_TRUE(outcome.cleanExit) << c.name << " " << view[0].toStdString() << ": " << outcome.output.toStdString();
+            EXPECT_TRUE(outcome.cleanExit)
+                << c.name << " " << view[0].toStdString() << ": " << outcome.output.toStdString();
             EXPECT_TRUE(outcome.output.startsWith(QLatin1String(c.outcome)))
                 << c.name << " " << view[0].toStdString() << ": " << outcome.output.toStdString();
         }
@@ -69,14 +69,14 @@ TEST_F(MagickRead, WorstCasesShowWithinOneGibibyteOrAreRefusedWithTheirSize)
 TEST_F(MagickRead, AMetafileIsDrawnAtTheDensityOfTheView)
 {
     WriteBytes(Path("poster.wmf"), RedRectangleWmf(32000, 32000, 210));
-    const BoundedOutcome fitted = RunBounded(200, {"open", Path("poster.wmf"), "1920", "1080"});
+    const BoundedOutcome fitted = RunBounded(200, { "open", Path("poster.wmf"), "1920", "1080" });
     EXPECT_TRUE(fitted.cleanExit) << fitted.output.toStdString();
     EXPECT_EQ(fitted.output, QStringLiteral("shown: 1920 x 1080"));
 
     QString error;
     const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path("poster.wmf")), error);
     ASSERT_TRUE(source) << error.toStdString();
-    const QImage part = source->Render(0, source->PageSize(0), {5000, 5000, 64, 48}, error);
+    const QImage part = source->Render(0, source->PageSize(0), { 5000, 5000, 64, 48 }, error);
     ASSERT_EQ(part.size(), QSize(64, 48)) << error.toStdString();
     EXPECT_EQ(part.pixelColor(32, 24), QColor(255, 0, 0));
 }
@@ -93,19 +93,19 @@ TEST_F(MagickRead, TgaRowsStoredFromEitherEndShowUpright)
         QColor top;
         QColor bottom;
     } const cases[] = {
-        {"top-down.tga", false, blue, red},
-        {"bottom-up.tga", true, red, blue},
+        { "top-down.tga", false, blue, red },
+        { "bottom-up.tga", true, red, blue },
     };
     for (const Case& c : cases) {
         WriteBytes(Path(c.name), HugeRleTga(300, 200, c.bottomUp));
         QString error;
         const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(c.name)), error);
         ASSERT_TRUE(source) << c.name << ": " << error.toStdString();
-        const QImage fitted = source->Render(0, {150, 100}, {0, 0, 150, 100}, error);
+        const QImage fitted = source->Render(0, { 150, 100 }, { 0, 0, 150, 100 }, error);
         ASSERT_EQ(fitted.size(), QSize(150, 100)) << c.name << ": " << error.toStdString();
         EXPECT_EQ(fitted.pixelColor(75, 10), c.top) << c.name;
         EXPECT_EQ(fitted.pixelColor(75, 90), c.bottom) << c.name;
-        const QImage lowerPart = source->Render(0, {300, 200}, {100, 150, 50, 40}, error);
+        const QImage lowerPart = source->Render(0, { 300, 200 }, { 100, 150, 50, 40 }, error);
         ASSERT_EQ(lowerPart.size(), QSize(50, 40)) << c.name << ": " << error.toStdString();
         EXPECT_EQ(lowerPart.pixelColor(0, 0), c.bottom) << c.name;
         EXPECT_EQ(lowerPart.pixelColor(49, 39), c.bottom) << c.name;
@@ -122,7 +122,7 @@ TEST_F(MagickRead, ManyViewsOfABigPageAllShow)
     const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path("big.tga")), error);
     ASSERT_TRUE(source) << error.toStdString();
     for (int view = 0; view < 12; ++view) {
-        const QImage shown = source->Render(0, {64, 64}, {0, 0, 64, 64}, error);
+        const QImage shown = source->Render(0, { 64, 64 }, { 0, 0, 64, 64 }, error);
         ASSERT_EQ(shown.size(), QSize(64, 64)) << "view " << view << ": " << error.toStdString();
     }
 }
@@ -132,18 +132,18 @@ TEST_F(MagickRead, ManyViewsOfABigPageAllShow)
 // so. Icons keep one page for each of their images.
 TEST_F(MagickRead, PagesDecodedWholeAreDecodedByTheirFirstRender)
 {
-    WriteWithMagick(Path("whole.psd"), "PSD", {Noise(200, 150, 8)});
+    WriteWithMagick(Path("whole.psd"), "PSD", { Noise(200, 150, 8) });
     const QByteArray psd = ReadBytes(Path("whole.psd"));
     WriteBytes(Path("cut.psd"), psd.left(psd.size() / 2));
-    WriteWithMagick(Path("two.ico"), "ICO", {Noise(32, 32, 1), Noise(16, 16, 2)});
+    WriteWithMagick(Path("two.ico"), "ICO", { Noise(32, 32, 1), Noise(16, 16, 2) });
     const struct {
         const char* name;
         std::vector<QSize> pages;
         bool renders;
     } cases[] = {
-        {"whole.psd", {{200, 150}}, true},
-        {"cut.psd", {{200, 150}}, false},
-        {"two.ico", {{32, 32}, {16, 16}}, true},
+        { "whole.psd", { { 200, 150 } }, true },
+        { "cut.psd", { { 200, 150 } }, false },
+        { "two.ico", { { 32, 32 }, { 16, 16 } }, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

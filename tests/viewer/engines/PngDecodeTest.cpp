@@ -21,8 +21,9 @@ int LargestDifference(const QImage& a, const QImage& b)
         const auto* other = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
             for (int shift = 0; shift < 32; shift += 8)
-                largest = std::max(largest, std::abs(static_cast<int>((one[x] >> shift) & 0xFF)
-                                                     - static_cast<int>((other[x] >> shift) & 0xFF)));
+                largest = std::max(largest,
+                    std::abs(
+                        static_cast<int>((one[x] >> shift) & 0xFF) - static_cast<int>((other[x] >> shift) & 0xFF)));
         }
     }
     return largest;
@@ -45,26 +46,26 @@ TEST(PngDecode, EveryLayoutMatchesQtsReader)
         const char* name;
         PngLayout layout;
         int tolerance;
-        QSize size = {37, 23};
+        QSize size = { 37, 23 };
     } const cases[] = {
-        {"RGBA 8", {PNG_COLOR_TYPE_RGBA, 8}, 0},
-        {"RGBA 16", {PNG_COLOR_TYPE_RGBA, 16}, 1},
-        {"RGB 8", {PNG_COLOR_TYPE_RGB, 8}, 0},
-        {"RGB 8 with a colour key", {PNG_COLOR_TYPE_RGB, 8, true}, 0},
-        {"grey 1", {PNG_COLOR_TYPE_GRAY, 1}, 0},
-        {"grey 4 with a colour key", {PNG_COLOR_TYPE_GRAY, 4, true}, 0},
-        {"grey 8", {PNG_COLOR_TYPE_GRAY, 8}, 0},
-        {"grey 16", {PNG_COLOR_TYPE_GRAY, 16}, 1},
-        {"grey and alpha 8", {PNG_COLOR_TYPE_GRAY_ALPHA, 8}, 0},
-        {"grey and alpha 16", {PNG_COLOR_TYPE_GRAY_ALPHA, 16}, 1},
-        {"palette 8 with alpha", {PNG_COLOR_TYPE_PALETTE, 8}, 0},
-        {"palette 2 with alpha", {PNG_COLOR_TYPE_PALETTE, 2}, 0},
-        {"RGBA 8 interlaced", {PNG_COLOR_TYPE_RGBA, 8, false, true}, 0},
-        {"palette 4 interlaced", {PNG_COLOR_TYPE_PALETTE, 4, false, true}, 0},
+        { "RGBA 8", { PNG_COLOR_TYPE_RGBA, 8 }, 0 },
+        { "RGBA 16", { PNG_COLOR_TYPE_RGBA, 16 }, 1 },
+        { "RGB 8", { PNG_COLOR_TYPE_RGB, 8 }, 0 },
+        { "RGB 8 with a colour key", { PNG_COLOR_TYPE_RGB, 8, true }, 0 },
+        { "grey 1", { PNG_COLOR_TYPE_GRAY, 1 }, 0 },
+        { "grey 4 with a colour key", { PNG_COLOR_TYPE_GRAY, 4, true }, 0 },
+        { "grey 8", { PNG_COLOR_TYPE_GRAY, 8 }, 0 },
+        { "grey 16", { PNG_COLOR_TYPE_GRAY, 16 }, 1 },
+        { "grey and alpha 8", { PNG_COLOR_TYPE_GRAY_ALPHA, 8 }, 0 },
+        { "grey and alpha 16", { PNG_COLOR_TYPE_GRAY_ALPHA, 16 }, 1 },
+        { "palette 8 with alpha", { PNG_COLOR_TYPE_PALETTE, 8 }, 0 },
+        { "palette 2 with alpha", { PNG_COLOR_TYPE_PALETTE, 2 }, 0 },
+        { "RGBA 8 interlaced", { PNG_COLOR_TYPE_RGBA, 8, false, true }, 0 },
+        { "palette 4 interlaced", { PNG_COLOR_TYPE_PALETTE, 4, false, true }, 0 },
         // Passes without rows or columns: libpng leaves them out of the file.
-        {"interlaced, 3 x 2", {PNG_COLOR_TYPE_RGBA, 8, false, true}, 0, {3, 2}},
-        {"interlaced, 1 x 9", {PNG_COLOR_TYPE_GRAY, 8, false, true}, 0, {1, 9}},
-        {"interlaced, 9 x 1", {PNG_COLOR_TYPE_RGB, 16, false, true}, 1, {9, 1}},
+        { "interlaced, 3 x 2", { PNG_COLOR_TYPE_RGBA, 8, false, true }, 0, { 3, 2 } },
+        { "interlaced, 1 x 9", { PNG_COLOR_TYPE_GRAY, 8, false, true }, 0, { 1, 9 } },
+        { "interlaced, 9 x 1", { PNG_COLOR_TYPE_RGB, 16, false, true }, 1, { 9, 1 } },
     };
     for (const Case& c : cases) {
         const QString path = folder.filePath(QStringLiteral("%1.png").arg(c.name));
@@ -95,11 +96,11 @@ TEST(PngDecode, AnInterlacedPageGivesItsFirstPassAsARoughPage)
         const char* name;
         PngLayout layout;
         QSize size;
-        QSize rough;  // the first pass's size: every eighth column and row
+        QSize rough; // the first pass's size: every eighth column and row
     } const cases[] = {
-        {"RGBA 8", {PNG_COLOR_TYPE_RGBA, 8, false, true}, {77, 45}, {10, 6}},
-        {"palette 4", {PNG_COLOR_TYPE_PALETTE, 4, false, true}, {64, 17}, {8, 3}},
-        {"grey 8, one column", {PNG_COLOR_TYPE_GRAY, 8, false, true}, {1, 9}, {1, 2}},
+        { "RGBA 8", { PNG_COLOR_TYPE_RGBA, 8, false, true }, { 77, 45 }, { 10, 6 } },
+        { "palette 4", { PNG_COLOR_TYPE_PALETTE, 4, false, true }, { 64, 17 }, { 8, 3 } },
+        { "grey 8, one column", { PNG_COLOR_TYPE_GRAY, 8, false, true }, { 1, 9 }, { 1, 2 } },
     };
     for (const Case& c : cases) {
         const QString path = folder.filePath(QStringLiteral("%1.png").arg(c.name));
@@ -120,7 +121,7 @@ TEST(PngDecode, AnInterlacedPageGivesItsFirstPassAsARoughPage)
     }
     QString error;
     const std::unique_ptr<CPageSource> source
-        = WriteAndOpen(folder.filePath("plain.png"), QSize(40, 40), {PNG_COLOR_TYPE_RGB, 8}, error);
+        = WriteAndOpen(folder.filePath("plain.png"), QSize(40, 40), { PNG_COLOR_TYPE_RGB, 8 }, error);
     ASSERT_TRUE(source);
     EXPECT_TRUE(source->RenderCoarse(0, QSize(40, 40), error).isNull());
 }
@@ -166,10 +167,10 @@ TEST(PngDecode, HowThePixelsAreCutIntoChunksChangesNothing)
         std::vector<qsizetype> sizes;
         QByteArray extra;
     } cases[] = {
-        {"one IDAT", {1 << 30}, {}},
-        {"IDATs of 1 to 7 bytes, some empty", {1, 0, 7, 3, 0, 5}, {}},
-        {"IDATs of 100 KB", {100000}, {}},
-        {"bytes after the stream's end", {5000}, QByteArray(3000, '\x5A')},
+        { "one IDAT", { 1 << 30 }, {} },
+        { "IDATs of 1 to 7 bytes, some empty", { 1, 0, 7, 3, 0, 5 }, {} },
+        { "IDATs of 100 KB", { 100000 }, {} },
+        { "bytes after the stream's end", { 5000 }, QByteArray(3000, '\x5A') },
     };
     const QImage expected = QImage(original).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const auto& c : cases) {
@@ -194,7 +195,7 @@ TEST(PngDecode, AnIdatWithAWrongCrcEndsThePageThere)
     const QImage picture = Noise(256, 256, 11);
     const QString original = folder.filePath("original.png");
     ASSERT_TRUE(picture.save(original, "png"));
-    QByteArray png = Rechunked(ReadBytes(original), {16384});
+    QByteArray png = Rechunked(ReadBytes(original), { 16384 });
     // The CRC of the fourth of about twelve IDATs.
     qsizetype idat = -1;
     for (int found = 0; found < 4; ++found)

@@ -28,16 +28,16 @@ TEST_F(RenderCancellationTest, EveryEngineThatDecodesInStepsStopsWhenItsRenderIs
 {
     WriteBytes(Path("rows.png"), HugeRgbaPng(3000));
     WriteBytes(Path("interlaced.png"), HugeRgbaPng(3000, true));
-    WriteTiff(Path("strips.tif"), {{3000, 2000, COMPRESSION_LZW}});
+    WriteTiff(Path("strips.tif"), { { 3000, 2000, COMPRESSION_LZW } });
     WritePdf(Path("page.pdf"), 1);
     ASSERT_TRUE(Noise(1500, 1500, 3).save(Path("noise.png"), "png"));
-    ASSERT_TRUE(RunTool(m_folder.path(), "cwebp", {"-quiet", "-q", "80", "noise.png", "-o", "photo.webp"}));
+    ASSERT_TRUE(RunTool(m_folder.path(), "cwebp", { "-quiet", "-q", "80", "noise.png", "-o", "photo.webp" }));
     ASSERT_TRUE(Noise(1500, 1500, 4).save(Path("photo.jpg"), "jpeg"));
     WriteAnimatedGif(Path("frames.gif"));
-    WriteJpeg2000(Path("tiles.jp2"), Noise(600, 400, 5), {Jpeg2000Layout::Components::Rgb, 8, false, 3, 128});
+    WriteJpeg2000(Path("tiles.jp2"), Noise(600, 400, 5), { Jpeg2000Layout::Components::Rgb, 8, false, 3, 128 });
 
-    for (const char* name : {"rows.png", "interlaced.png", "strips.tif", "page.pdf", "photo.webp", "photo.jpg",
-                             "frames.gif", "tiles.jp2"}) {
+    for (const char* name : { "rows.png", "interlaced.png", "strips.tif", "page.pdf", "photo.webp", "photo.jpg",
+             "frames.gif", "tiles.jp2" }) {
         SCOPED_TRACE(name);
         QString error;
         const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error);
@@ -45,7 +45,7 @@ TEST_F(RenderCancellationTest, EveryEngineThatDecodesInStepsStopsWhenItsRenderIs
         const QSize size = source->PageSize(0);
         const QRect all(QPoint(0, 0), size);
 
-        std::atomic<bool> cancelled{true};
+        std::atomic<bool> cancelled { true };
         {
             const RenderCancellation::Scope scope(cancelled);
             const QImage image = source->Render(0, size, all, error);
@@ -64,8 +64,8 @@ TEST_F(RenderCancellationTest, EveryEngineThatDecodesInStepsStopsWhenItsRenderIs
 TEST(RenderCancellation, ScopesNestAndAThreadWithoutOneIsNeverCancelled)
 {
     EXPECT_FALSE(RenderCancellation::IsRequested());
-    std::atomic<bool> outer{false};
-    std::atomic<bool> inner{true};
+    std::atomic<bool> outer { false };
+    std::atomic<bool> inner { true };
     const RenderCancellation::Scope outerScope(outer);
     EXPECT_FALSE(RenderCancellation::IsRequested());
     {

@@ -5,11 +5,11 @@
 #include "viewer/engines/PnmDecoder.h"
 #include "viewer/engines/RowShrinking.h"
 
-#include <gtest/gtest.h>
-#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
@@ -37,11 +37,11 @@ void Put32(Bytes& bytes, uint32_t value)
 
 struct BmpHeader {
     int32_t width;
-    int32_t height;  // negative: top-down
+    int32_t height; // negative: top-down
     int bits;
     uint32_t compression = 0;
-    std::vector<uint32_t> palette = {};  // 0x00RRGGBB
-    std::vector<uint32_t> masks = {};    // after a 40-byte header
+    std::vector<uint32_t> palette = {}; // 0x00RRGGBB
+    std::vector<uint32_t> masks = {}; // after a 40-byte header
     uint32_t infoBytes = 40;
 };
 
@@ -77,7 +77,7 @@ Bytes MakeBmp(const BmpHeader& header, const Bytes& pixels)
         if (header.infoBytes != 12)
             info.push_back(0);
     }
-    Bytes file = {'B', 'M'};
+    Bytes file = { 'B', 'M' };
     const auto offset = static_cast<uint32_t>(14 + info.size());
     Put32(file, offset + static_cast<uint32_t>(pixels.size()));
     Put32(file, 0);
@@ -92,52 +92,52 @@ Pixels DecodeAll(CRowDecoder& decoder, std::string& error)
 {
     const PixelSize size = decoder.Size();
     Pixels pixels(static_cast<size_t>(size.Area()));
-    if (!RowShrinking::Shrink(decoder, size, {0, 0, size.width, size.height}, pixels, error))
+    if (!RowShrinking::Shrink(decoder, size, { 0, 0, size.width, size.height }, pixels, error))
         return {};
-    return pixels;  // with `error` saying so when only part of it could be decoded
+    return pixels; // with `error` saying so when only part of it could be decoded
 }
 
-template <typename Decoder>
+template<typename Decoder>
 Pixels Decode(const Bytes& file, std::string& error)
 {
     const CTempFile temp(file);
     const std::unique_ptr<Decoder> decoder = Decoder::Open(temp.Path(), error);
-    return decoder ? DecodeAll(*decoder, error) : Pixels{};
+    return decoder ? DecodeAll(*decoder, error) : Pixels {};
 }
 
-const std::vector<uint32_t> kPalette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+const std::vector<uint32_t> kPalette = { 0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF };
 
 // The same 3 x 2 page (red, green, blue over white, black, white) stored in
 // every way a BMP can store it.
 TEST(BmpDecoder, EveryPixelLayoutGivesTheSamePage)
 {
-    const Pixels page = {kRed, kGreen, kBlue, kWhite, kBlack, kWhite};
+    const Pixels page = { kRed, kGreen, kBlue, kWhite, kBlack, kWhite };
     struct Case {
         const char* name;
         BmpHeader header;
-        Bytes pixels;  // stored rows, each padded to 4 bytes
+        Bytes pixels; // stored rows, each padded to 4 bytes
     } const cases[] = {
-        {"8-bit palette, bottom-up", {3, 2, 8, 0, kPalette}, {4, 0, 4, 0, 1, 2, 3, 0}},
-        {"8-bit palette, top-down", {3, -2, 8, 0, kPalette}, {1, 2, 3, 0, 4, 0, 4, 0}},
-        {"4-bit palette", {3, 2, 4, 0, kPalette}, {0x40, 0x40, 0, 0, 0x12, 0x30, 0, 0}},
-        {"OS/2 header, 3-byte palette", {3, 2, 8, 0, kPalette, {}, 12}, {4, 0, 4, 0, 1, 2, 3, 0}},
-        {"24-bit", {3, 2, 24}, {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0,
-                                0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}},
-        {"32-bit, the fourth byte no alpha", {3, 2, 32}, {255, 255, 255, 0, 0, 0, 0, 0, 255, 255, 255, 0,
-                                                         0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0}},
-        {"16-bit 5-5-5", {3, 2, 16}, {0xFF, 0x7F, 0, 0, 0xFF, 0x7F, 0, 0, 0x00, 0x7C, 0xE0, 0x03, 0x1F, 0, 0, 0}},
-        {"16-bit 5-6-5 masks", {3, 2, 16, 3, {}, {0xF800, 0x07E0, 0x001F}},
-         {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0x00, 0xF8, 0xE0, 0x07, 0x1F, 0, 0, 0}},
-        {"RLE8 runs and a literal", {3, 2, 8, 1, kPalette}, {1, 4, 1, 0, 1, 4, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1}},
-        {"RLE4 runs and a literal", {3, 2, 4, 2, kPalette}, {1, 0x44, 1, 0, 1, 0x44, 0, 0, 0, 3, 0x12, 0x30, 0, 1}},
-        {"OS/2 2.x header, 24-bit", {3, 2, 24, 0, {}, {}, 64}, {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0,
-                                                               0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}},
-        {"OS/2 2.x short header", {3, 2, 24, 0, {}, {}, 16}, {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0,
-                                                            0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}},
-        {"OS/2 2.x palette of 4-byte entries", {3, 2, 8, 0, kPalette, {}, 64}, {4, 0, 4, 0, 1, 2, 3, 0}},
-        {"OS/2 RLE24 runs and a padded literal", {3, 2, 24, 4, {}, {}, 64},
-         {1, 255, 255, 255, 1, 0, 0, 0, 1, 255, 255, 255, 0, 0,
-          0, 3, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 1}},
+        { "8-bit palette, bottom-up", { 3, 2, 8, 0, kPalette }, { 4, 0, 4, 0, 1, 2, 3, 0 } },
+        { "8-bit palette, top-down", { 3, -2, 8, 0, kPalette }, { 1, 2, 3, 0, 4, 0, 4, 0 } },
+        { "4-bit palette", { 3, 2, 4, 0, kPalette }, { 0x40, 0x40, 0, 0, 0x12, 0x30, 0, 0 } },
+        { "OS/2 header, 3-byte palette", { 3, 2, 8, 0, kPalette, {}, 12 }, { 4, 0, 4, 0, 1, 2, 3, 0 } },
+        { "24-bit", { 3, 2, 24 },
+            { 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0 } },
+        { "32-bit, the fourth byte no alpha", { 3, 2, 32 },
+            { 255, 255, 255, 0, 0, 0, 0, 0, 255, 255, 255, 0, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0 } },
+        { "16-bit 5-5-5", { 3, 2, 16 }, { 0xFF, 0x7F, 0, 0, 0xFF, 0x7F, 0, 0, 0x00, 0x7C, 0xE0, 0x03, 0x1F, 0, 0, 0 } },
+        { "16-bit 5-6-5 masks", { 3, 2, 16, 3, {}, { 0xF800, 0x07E0, 0x001F } },
+            { 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 0x00, 0xF8, 0xE0, 0x07, 0x1F, 0, 0, 0 } },
+        { "RLE8 runs and a literal", { 3, 2, 8, 1, kPalette }, { 1, 4, 1, 0, 1, 4, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1 } },
+        { "RLE4 runs and a literal", { 3, 2, 4, 2, kPalette },
+            { 1, 0x44, 1, 0, 1, 0x44, 0, 0, 0, 3, 0x12, 0x30, 0, 1 } },
+        { "OS/2 2.x header, 24-bit", { 3, 2, 24, 0, {}, {}, 64 },
+            { 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0 } },
+        { "OS/2 2.x short header", { 3, 2, 24, 0, {}, {}, 16 },
+            { 255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0 } },
+        { "OS/2 2.x palette of 4-byte entries", { 3, 2, 8, 0, kPalette, {}, 64 }, { 4, 0, 4, 0, 1, 2, 3, 0 } },
+        { "OS/2 RLE24 runs and a padded literal", { 3, 2, 24, 4, {}, {}, 64 },
+            { 1, 255, 255, 255, 1, 0, 0, 0, 1, 255, 255, 255, 0, 0, 0, 3, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 1 } }
     };
     for (const Case& c : cases) {
         std::string error;
@@ -148,11 +148,11 @@ TEST(BmpDecoder, EveryPixelLayoutGivesTheSamePage)
 // Two bits a pixel, four to a byte, the first in the highest bits.
 TEST(BmpDecoder, TwoBitPalettesOfOs2AndWindowsCe)
 {
-    const std::vector<uint32_t> palette = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
-    for (const uint32_t infoBytes : {40u, 64u}) {
+    const std::vector<uint32_t> palette = { 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF };
+    for (const uint32_t infoBytes : { 40u, 64u }) {
         std::string error;
-        EXPECT_EQ(Decode<CBmpDecoder>(MakeBmp({5, 1, 2, 0, palette, {}, infoBytes}, {0x1B, 0xC0, 0, 0}), error),
-                  (Pixels{kRed, kGreen, kBlue, kWhite, kWhite}))
+        EXPECT_EQ(Decode<CBmpDecoder>(MakeBmp({ 5, 1, 2, 0, palette, {}, infoBytes }, { 0x1B, 0xC0, 0, 0 }), error),
+            (Pixels { kRed, kGreen, kBlue, kWhite, kWhite }))
             << infoBytes << ": " << error;
     }
 }
@@ -161,41 +161,42 @@ TEST(BmpDecoder, TwoBitPalettesOfOs2AndWindowsCe)
 TEST(BmpDecoder, Rle24StaysInsideThePage)
 {
     std::string error;
-    EXPECT_EQ(Decode<CBmpDecoder>(MakeBmp({3, 2, 24, 4, {}, {}, 64}, {9, 0, 0, 255, 0, 0, 0, 2, 2, 0, 1, 0, 255, 0, 0, 1}), error),
-              (Pixels{kBlack, kBlack, kGreen, kRed, kRed, kRed}))
+    EXPECT_EQ(Decode<CBmpDecoder>(
+                  MakeBmp({ 3, 2, 24, 4, {}, {}, 64 }, { 9, 0, 0, 255, 0, 0, 0, 2, 2, 0, 1, 0, 255, 0, 0, 1 }), error),
+        (Pixels { kBlack, kBlack, kGreen, kRed, kRed, kRed }))
         << error;
 }
 
 TEST(BmpDecoder, AlphaMasksGivePremultipliedPixels)
 {
     // One 32-bit pixel: half-transparent white, then opaque blue.
-    const Bytes pixels = {0xFF, 0xFF, 0xFF, 0x80, 0xFF, 0x00, 0x00, 0xFF};
+    const Bytes pixels = { 0xFF, 0xFF, 0xFF, 0x80, 0xFF, 0x00, 0x00, 0xFF };
     std::string error;
     const Pixels decoded = Decode<CBmpDecoder>(
-        MakeBmp({2, 1, 32, 6, {}, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}}, pixels), error);
-    EXPECT_EQ(decoded, (Pixels{0x80808080, kBlue})) << error;
+        MakeBmp({ 2, 1, 32, 6, {}, { 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000 } }, pixels), error);
+    EXPECT_EQ(decoded, (Pixels { 0x80808080, kBlue })) << error;
 }
 
 // RLE streams draw only inside the page whatever they claim: runs past the
 // row's end, moves past the page, an early end of the picture.
 TEST(BmpDecoder, RleStreamsStayInsideThePage)
 {
-    const uint32_t zero = kBlack;  // palette entry 0: what skipped pixels take
+    const uint32_t zero = kBlack; // palette entry 0: what skipped pixels take
     struct Case {
         const char* name;
         Bytes stream;
-        Pixels page;  // 3 x 2, top row first
+        Pixels page; // 3 x 2, top row first
     } const cases[] = {
-        {"a run past the row's end", {255, 1, 0, 0, 3, 2, 0, 1}, {kGreen, kGreen, kGreen, kRed, kRed, kRed}},
-        {"a move right and down", {0, 2, 1, 1, 1, 3, 0, 1}, {zero, kBlue, zero, zero, zero, zero}},
-        {"a move far past the page", {0, 2, 200, 200, 3, 3, 0, 1}, {zero, zero, zero, zero, zero, zero}},
-        {"the picture ends at once", {0, 1}, {zero, zero, zero, zero, zero, zero}},
-        {"a literal longer than the row", {0, 5, 1, 2, 3, 4, 1, 0, 0, 0, 3, 2, 0, 1},
-         {kGreen, kGreen, kGreen, kRed, kGreen, kBlue}},
+        { "a run past the row's end", { 255, 1, 0, 0, 3, 2, 0, 1 }, { kGreen, kGreen, kGreen, kRed, kRed, kRed } },
+        { "a move right and down", { 0, 2, 1, 1, 1, 3, 0, 1 }, { zero, kBlue, zero, zero, zero, zero } },
+        { "a move far past the page", { 0, 2, 200, 200, 3, 3, 0, 1 }, { zero, zero, zero, zero, zero, zero } },
+        { "the picture ends at once", { 0, 1 }, { zero, zero, zero, zero, zero, zero } },
+        { "a literal longer than the row", { 0, 5, 1, 2, 3, 4, 1, 0, 0, 0, 3, 2, 0, 1 },
+            { kGreen, kGreen, kGreen, kRed, kGreen, kBlue } },
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(Decode<CBmpDecoder>(MakeBmp({3, 2, 8, 1, kPalette}, c.stream), error), c.page)
+        EXPECT_EQ(Decode<CBmpDecoder>(MakeBmp({ 3, 2, 8, 1, kPalette }, c.stream), error), c.page)
             << c.name << ": " << error;
     }
 }
@@ -203,24 +204,26 @@ TEST(BmpDecoder, RleStreamsStayInsideThePage)
 // Damaged or impossible bitmaps are refused with what is wrong with them.
 TEST(BmpDecoder, FailuresNameWhatIsWrong)
 {
-    const Bytes row = {1, 2, 3, 0};
+    const Bytes row = { 1, 2, 3, 0 };
     struct Case {
         const char* name;
         Bytes file;
         const char* words;
     } const cases[] = {
-        {"width 0", MakeBmp({0, 2, 8, 0, kPalette}, row), "declares a width of 0"},
-        {"height 0", MakeBmp({3, 0, 8, 0, kPalette}, row), "declares a height of 0"},
-        {"a bomb", MakeBmp({100000, 100000, 8, 1, kPalette}, {0, 1}), "too large to show"},
-        {"7 bits", MakeBmp({3, 2, 7, 0, kPalette}, row), "7 bits a pixel"},
-        {"RLE8 on 24 bits", MakeBmp({3, 2, 24, 1}, row), "RLE8"},
-        {"top-down RLE", MakeBmp({3, -2, 8, 1, kPalette}, {0, 1}), "top-down"},
-        {"embedded PNG", MakeBmp({3, 2, 0, 5}, row), "PNG"},
-        {"no pixels", MakeBmp({3, 2, 8, 0, kPalette}, {}), "ends before the BMP's pixels"},
-        {"header cut short", Bytes{'B', 'M', 0, 0}, "ends inside the BMP header"},
-        {"OS/2 Huffman 1D", MakeBmp({3, 2, 1, 3, {0, 0xFFFFFF}, {}, 64}, row), "OS/2 bitmap compressed with Huffman 1D"},
-        {"OS/2 RLE24 on 8 bits", MakeBmp({3, 2, 8, 4, kPalette, {}, 64}, row), "RLE24 compression for 8-bit pixels"},
-        {"top-down RLE24", MakeBmp({3, -2, 24, 4, {}, {}, 64}, {0, 1}), "top-down"},
+        { "width 0", MakeBmp({ 0, 2, 8, 0, kPalette }, row), "declares a width of 0" },
+        { "height 0", MakeBmp({ 3, 0, 8, 0, kPalette }, row), "declares a height of 0" },
+        { "a bomb", MakeBmp({ 100000, 100000, 8, 1, kPalette }, { 0, 1 }), "too large to show" },
+        { "7 bits", MakeBmp({ 3, 2, 7, 0, kPalette }, row), "7 bits a pixel" },
+        { "RLE8 on 24 bits", MakeBmp({ 3, 2, 24, 1 }, row), "RLE8" },
+        { "top-down RLE", MakeBmp({ 3, -2, 8, 1, kPalette }, { 0, 1 }), "top-down" },
+        { "embedded PNG", MakeBmp({ 3, 2, 0, 5 }, row), "PNG" },
+        { "no pixels", MakeBmp({ 3, 2, 8, 0, kPalette }, {}), "ends before the BMP's pixels" },
+        { "header cut short", Bytes { 'B', 'M', 0, 0 }, "ends inside the BMP header" },
+        { "OS/2 Huffman 1D", MakeBmp({ 3, 2, 1, 3, { 0, 0xFFFFFF }, {}, 64 }, row),
+            "OS/2 bitmap compressed with Huffman 1D" },
+        { "OS/2 RLE24 on 8 bits", MakeBmp({ 3, 2, 8, 4, kPalette, {}, 64 }, row),
+            "RLE24 compression for 8-bit pixels" },
+        { "top-down RLE24", MakeBmp({ 3, -2, 24, 4, {}, {}, 64 }, { 0, 1 }), "top-down" },
     };
     for (const Case& c : cases) {
         std::string error;
@@ -239,22 +242,22 @@ Bytes Text(const std::string& text, const Bytes& raw = {})
 
 TEST(PnmDecoder, EveryVariantGivesTheSamePage)
 {
-    const Pixels grey = {kBlack, 0xFF808080, kWhite, kWhite};
-    const Pixels bitmap = {kBlack, kWhite, kWhite, kBlack};
-    const Pixels colour = {kRed, kGreen, kBlue, kWhite};
+    const Pixels grey = { kBlack, 0xFF808080, kWhite, kWhite };
+    const Pixels bitmap = { kBlack, kWhite, kWhite, kBlack };
+    const Pixels colour = { kRed, kGreen, kBlue, kWhite };
     struct Case {
         const char* name;
         Bytes file;
-        Pixels page;  // 2 x 2
+        Pixels page; // 2 x 2
     } const cases[] = {
-        {"plain bitmap, digits run together", Text("P1\n2 2\n1001"), bitmap},
-        {"raw bitmap", Text("P4\n2 2\n", Bytes{0x80, 0x40}), bitmap},
-        {"plain greymap, comments", Text("P2 # a comment\n2 2 # more\n255\n0 128\n255 255\n"), grey},
-        {"raw greymap", Text("P5\n2 2\n255\n", Bytes{0, 128, 255, 255}), grey},
-        {"raw greymap, 16 bits", Text("P5\n2 2\n65535\n", Bytes{0, 0, 0x80, 0x80, 255, 255, 255, 255}), grey},
-        {"plain greymap, maximum 4", Text("P2\n2 2\n4\n0 2 4 4\n"), grey},
-        {"plain pixmap", Text("P3\n2 2\n255\n255 0 0  0 255 0\n0 0 255  255 255 255\n"), colour},
-        {"raw pixmap", Text("P6\n2 2\n255\n", Bytes{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}), colour},
+        { "plain bitmap, digits run together", Text("P1\n2 2\n1001"), bitmap },
+        { "raw bitmap", Text("P4\n2 2\n", Bytes { 0x80, 0x40 }), bitmap },
+        { "plain greymap, comments", Text("P2 # a comment\n2 2 # more\n255\n0 128\n255 255\n"), grey },
+        { "raw greymap", Text("P5\n2 2\n255\n", Bytes { 0, 128, 255, 255 }), grey },
+        { "raw greymap, 16 bits", Text("P5\n2 2\n65535\n", Bytes { 0, 0, 0x80, 0x80, 255, 255, 255, 255 }), grey },
+        { "plain greymap, maximum 4", Text("P2\n2 2\n4\n0 2 4 4\n"), grey },
+        { "plain pixmap", Text("P3\n2 2\n255\n255 0 0  0 255 0\n0 0 255  255 255 255\n"), colour },
+        { "raw pixmap", Text("P6\n2 2\n255\n", Bytes { 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255 }), colour },
     };
     for (const Case& c : cases) {
         std::string error;
@@ -268,12 +271,15 @@ TEST(PnmDecoder, PamAlphaIsPremultiplied)
     struct Case {
         const char* name;
         Bytes file;
-        Pixels page;  // 2 x 1
+        Pixels page; // 2 x 1
     } const cases[] = {
-        {"RGB_ALPHA", Text("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n",
-                           {255, 255, 255, 128, 0, 0, 255, 255}), {0x80808080, kBlue}},
-        {"depth 2, no type", Text("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 2\nMAXVAL 65535\nENDHDR\n",
-                                  {255, 255, 0, 0, 0, 0, 255, 255}), {0, kBlack}},
+        { "RGB_ALPHA",
+            Text("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n",
+                { 255, 255, 255, 128, 0, 0, 255, 255 }),
+            { 0x80808080, kBlue } },
+        { "depth 2, no type",
+            Text("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 2\nMAXVAL 65535\nENDHDR\n", { 255, 255, 0, 0, 0, 0, 255, 255 }),
+            { 0, kBlack } },
     };
     for (const Case& c : cases) {
         std::string error;
@@ -288,14 +294,14 @@ TEST(PnmDecoder, FailuresNameWhatIsWrong)
         Bytes file;
         const char* words;
     } const cases[] = {
-        {"width 0", Text("P6\n0 2\n255\n"), "declares a width of 0"},
-        {"a bomb", Text("P6\n200000 2\n255\n"), "declares a width of 200000"},
-        {"maximum 0", Text("P5\n2 2\n0\n"), "maximum value of 0"},
-        {"header cut short", Text("P6\n2"), "ends inside the Netpbm header"},
-        {"a word for the height", Text("P6\n2 x\n255\n"), "height is not a number"},
-        {"PAM of depth 5", Text("P7\nWIDTH 2\nHEIGHT 2\nDEPTH 5\nMAXVAL 255\nENDHDR\n"), "depth of 5"},
-        {"PAM header never ends", Text("P7\nWIDTH 2\nHEIGHT 2\n"), "ends inside the PAM header"},
-        {"PAM width a word", Text("P7\nWIDTH two\nENDHDR\n"), "WIDTH is not a number"},
+        { "width 0", Text("P6\n0 2\n255\n"), "declares a width of 0" },
+        { "a bomb", Text("P6\n200000 2\n255\n"), "declares a width of 200000" },
+        { "maximum 0", Text("P5\n2 2\n0\n"), "maximum value of 0" },
+        { "header cut short", Text("P6\n2"), "ends inside the Netpbm header" },
+        { "a word for the height", Text("P6\n2 x\n255\n"), "height is not a number" },
+        { "PAM of depth 5", Text("P7\nWIDTH 2\nHEIGHT 2\nDEPTH 5\nMAXVAL 255\nENDHDR\n"), "depth of 5" },
+        { "PAM header never ends", Text("P7\nWIDTH 2\nHEIGHT 2\n"), "ends inside the PAM header" },
+        { "PAM width a word", Text("P7\nWIDTH two\nENDHDR\n"), "WIDTH is not a number" },
     };
     for (const Case& c : cases) {
         std::string error;
@@ -309,23 +315,34 @@ TEST(PnmDecoder, FailuresNameWhatIsWrong)
 TEST(RowDecoders, PagesThatEndPartWayShowTheRowsThatAreThere)
 {
     constexpr uint32_t kNone = 0;
-    const Bytes bmpRow = {1, 2, 3, 0};
+    const Bytes bmpRow = { 1, 2, 3, 0 };
     struct Case {
         const char* name;
         std::function<Pixels(std::string&)> decode;
         Pixels page;
         const char* note;
-    } const cases[] = {
-        {"BMP rows cut short", [&](std::string& e) { return Decode<CBmpDecoder>(MakeBmp({3, 2, 8, 0, kPalette}, bmpRow), e); },
-         {kNone, kNone, kNone, kRed, kGreen, kBlue}, "damaged: shown from row 2 of 2 (the file ends inside row 1 of 2)"},
-        {"an RLE stream cut short",
-         [&](std::string& e) { return Decode<CBmpDecoder>(MakeBmp({3, 2, 8, 1, kPalette}, {3, 1, 0, 0, 3}), e); },
-         {kNone, kNone, kNone, kRed, kRed, kRed}, "damaged: shown from row 2 of 2 (the file ends inside row 1 of 2)"},
-        {"PGM rows cut short", [](std::string& e) { return Decode<CPnmDecoder>(Text("P5\n2 2\n255\n", Bytes{1, 2, 3}), e); },
-         {0xFF010101, 0xFF020202, kNone, kNone}, "damaged: shown up to row 1 of 2 (the file ends inside row 2 of 2)"},
-        {"a word among the samples", [](std::string& e) { return Decode<CPnmDecoder>(Text("P2\n2 2\n255\n1 2\nthree 4\n"), e); },
-         {0xFF010101, 0xFF020202, kNone, kNone}, "damaged: shown up to row 1 of 2 (row 2 of 2 holds something other"},
-    };
+    } const cases[] = { { "BMP rows cut short",
+                            [&](std::string& e) {
+                                return Decode<CBmpDecoder>(MakeBmp({ 3, 2, 8, 0, kPalette }, bmpRow), e);
+                            },
+                            { kNone, kNone, kNone, kRed, kGreen, kBlue },
+                            "damaged: shown from row 2 of 2 (the file ends inside row 1 of 2)" },
+        { "an RLE stream cut short",
+            [&](std::string& e) {
+                return Decode<CBmpDecoder>(MakeBmp({ 3, 2, 8, 1, kPalette }, { 3, 1, 0, 0, 3 }), e);
+            },
+            { kNone, kNone, kNone, kRed, kRed, kRed },
+            "damaged: shown from row 2 of 2 (the file ends inside row 1 of 2)" },
+        { "PGM rows cut short",
+            [](std::string& e) {
+                return Decode<CPnmDecoder>(Text("P5\n2 2\n255\n", Bytes { 1, 2, 3 }), e);
+            },
+            { 0xFF010101, 0xFF020202, kNone, kNone },
+            "damaged: shown up to row 1 of 2 (the file ends inside row 2 of 2)" },
+        { "a word among the samples",
+            [](std::string& e) { return Decode<CPnmDecoder>(Text("P2\n2 2\n255\n1 2\nthree 4\n"), e); },
+            { 0xFF010101, 0xFF020202, kNone, kNone },
+            "damaged: shown up to row 1 of 2 (row 2 of 2 holds something other" } };
     for (const Case& c : cases) {
         std::string note;
         EXPECT_EQ(c.decode(note), c.page) << c.name;
@@ -338,32 +355,36 @@ TEST(RowDecoders, PagesThatEndPartWayShowTheRowsThatAreThere)
 // whole page.
 TEST(RowDecoders, EveryRowAloneIsThatRowOfTheWholePage)
 {
-    const Bytes rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9, 1, 2, 3, 4, 5, 6};
+    const Bytes rgb = { 255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9, 1, 2, 3, 4, 5, 6 };
     struct Case {
         const char* name;
         Bytes file;
         bool bmp;
     } const cases[] = {
-        {"8-bit BMP, bottom-up", MakeBmp({3, 3, 8, 0, kPalette}, {1, 2, 3, 0, 4, 0, 1, 0, 2, 2, 3, 0}), true},
-        {"24-bit BMP, top-down", MakeBmp({2, -3, 24}, {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 1, 2, 3, 0, 0, 4, 5, 6, 7, 8, 9, 0, 0}), true},
-        {"RLE8 BMP", MakeBmp({3, 3, 8, 1, kPalette}, {3, 1, 0, 0, 2, 2, 1, 3, 0, 0, 3, 4, 0, 1}), true},
-        {"raw pixmap", Text("P6\n2 3\n255\n", rgb), false},
-        {"raw bitmap", Text("P4\n9 3\n", {0x80, 0x80, 0x7F, 0x00, 0xAA, 0x80}), false},
-        {"plain greymap", Text("P2\n2 3\n9\n0 1 2 3 4 9\n"), false},
+        { "8-bit BMP, bottom-up", MakeBmp({ 3, 3, 8, 0, kPalette }, { 1, 2, 3, 0, 4, 0, 1, 0, 2, 2, 3, 0 }), true },
+        { "24-bit BMP, top-down",
+            MakeBmp({ 2, -3, 24 }, { 1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 1, 2, 3, 0, 0, 4, 5, 6, 7, 8, 9, 0, 0 }), true },
+        { "RLE8 BMP", MakeBmp({ 3, 3, 8, 1, kPalette }, { 3, 1, 0, 0, 2, 2, 1, 3, 0, 0, 3, 4, 0, 1 }), true },
+        { "raw pixmap", Text("P6\n2 3\n255\n", rgb), false },
+        { "raw bitmap", Text("P4\n9 3\n", { 0x80, 0x80, 0x7F, 0x00, 0xAA, 0x80 }), false },
+        { "plain greymap", Text("P2\n2 3\n9\n0 1 2 3 4 9\n"), false },
     };
     for (const Case& c : cases) {
         const CTempFile temp(c.file);
         std::string error;
-        const std::unique_ptr<CRowDecoder> decoder = c.bmp ? std::unique_ptr<CRowDecoder>(CBmpDecoder::Open(temp.Path(), error))
-                                                           : std::unique_ptr<CRowDecoder>(CPnmDecoder::Open(temp.Path(), error));
+        const std::unique_ptr<CRowDecoder> decoder = c.bmp
+            ? std::unique_ptr<CRowDecoder>(CBmpDecoder::Open(temp.Path(), error))
+            : std::unique_ptr<CRowDecoder>(CPnmDecoder::Open(temp.Path(), error));
         ASSERT_TRUE(decoder) << c.name << ": " << error;
         const Pixels whole = DecodeAll(*decoder, error);
         const PixelSize size = decoder->Size();
         ASSERT_EQ(whole.size(), static_cast<size_t>(size.Area())) << c.name << ": " << error;
         for (int row = 0; row < size.height; ++row) {
             Pixels alone(static_cast<size_t>(size.width));
-            ASSERT_TRUE(RowShrinking::Shrink(*decoder, size, {0, row, size.width, 1}, alone, error)) << c.name << error;
-            EXPECT_TRUE(std::equal(alone.begin(), alone.end(), whole.begin() + row * size.width)) << c.name << " row " << row;
+            ASSERT_TRUE(RowShrinking::Shrink(*decoder, size, { 0, row, size.width, 1 }, alone, error))
+                << c.name << error;
+            EXPECT_TRUE(std::equal(alone.begin(), alone.end(), whole.begin() + row * size.width))
+                << c.name << " row " << row;
         }
     }
 }
@@ -407,7 +428,7 @@ private:
 // never decoded.
 TEST(RowShrinking, BottomUpPagesShrinkAsTheirMirrorAndStopAtTheClip)
 {
-    const PixelSize size{41, 29};
+    const PixelSize size { 41, 29 };
     Pixels page(static_cast<size_t>(size.Area()));
     for (size_t i = 0; i < page.size(); ++i)
         page[i] = static_cast<uint32_t>(i * 2654435761u) | 0xFF000000;
@@ -420,10 +441,10 @@ TEST(RowShrinking, BottomUpPagesShrinkAsTheirMirrorAndStopAtTheClip)
         PixelSize target;
         PixelRect clip;
     } const cases[] = {
-        {"whole at its own size", size, {0, 0, 41, 29}},
-        {"shrunk, uneven ratio", {13, 10}, {0, 0, 13, 10}},
-        {"shrunk, a clip at the top", {13, 10}, {2, 0, 7, 4}},
-        {"a clip at its own size", size, {5, 3, 20, 9}},
+        { "whole at its own size", size, { 0, 0, 41, 29 } },
+        { "shrunk, uneven ratio", { 13, 10 }, { 0, 0, 13, 10 } },
+        { "shrunk, a clip at the top", { 13, 10 }, { 2, 0, 7, 4 } },
+        { "a clip at its own size", size, { 5, 3, 20, 9 } },
     };
     for (const Case& c : cases) {
         MemoryDecoder stored(page, size, true);
@@ -432,7 +453,7 @@ TEST(RowShrinking, BottomUpPagesShrinkAsTheirMirrorAndStopAtTheClip)
         ASSERT_TRUE(RowShrinking::Shrink(stored, c.target, c.clip, fromBottomUp, error)) << c.name;
 
         // The reference: the mirrored page shrunk top-down at the mirrored clip.
-        const PixelRect mirroredClip{c.clip.x, c.target.height - c.clip.Bottom(), c.clip.width, c.clip.height};
+        const PixelRect mirroredClip { c.clip.x, c.target.height - c.clip.Bottom(), c.clip.width, c.clip.height };
         Pixels reference(fromBottomUp.size());
         CBoxDownsampler shrink(size, c.target, mirroredClip, reference);
         for (int row = shrink.FirstSourceRow(); row < shrink.EndSourceRow(); ++row)
@@ -446,7 +467,7 @@ TEST(RowShrinking, BottomUpPagesShrinkAsTheirMirrorAndStopAtTheClip)
         MemoryDecoder topDown(page, size, false);
         Pixels clip(static_cast<size_t>(c.clip.Size().Area()));
         ASSERT_TRUE(RowShrinking::Shrink(topDown, c.target, c.clip, clip, error));
-        const int rowsNeeded = static_cast<int>((int64_t{c.clip.Bottom()} * size.height) / c.target.height);
+        const int rowsNeeded = static_cast<int>((int64_t { c.clip.Bottom() } * size.height) / c.target.height);
         EXPECT_EQ(topDown.rowsRead, rowsNeeded) << c.name;
     }
 }

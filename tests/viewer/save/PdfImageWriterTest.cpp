@@ -1,7 +1,7 @@
 #include "viewer/save/PdfImageWriter.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <regex>
 #include <string>
 
@@ -34,7 +34,7 @@ void ExpectConsistentCrossReferences(const std::string& file)
     const std::string table = file.substr(xref);
     ASSERT_TRUE(std::regex_search(table, header, std::regex("xref\n0 (\\d+)\n")));
     const int count = std::stoi(header[1]);
-    size_t entry = xref + static_cast<size_t>(header.length(0)) + 20;  // past the free entry
+    size_t entry = xref + static_cast<size_t>(header.length(0)) + 20; // past the free entry
     for (int object = 1; object < count; ++object, entry += 20) {
         const size_t offset = std::stoul(file.substr(entry, 10));
         const std::string expected = std::to_string(object) + " 0 obj";
@@ -95,7 +95,8 @@ std::string WriteInBands(int rowsPerBand, bool alpha)
         EXPECT_TRUE(writer.BeginPage(kWidth, kHeight, alpha, 7, 10));
         for (int top = 0; top < kHeight; top += rowsPerBand) {
             const size_t rows = static_cast<size_t>(std::min(rowsPerBand, kHeight - top));
-            EXPECT_TRUE(writer.AddColourRows(std::span(rgb).subspan(static_cast<size_t>(top) * kWidth * 3, rows * kWidth * 3)));
+            EXPECT_TRUE(
+                writer.AddColourRows(std::span(rgb).subspan(static_cast<size_t>(top) * kWidth * 3, rows * kWidth * 3)));
         }
         for (int top = 0; alpha && top < kHeight; top += rowsPerBand) {
             const size_t rows = static_cast<size_t>(std::min(rowsPerBand, kHeight - top));
@@ -111,10 +112,10 @@ std::string WriteInBands(int rowsPerBand, bool alpha)
 // whole, however the bands fall, and its cross-references hold.
 TEST(PdfImageWriter, BandsMakeTheSameFileAsAWholePage)
 {
-    for (const bool alpha : {false, true}) {
+    for (const bool alpha : { false, true }) {
         const std::string whole = WriteInBands(0, alpha);
         ExpectConsistentCrossReferences(whole);
-        for (const int rows : {1, 3, 10})
+        for (const int rows : { 1, 3, 10 })
             EXPECT_EQ(WriteInBands(rows, alpha), whole) << rows << " rows, alpha " << alpha;
     }
 }
@@ -124,19 +125,19 @@ TEST(PdfImageWriter, BandsOutOfTurnOrTooManyFail)
     const std::vector<uint8_t> row(4 * 3, 0);
     {
         CPdfImageWriter w([](std::string_view) { return true; });
-        EXPECT_FALSE(w.AddColourRows(row));  // no page begun
+        EXPECT_FALSE(w.AddColourRows(row)); // no page begun
     }
     {
         CPdfImageWriter w([](std::string_view) { return true; });
         ASSERT_TRUE(w.BeginPage(4, 1, false, 4, 1));
         EXPECT_TRUE(w.AddColourRows(row));
-        EXPECT_FALSE(w.AddColourRows(row));  // one row more than the page has
+        EXPECT_FALSE(w.AddColourRows(row)); // one row more than the page has
     }
     {
         CPdfImageWriter w([](std::string_view) { return true; });
         ASSERT_TRUE(w.BeginPage(4, 2, false, 4, 2));
         EXPECT_TRUE(w.AddColourRows(row));
-        EXPECT_FALSE(w.EndPage());  // a row short
+        EXPECT_FALSE(w.EndPage()); // a row short
         EXPECT_FALSE(w.Finish());
     }
 }

@@ -35,19 +35,17 @@ TEST_F(SaveMemory, SavesTooLargeForMemoryFailCleanlyAndLeaveTheTarget)
         const char* format;
         int side;
         const char* outcome;
-    } const cases[] = {
-        {"RAS", 11600, "refused"}, {"PCX", 11600, "refused"}, {"GIF", 11600, "refused"},
-        {"JP2", 11600, "refused"}, {"JPC", 8000, "refused"},  {"WBMP", 9000, "refused"},
-        {"Bmp", 16000, "refused"}, {"PNG", 16000, "refused"}, {"JPG", 12000, "refused"},
-        {"RAS", 7000, "saved"},   {"PDF", 16000, "saved"}, {"TIF", 12000, "saved"},
-    };
+    } const cases[] = { { "RAS", 11600, "refused" }, { "PCX", 11600, "refused" }, { "GIF", 11600, "refused" },
+        { "JP2", 11600, "refused" }, { "JPC", 8000, "refused" }, { "WBMP", 9000, "refused" },
+        { "Bmp", 16000, "refused" }, { "PNG", 16000, "refused" }, { "JPG", 12000, "refused" }, { "RAS", 7000, "saved" },
+        { "PDF", 16000, "saved" }, { "TIF", 12000, "saved" } };
     const QByteArray precious("precious contents");
     for (const Case& c : cases) {
         const QString name = QStringLiteral("%1-%2.out").arg(c.format).arg(c.side);
         WriteBytes(Path(name), precious);
         const QStringList before = FolderEntries();
         const QString side = QString::number(c.side);
-        const BoundedOutcome outcome = RunBounded(1536, {"save", Path("icon.png"), c.format, side, side, Path(name)});
+        const BoundedOutcome outcome = RunBounded(1536, { "save", Path("icon.png"), c.format, side, side, Path(name) });
         EXPECT_TRUE(outcome.cleanExit) << c.format << " " << c.side << ": " << outcome.output.toStdString();
         EXPECT_TRUE(outcome.output.startsWith(QLatin1String(c.outcome)))
             << c.format << " " << c.side << ": " << outcome.output.toStdString();
@@ -85,7 +83,7 @@ TEST_F(SaveMemory, ImageMagickNeverGetsAnImageItsLimitsRefuse)
     MagickCore::SetMagickResourceLimit(MagickCore::AreaResource, 100 * 100);
     const QImage page = Quadrants(120, 100);
     const CImageEncoder::PageProvider provide = [&page](int, QString&) { return std::make_unique<CImageRows>(page); };
-    for (const SaveFormat format : {SaveFormat::Ras, SaveFormat::Gif, SaveFormat::Jp2}) {
+    for (const SaveFormat format : { SaveFormat::Ras, SaveFormat::Gif, SaveFormat::Jp2 }) {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         QString error;

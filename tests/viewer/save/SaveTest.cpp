@@ -36,7 +36,7 @@ protected:
     }
 
     bool SaveFrom(const QString& sourceName, int shown, const QString& target, const QString& format, int a, int b,
-                  QString* reason = nullptr) const
+        QString* reason = nullptr) const
     {
         const std::unique_ptr<CPageSource> source = Open(sourceName);
         QString error;
@@ -62,27 +62,27 @@ enum class Check { Colour, Grey, Bilevel };
 
 struct FormatCase {
     const char* format;
-    std::string_view signature;  // the written file's first bytes
+    std::string_view signature; // the written file's first bytes
     int tolerance;
     Check check = Check::Colour;
 };
 
 const FormatCase kFormats[] = {
-    {"Bmp", "BM"sv, 0},
-    {"JPG", "\xFF\xD8\xFF"sv, 10},
-    {"TIF", "II*"sv, 0},
-    {"PDF", "%PDF-"sv, 1},
-    {"WBMP", "\0\0"sv, 0, Check::Bilevel},
-    {"GIF", "GIF8"sv, 0},
-    {"PCX", "\x0A"sv, 0},
-    {"TGA", ""sv, 0},
-    {"ICO", "\0\0\1\0"sv, 0},
-    {"JP2", "\0\0\0\x0CjP  "sv, 6},
-    {"JPC", "\xFF\x4F\xFF\x51"sv, 6},  // a raw codestream, not a boxed file
-    {"RAS", "\x59\xA6\x6A\x95"sv, 0},
-    {"PGX", "PG ML"sv, 2, Check::Grey},
-    {"PNM", "P6"sv, 0},                  // binary, not ASCII
-    {"PNG", "\x89PNG"sv, 0},
+    { "Bmp", "BM"sv, 0 },
+    { "JPG", "\xFF\xD8\xFF"sv, 10 },
+    { "TIF", "II*"sv, 0 },
+    { "PDF", "%PDF-"sv, 1 },
+    { "WBMP", "\0\0"sv, 0, Check::Bilevel },
+    { "GIF", "GIF8"sv, 0 },
+    { "PCX", "\x0A"sv, 0 },
+    { "TGA", ""sv, 0 },
+    { "ICO", "\0\0\1\0"sv, 0 },
+    { "JP2", "\0\0\0\x0CjP  "sv, 6 },
+    { "JPC", "\xFF\x4F\xFF\x51"sv, 6 }, // a raw codestream, not a boxed file
+    { "RAS", "\x59\xA6\x6A\x95"sv, 0 },
+    { "PGX", "PG ML"sv, 2, Check::Grey },
+    { "PNM", "P6"sv, 0 }, // binary, not ASCII
+    { "PNG", "\x89PNG"sv, 0 },
 };
 
 void ExpectPixels(const QImage& image, const FormatCase& c)
@@ -106,7 +106,8 @@ TEST_F(Save, EveryFormatRoundTripsAtTheRequestedSize)
         ASSERT_TRUE(SaveFrom("source.png", 0, target, QString::fromLatin1(c.format).toLower(), 160, 120, &reason))
             << c.format << ": " << reason.toStdString();
         const QByteArray head = ReadBytes(Path(target)).left(16);
-        EXPECT_TRUE(head.startsWith(QByteArray(c.signature.data(), static_cast<qsizetype>(c.signature.size())))) << c.format;
+        EXPECT_TRUE(head.startsWith(QByteArray(c.signature.data(), static_cast<qsizetype>(c.signature.size()))))
+            << c.format;
         const std::unique_ptr<CPageSource> saved = Open(target);
         ASSERT_TRUE(saved) << c.format;
         EXPECT_EQ(saved->PageCount(), 1) << c.format;
@@ -129,13 +130,11 @@ TEST_F(Save, DocumentFormatsTakeEveryPageOthersThePageShown)
         int pages;
         QSize first;
         QSize last;
-    } const cases[] = {
-        {"TIF", 5, sizeOf(0), sizeOf(4)}, {"PDF", 5, sizeOf(0), sizeOf(4)}, {"GIF", 5, {100, 64}, {100, 64}},
-        {"PNG", 1, shown, shown},         {"Bmp", 1, shown, shown},         {"JPG", 1, shown, shown},
-        {"WBMP", 1, shown, shown},        {"PCX", 1, shown, shown},         {"TGA", 1, shown, shown},
-        {"ICO", 1, shown, shown},         {"JP2", 1, shown, shown},         {"JPC", 1, shown, shown},
-        {"RAS", 1, shown, shown},         {"PGX", 1, shown, shown},         {"PNM", 1, shown, shown},
-    };
+    } const cases[] = { { "TIF", 5, sizeOf(0), sizeOf(4) }, { "PDF", 5, sizeOf(0), sizeOf(4) },
+        { "GIF", 5, { 100, 64 }, { 100, 64 } }, { "PNG", 1, shown, shown }, { "Bmp", 1, shown, shown },
+        { "JPG", 1, shown, shown }, { "WBMP", 1, shown, shown }, { "PCX", 1, shown, shown }, { "TGA", 1, shown, shown },
+        { "ICO", 1, shown, shown }, { "JP2", 1, shown, shown }, { "JPC", 1, shown, shown }, { "RAS", 1, shown, shown },
+        { "PGX", 1, shown, shown }, { "PNM", 1, shown, shown } };
     for (const Case& c : cases) {
         const QString target = QStringLiteral("doc.%1").arg(QString::fromLatin1(c.format).toLower());
         ASSERT_TRUE(SaveFrom("five.tif", 3, target, QString::fromLatin1(c.format), 0, 0)) << c.format;
@@ -173,13 +172,13 @@ TEST_F(Save, PdfKeepsPixelsExactly)
 // only the stream itself shows the pixels stored.
 QImage PdfImagePixels(const QByteArray& pdf)
 {
-    const QRegularExpressionMatch image =
-        QRegularExpression(QStringLiteral("/Width (\\d+) /Height (\\d+) /ColorSpace /DeviceRGB[^>]*>>\nstream\n"))
-            .match(QString::fromLatin1(pdf));
+    const QRegularExpressionMatch image
+        = QRegularExpression(QStringLiteral("/Width (\\d+) /Height (\\d+) /ColorSpace /DeviceRGB[^>]*>>\nstream\n"))
+              .match(QString::fromLatin1(pdf));
     if (!image.hasMatch())
         return {};
     QImage pixels(image.captured(1).toInt(), image.captured(2).toInt(), QImage::Format_RGB888);
-    z_stream zlib{};
+    z_stream zlib {};
     inflateInit(&zlib);
     zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(pdf.constData() + image.capturedEnd()));
     zlib.avail_in = static_cast<uInt>(pdf.size() - image.capturedEnd());
@@ -207,11 +206,11 @@ TEST_F(Save, PagesWrittenInBandsMatchThePageWrittenWhole)
             gradient.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
     }
     ASSERT_TRUE(gradient.save(Path("gradient.png"), "png"));
-    for (const QSize size : {QSize(200, 150), QSize(64, 130), QSize(30, 100)}) {
+    for (const QSize size : { QSize(200, 150), QSize(64, 130), QSize(30, 100) }) {
         ASSERT_TRUE(SaveFrom("gradient.png", 0, "whole.png", "PNG", size.width(), size.height()));
         const QImage whole = Page(*Open("whole.png"), 0).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(whole.size(), size);
-        for (const char* format : {"TIF", "PDF"}) {
+        for (const char* format : { "TIF", "PDF" }) {
             const QString target = QStringLiteral("bands.%1").arg(QString::fromLatin1(format).toLower());
             ASSERT_TRUE(SaveFrom("gradient.png", 0, target, format, size.width(), size.height())) << format;
             const QImage banded = QLatin1String(format) == QLatin1String("PDF")
@@ -238,7 +237,7 @@ TEST_F(Save, PdfKeepsTransparencyFromItsSecondPass)
     ASSERT_EQ(shown.size(), QSize(160, 120));
     const QColor left = shown.pixelColor(1, 60);
     const QColor right = shown.pixelColor(158, 60);
-    EXPECT_LE(left.red(), 10);   // blue, opaque
+    EXPECT_LE(left.red(), 10); // blue, opaque
     EXPECT_GE(right.red(), 230); // nearly transparent over white paper
 }
 
@@ -247,9 +246,9 @@ TEST_F(Save, PdfKeepsTransparencyFromItsSecondPass)
 // readers take.
 TEST(TiffOutput, OnlyPagesTooLargeForClassicOffsetsMakeABigTiff)
 {
-    EXPECT_TRUE(CTiffEncoder::NeedsBigTiff(int64_t{32767} * 32767));
-    EXPECT_FALSE(CTiffEncoder::NeedsBigTiff(int64_t{30000} * 30000));
-    EXPECT_FALSE(CTiffEncoder::NeedsBigTiff(int64_t{1240} * 1760));
+    EXPECT_TRUE(CTiffEncoder::NeedsBigTiff(int64_t { 32767 } * 32767));
+    EXPECT_FALSE(CTiffEncoder::NeedsBigTiff(int64_t { 30000 } * 30000));
+    EXPECT_FALSE(CTiffEncoder::NeedsBigTiff(int64_t { 1240 } * 1760));
 }
 
 TEST_F(Save, AFailedSaveLeavesTheExistingFileAndNoLeftovers)
@@ -260,9 +259,9 @@ TEST_F(Save, AFailedSaveLeavesTheExistingFileAndNoLeftovers)
         int a;
         int b;
     } const cases[] = {
-        {"unknown format", "WEBP", 0, 0},
-        {"output too large to hold", "PNG", 32767, 32767},
-        {"document format, output too large", "TIF", 60000, 60000},
+        { "unknown format", "WEBP", 0, 0 },
+        { "output too large to hold", "PNG", 32767, 32767 },
+        { "document format, output too large", "TIF", 60000, 60000 },
     };
     const QByteArray precious("precious contents");
     for (const Case& c : cases) {
@@ -300,9 +299,9 @@ namespace {
 TEST_F(Save, PagesAreSavedAsTheyShow)
 {
     const QImage stored = Quadrants(64, 48);
-    WriteTiff(Path("turned.tif"), {{64, 48, COMPRESSION_LZW}});
-    ASSERT_TRUE(RunTool(m_folder.path(), "exiftool", {"-q", "-overwrite_original", "-Orientation#=6", "turned.tif"}));
-    ASSERT_TRUE(RunTool(m_folder.path(), "cwebp", {"-quiet", "-lossless", "source.png", "-o", "source.webp"}));
+    WriteTiff(Path("turned.tif"), { { 64, 48, COMPRESSION_LZW } });
+    ASSERT_TRUE(RunTool(m_folder.path(), "exiftool", { "-q", "-overwrite_original", "-Orientation#=6", "turned.tif" }));
+    ASSERT_TRUE(RunTool(m_folder.path(), "cwebp", { "-quiet", "-lossless", "source.png", "-o", "source.webp" }));
     const QByteArray noise = [&] {
         EXPECT_TRUE(Noise(256, 256, 3).save(Path("noise.png"), "png"));
         return ReadBytes(Path("noise.png"));
@@ -313,7 +312,7 @@ TEST_F(Save, PagesAreSavedAsTheyShow)
     const QImage upright(Path("upright.png"));
     ASSERT_EQ(upright.size(), QSize(48, 64));
     const QImage expected = Upright(stored, 6);
-    for (const QPoint at : {QPoint(12, 16), QPoint(36, 16), QPoint(12, 48), QPoint(36, 48)})
+    for (const QPoint at : { QPoint(12, 16), QPoint(36, 16), QPoint(12, 48), QPoint(36, 48) })
         EXPECT_EQ(upright.pixelColor(at), expected.pixelColor(at)) << at.x() << "," << at.y();
 
     ASSERT_TRUE(SaveFrom("source.webp", 0, "from-webp.bmp", "Bmp", 0, 0));

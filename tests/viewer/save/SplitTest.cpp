@@ -88,7 +88,7 @@ TEST_F(Split, PagesDivideAtThePageWithoutReencoding)
 {
     const std::vector<Directory> source = ReadDirectories(Path("five.tif"));
     ASSERT_EQ(source.size(), 5u);
-    for (int page : {1, 2, 4}) {
+    for (int page : { 1, 2, 4 }) {
         const QString first = QStringLiteral("a%1.tif").arg(page);
         const QString second = QStringLiteral("b%1.tif").arg(page);
         QString error;
@@ -105,7 +105,7 @@ TEST_F(Split, PagesDivideAtThePageWithoutReencoding)
 
 TEST_F(Split, ABigEndianSourceStaysBigEndian)
 {
-    WriteTiff(Path("motorola.tif"), {{32, 16, COMPRESSION_NONE}, {16, 32, COMPRESSION_LZW}}, true);
+    WriteTiff(Path("motorola.tif"), { { 32, 16, COMPRESSION_NONE }, { 16, 32, COMPRESSION_LZW } }, true);
     QString error;
     ASSERT_TRUE(TiffSplitter::Split(File("motorola.tif"), 1, File("m1.tif"), File("m2.tif"), error))
         << error.toStdString();
@@ -124,14 +124,14 @@ TEST_F(Split, NothingIsWrittenUnlessBothPartsGetPages)
         const char* first;
         const char* second;
     } const cases[] = {
-        {"page 0", "five.tif", 0, "n1.tif", "n2.tif"},
-        {"the last page", "five.tif", 5, "n1.tif", "n2.tif"},
-        {"past the end", "five.tif", 6, "n1.tif", "n2.tif"},
-        {"negative", "five.tif", -1, "n1.tif", "n2.tif"},
-        {"not a TIFF", "flat.png", 1, "n1.tif", "n2.tif"},
-        {"missing source", "missing.tif", 1, "n1.tif", "n2.tif"},
-        {"one name for both parts", "five.tif", 2, "same.tif", "same.tif"},
-        {"an existing output is kept", "five.tif", 9, "n1.tif", "old2.tif"},
+        { "page 0", "five.tif", 0, "n1.tif", "n2.tif" },
+        { "the last page", "five.tif", 5, "n1.tif", "n2.tif" },
+        { "past the end", "five.tif", 6, "n1.tif", "n2.tif" },
+        { "negative", "five.tif", -1, "n1.tif", "n2.tif" },
+        { "not a TIFF", "flat.png", 1, "n1.tif", "n2.tif" },
+        { "missing source", "missing.tif", 1, "n1.tif", "n2.tif" },
+        { "one name for both parts", "five.tif", 2, "same.tif", "same.tif" },
+        { "an existing output is kept", "five.tif", 9, "n1.tif", "old2.tif" },
     };
     for (const Case& c : cases) {
         QString error;

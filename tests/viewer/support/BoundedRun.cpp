@@ -36,7 +36,7 @@ bool LimitAddressSpace(long long extraBytes)
     const long long baseline = VirtualBytes();
     if (baseline < 0)
         return false;
-    const rlimit limit{static_cast<rlim_t>(baseline + extraBytes), static_cast<rlim_t>(baseline + extraBytes)};
+    const rlimit limit { static_cast<rlim_t>(baseline + extraBytes), static_cast<rlim_t>(baseline + extraBytes) };
     return setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
@@ -72,8 +72,7 @@ int Save(char** args)
     const std::unique_ptr<CPageSource> source = PageSourceFactory::Open(args[0], error);
     if (!source)
         return Report("unreadable", error);
-    if (!DocumentSaver::Save(*source, 0, args[4], QString::fromLocal8Bit(args[1]), atoi(args[2]),
-                             atoi(args[3]), error))
+    if (!DocumentSaver::Save(*source, 0, args[4], QString::fromLocal8Bit(args[1]), atoi(args[2]), atoi(args[3]), error))
         return Report("refused", error);
     return Report("saved");
 }

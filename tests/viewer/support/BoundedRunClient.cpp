@@ -12,7 +12,7 @@ BoundedOutcome RunBounded(int extraMegabytes, const QStringList& arguments)
     environment.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("2"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(SKINVIEW_BOUNDED_RUN), QStringList{QString::number(extraMegabytes)} + arguments);
+    process.start(QStringLiteral(SKINVIEW_BOUNDED_RUN), QStringList { QString::number(extraMegabytes) } + arguments);
     BoundedOutcome outcome;
     if (!process.waitForFinished(-1))
         return outcome;

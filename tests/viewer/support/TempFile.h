@@ -13,10 +13,10 @@ class CTempFile {
 public:
     explicit CTempFile(const std::vector<uint8_t>& bytes)
         : m_path(std::filesystem::temp_directory_path()
-                 / ("skinview-test-" + std::to_string(::getpid()) + "-" + std::to_string(s_next++)))
+            / ("skinview-test-" + std::to_string(::getpid()) + "-" + std::to_string(s_next++)))
     {
-        std::ofstream(m_path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(m_path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     CTempFile(const CTempFile&) = delete;
     CTempFile& operator=(const CTempFile&) = delete;

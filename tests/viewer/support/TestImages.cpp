@@ -1,20 +1,20 @@
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/engines/MagickPixels.h"
-#include "viewer/engines/PageSource.h"
 #include "viewer/engines/MagickRuntime.h"
+#include "viewer/engines/PageSource.h"
 
 #include <Magick++.h>
 #include <QFile>
-#include <QProcess>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QtEndian>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <list>
 #include <memory>
 #include <openjpeg.h>
@@ -40,16 +40,14 @@ QImage Quadrants(int width, int height)
 
 std::vector<QColor> QuadrantColours()
 {
-    return {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 255)};
+    return { QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 255) };
 }
 
 int QuadrantError(const QImage& image, bool grey)
 {
     const std::vector<QColor> colours = QuadrantColours();
-    const QPoint centres[] = {{image.width() / 4, image.height() / 4},
-                              {image.width() * 3 / 4, image.height() / 4},
-                              {image.width() / 4, image.height() * 3 / 4},
-                              {image.width() * 3 / 4, image.height() * 3 / 4}};
+    const QPoint centres[] = { { image.width() / 4, image.height() / 4 }, { image.width() * 3 / 4, image.height() / 4 },
+        { image.width() / 4, image.height() * 3 / 4 }, { image.width() * 3 / 4, image.height() * 3 / 4 } };
     int worst = 0;
     for (int i = 0; i < 4; ++i) {
         const QColor got = image.pixelColor(centres[i]);
@@ -60,16 +58,16 @@ int QuadrantError(const QImage& image, bool grey)
             worst = std::max(worst, static_cast<int>(std::lround(std::abs(luma(got) - luma(want)))));
             continue;
         }
-        worst = std::max({worst, std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
-                          std::abs(got.blue() - want.blue())});
+        worst = std::max({ worst, std::abs(got.red() - want.red()), std::abs(got.green() - want.green()),
+            std::abs(got.blue() - want.blue()) });
     }
     return worst;
 }
 
 std::vector<TiffPage> FivePages()
 {
-    return {{64, 48, COMPRESSION_NONE},       {80, 40, COMPRESSION_LZW}, {48, 64, COMPRESSION_ADOBE_DEFLATE, true},
-            {100, 30, COMPRESSION_PACKBITS}, {64, 64, COMPRESSION_JPEG}};
+    return { { 64, 48, COMPRESSION_NONE }, { 80, 40, COMPRESSION_LZW }, { 48, 64, COMPRESSION_ADOBE_DEFLATE, true },
+        { 100, 30, COMPRESSION_PACKBITS }, { 64, 64, COMPRESSION_JPEG } };
 }
 
 void WriteTiff(const QString& path, const std::vector<TiffPage>& pages, bool bigEndian)
@@ -101,15 +99,19 @@ void WriteTiff(const QString& path, const std::vector<TiffPage>& pages, bool big
                     std::fill(tile.begin(), tile.end(), 0);
                     for (int row = 0; row < 16 && y + row < page.height; ++row) {
                         const int columns = std::min(16, page.width - x);
-                        std::copy_n(image.constScanLine(y + row) + x * 3, columns * 3, &tile[static_cast<size_t>(row) * 48]);
+                        std::copy_n(
+                            image.constScanLine(y + row) + x * 3, columns * 3, &tile[static_cast<size_t>(row) * 48]);
                     }
-                    ASSERT_GE(TIFFWriteTile(tiff, tile.data(), static_cast<uint32_t>(x), static_cast<uint32_t>(y), 0, 0), 0);
+                    ASSERT_GE(
+                        TIFFWriteTile(tiff, tile.data(), static_cast<uint32_t>(x), static_cast<uint32_t>(y), 0, 0), 0);
                 }
             }
         } else {
             TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 16);
             for (int row = 0; row < page.height; ++row)
-                ASSERT_GE(TIFFWriteScanline(tiff, const_cast<uchar*>(image.constScanLine(row)), static_cast<uint32_t>(row), 0), 0);
+                ASSERT_GE(TIFFWriteScanline(
+                              tiff, const_cast<uchar*>(image.constScanLine(row)), static_cast<uint32_t>(row), 0),
+                    0);
         }
         ASSERT_TRUE(TIFFWriteDirectory(tiff));
     }
@@ -118,7 +120,7 @@ void WriteTiff(const QString& path, const std::vector<TiffPage>& pages, bool big
 
 QColor PdfPageColour(int index)
 {
-    const QColor colours[] = {QColor(200, 30, 30), QColor(30, 160, 30), QColor(30, 30, 200)};
+    const QColor colours[] = { QColor(200, 30, 30), QColor(30, 160, 30), QColor(30, 30, 200) };
     return colours[index % 3];
 }
 
@@ -127,8 +129,8 @@ void WritePdf(const QString& path, int pages)
     QPdfWriter writer(path);
     writer.setResolution(72);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    const QPageSize sizes[] = {QPageSize(QSizeF(200, 100), QPageSize::Point), QPageSize(QSizeF(100, 150), QPageSize::Point),
-                               QPageSize(QSizeF(300, 300), QPageSize::Point)};
+    const QPageSize sizes[] = { QPageSize(QSizeF(200, 100), QPageSize::Point),
+        QPageSize(QSizeF(100, 150), QPageSize::Point), QPageSize(QSizeF(300, 300), QPageSize::Point) };
     writer.setPageSize(sizes[0]);
     QPainter painter(&writer);
     for (int page = 0; page < pages; ++page) {
@@ -148,7 +150,8 @@ void WriteWithMagick(const QString& path, const char* coder, const std::vector<Q
         frames.push_back(MagickPixels::FromQImage(image));
         frames.back().magick(coder);
     }
-    Magick::writeImages(frames.begin(), frames.end(), std::string(coder) + ":" + QFile::encodeName(path).toStdString(), true);
+    Magick::writeImages(
+        frames.begin(), frames.end(), std::string(coder) + ":" + QFile::encodeName(path).toStdString(), true);
 }
 
 void WriteAnimatedGif(const QString& path)
@@ -162,7 +165,7 @@ void WriteAnimatedGif(const QString& path)
         QColor colour;
         int x;
         int y;
-    } parts[] = {{Qt::blue, 5, 5}, {Qt::green, 20, 10}};
+    } parts[] = { { Qt::blue, 5, 5 }, { Qt::green, 20, 10 } };
     for (const auto& part : parts) {
         QImage square(10, 10, QImage::Format_RGB32);
         square.fill(part.colour);
@@ -199,7 +202,7 @@ QByteArray RedRectangleWmf(int width, int height, int unitsPerInch)
     // Placeable header: key, handle, bounding box, units per inch,
     // reserved, then the checksum of the ten words before it.
     PutLong(bytes, 0x9AC6CDD7);
-    for (int word : {0, 0, 0, width, height, unitsPerInch})
+    for (int word : { 0, 0, 0, width, height, unitsPerInch })
         PutWord(bytes, word);
     PutLong(bytes, 0);
     int checksum = 0;
@@ -208,18 +211,18 @@ QByteArray RedRectangleWmf(int width, int height, int unitsPerInch)
     PutWord(bytes, checksum);
     // Metafile header: in memory, 9 words, version 3; 35 words in all, one
     // object, records of at most 7 words.
-    for (int word : {1, 9, 0x0300})
+    for (int word : { 1, 9, 0x0300 })
         PutWord(bytes, word);
     PutLong(bytes, 35);
     PutWord(bytes, 1);
     PutLong(bytes, 7);
     PutWord(bytes, 0);
     const std::vector<std::vector<int>> records = {
-        {0x020C, height, width},             // window extent
-        {0x02FC, 0, 0x00FF, 0x0000, 0},      // solid red brush
-        {0x012D, 0},                         // select it
-        {0x041B, height, width, 0, 0},       // rectangle over the window
-        {0x0000},                            // end of file
+        { 0x020C, height, width }, // window extent
+        { 0x02FC, 0, 0x00FF, 0x0000, 0 }, // solid red brush
+        { 0x012D, 0 }, // select it
+        { 0x041B, height, width, 0, 0 }, // rectangle over the window
+        { 0x0000 }, // end of file
     };
     for (const std::vector<int>& record : records) {
         PutLong(bytes, static_cast<uint32_t>(2 + record.size()));
@@ -255,11 +258,16 @@ std::vector<Jpeg2000Sample> Jpeg2000Samples(const Jpeg2000Layout& layout, int wi
     const auto cb = [](QRgb c, int) { return 128 - 0.168736 * qRed(c) - 0.331264 * qGreen(c) + 0.5 * qBlue(c); };
     const auto cr = [](QRgb c, int) { return 128 + 0.5 * qRed(c) - 0.418688 * qGreen(c) - 0.081312 * qBlue(c); };
     switch (layout.components) {
-    case Components::Grey: return {{1, 1, luma}};
-    case Components::GreyAlpha: return {{1, 1, luma}, {1, 1, alpha}};
-    case Components::Rgb: return {{1, 1, red}, {1, 1, green}, {1, 1, blue}};
-    case Components::Rgba: return {{1, 1, red}, {1, 1, green}, {1, 1, blue}, {1, 1, alpha}};
-    case Components::YCbCr420: return {{1, 1, ycc}, {2, 2, cb}, {2, 2, cr}};
+    case Components::Grey:
+        return { { 1, 1, luma } };
+    case Components::GreyAlpha:
+        return { { 1, 1, luma }, { 1, 1, alpha } };
+    case Components::Rgb:
+        return { { 1, 1, red }, { 1, 1, green }, { 1, 1, blue } };
+    case Components::Rgba:
+        return { { 1, 1, red }, { 1, 1, green }, { 1, 1, blue }, { 1, 1, alpha } };
+    case Components::YCbCr420:
+        return { { 1, 1, ycc }, { 2, 2, cb }, { 2, 2, cr } };
     }
     return {};
 }
@@ -300,7 +308,8 @@ void WriteJpeg2000(const QString& path, const QImage& image, const Jpeg2000Layou
             for (OPJ_UINT32 x = 0; x < component.w; ++x) {
                 const int px = static_cast<int>(x) * samples[i].dx;
                 const QRgb pixel = image.pixel(px, static_cast<int>(y) * samples[i].dy);
-                component.data[y * component.w + x] = static_cast<OPJ_INT32>(std::lround(samples[i].value(pixel, px) * scale)) - offset;
+                component.data[y * component.w + x]
+                    = static_cast<OPJ_INT32>(std::lround(samples[i].value(pixel, px) * scale)) - offset;
             }
         }
     }
@@ -352,9 +361,9 @@ QByteArray PngChunk(const char* type, const QByteArray& data)
     qToBigEndian(static_cast<quint32>(data.size()), chunk.data());
     const QByteArray body = QByteArray(type, 4) + data;
     QByteArray crc(4, '\0');
-    qToBigEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(body.constData()),
-                                            static_cast<uInt>(body.size()))),
-                 crc.data());
+    qToBigEndian(static_cast<quint32>(
+                     crc32(0, reinterpret_cast<const Bytef*>(body.constData()), static_cast<uInt>(body.size()))),
+        crc.data());
     return chunk + body + crc;
 }
 
@@ -368,7 +377,7 @@ QByteArray ZeroStream(int64_t length)
     constexpr int64_t kBlock = 1 << 20;
     const QByteArray zeros(kBlock, '\0');
     const auto deflateZeros = [&](int64_t size, int flush) {
-        z_stream stream{};
+        z_stream stream {};
         deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
         QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(size)) + 64), '\0');
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
@@ -390,9 +399,9 @@ QByteArray ZeroStream(int64_t length)
     }
     const int64_t rest = length % kBlock;
     stream += deflateZeros(rest, Z_FINISH);
-    adler = adler32_combine64(adler, adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.constData()),
-                                             static_cast<uInt>(rest)),
-                              rest);
+    adler = adler32_combine64(adler,
+        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.constData()), static_cast<uInt>(rest)),
+        rest);
     QByteArray trailer(4, '\0');
     qToBigEndian(static_cast<quint32>(adler), trailer.data());
     return stream + trailer;
@@ -408,23 +417,23 @@ void WritePng(const QString& path, int width, int height, const PngLayout& layou
     png_infop info = png_create_info_struct(png);
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), layout.bitDepth,
-                 layout.colourType, layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        layout.colourType, layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+        PNG_FILTER_TYPE_DEFAULT);
     std::mt19937 random(static_cast<unsigned>(width * 31 + layout.colourType * 7 + layout.bitDepth));
     const auto byte = [&random] { return static_cast<png_byte>(random() & 0xFF); };
     std::vector<png_color> palette(static_cast<size_t>(1) << std::min(layout.bitDepth, 8));
     std::vector<png_byte> alphas(palette.size() / 2);
     if (layout.colourType == PNG_COLOR_TYPE_PALETTE) {
         for (png_color& colour : palette)
-            colour = {byte(), byte(), byte()};
+            colour = { byte(), byte(), byte() };
         for (png_byte& alpha : alphas)
             alpha = byte();
         png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
         png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
     }
     if (layout.colourKey) {
-        png_color_16 key{};
-        key.red = key.green = key.blue = key.gray = 0;  // random bytes hit it often enough at low depths
+        png_color_16 key {};
+        key.red = key.green = key.blue = key.gray = 0; // random bytes hit it often enough at low depths
         png_set_tRNS(png, info, nullptr, 0, &key);
     }
     png_write_info(png, info);
@@ -448,8 +457,8 @@ QByteArray HugeRgbaPng(int side, bool interlaced)
     QByteArray header(13, '\0');
     qToBigEndian(static_cast<quint32>(side), header.data());
     qToBigEndian(static_cast<quint32>(side), header.data() + 4);
-    header[8] = 8;  // bits
-    header[9] = 6;  // RGBA
+    header[8] = 8; // bits
+    header[9] = 6; // RGBA
     header[12] = interlaced ? 1 : 0;
     // Each row of each pass: a filter byte and its pixels.
     int64_t raw = 0;
@@ -478,13 +487,13 @@ QByteArray HugeRle8Bmp(int side)
     PutLong(bytes, static_cast<uint32_t>(offset + pixels.size()));
     PutLong(bytes, 0);
     PutLong(bytes, offset);
-    for (const uint32_t field : {40u, static_cast<uint32_t>(side), static_cast<uint32_t>(side)})
+    for (const uint32_t field : { 40u, static_cast<uint32_t>(side), static_cast<uint32_t>(side) })
         PutLong(bytes, field);
     PutWord(bytes, 1);
     PutWord(bytes, 8);
-    for (const uint32_t field : {1u, static_cast<uint32_t>(pixels.size()), 2835u, 2835u, 4u, 0u})
+    for (const uint32_t field : { 1u, static_cast<uint32_t>(pixels.size()), 2835u, 2835u, 4u, 0u })
         PutLong(bytes, field);
-    for (const uint32_t colour : {0x000000u, 0xFF0000u, 0x00FF00u, 0x0000FFu})
+    for (const uint32_t colour : { 0x000000u, 0xFF0000u, 0x00FF00u, 0x0000FFu })
         PutLong(bytes, colour);
     return bytes + pixels;
 }
@@ -494,32 +503,32 @@ QByteArray HugeGif(int side, bool interlaced)
     QByteArray gif("GIF89a", 6);
     PutWord(gif, side);
     PutWord(gif, side);
-    gif += QByteArray("\x80\0\0\0\0\0\xFF\xFF\xFF", 9);  // a palette of two
+    gif += QByteArray("\x80\0\0\0\0\0\xFF\xFF\xFF", 9); // a palette of two
     gif += '\x2C';
     PutWord(gif, 0);
     PutWord(gif, 0);
     PutWord(gif, side);
     PutWord(gif, side);
-    gif += interlaced ? '\x40' : '\0';                  // no local palette
-    gif += QByteArray("\x02\x02\x44\x01\0\x3B", 6);    // a few pixels, the trailer
+    gif += interlaced ? '\x40' : '\0'; // no local palette
+    gif += QByteArray("\x02\x02\x44\x01\0\x3B", 6); // a few pixels, the trailer
     return gif;
 }
 
-QByteArray OneStripGreyTiff(quint32 width, quint32 height, quint16 compression, const QByteArray& strip,
-                            quint32 stripBytes)
+QByteArray OneStripGreyTiff(
+    quint32 width, quint32 height, quint16 compression, const QByteArray& strip, quint32 stripBytes)
 {
     const struct {
         quint16 tag;
         quint32 value;
-    } fields[] = {{256, width}, {257, height}, {258, 8}, {259, compression}, {262, 1}, {273, 8}, {277, 1},
-                  {278, height}, {279, stripBytes ? stripBytes : static_cast<quint32>(strip.size())}};
+    } fields[] = { { 256, width }, { 257, height }, { 258, 8 }, { 259, compression }, { 262, 1 }, { 273, 8 },
+        { 277, 1 }, { 278, height }, { 279, stripBytes ? stripBytes : static_cast<quint32>(strip.size()) } };
     QByteArray tiff("II*\0", 4);
     PutLong(tiff, static_cast<uint32_t>(8 + strip.size()));
     tiff += strip;
     PutWord(tiff, static_cast<int>(std::size(fields)));
     for (const auto& field : fields) {
         PutWord(tiff, field.tag);
-        PutWord(tiff, 4);  // LONG
+        PutWord(tiff, 4); // LONG
         PutLong(tiff, 1);
         PutLong(tiff, field.value);
     }
@@ -529,8 +538,8 @@ QByteArray OneStripGreyTiff(quint32 width, quint32 height, quint16 compression, 
 
 QByteArray HugeOneStripTiff(int side)
 {
-    return OneStripGreyTiff(static_cast<quint32>(side), static_cast<quint32>(side), 8,
-                            ZeroStream(int64_t{side} * side));
+    return OneStripGreyTiff(
+        static_cast<quint32>(side), static_cast<quint32>(side), 8, ZeroStream(int64_t { side } * side));
 }
 
 QByteArray BigPagePdf(int points)
@@ -557,7 +566,7 @@ QByteArray BigPagePdf(int points)
 QByteArray HugeRleTga(int width, int height, bool bottomUp)
 {
     QByteArray header(18, '\0');
-    header[2] = 10;  // true colour, RLE
+    header[2] = 10; // true colour, RLE
     qToLittleEndian(static_cast<quint16>(width), header.data() + 12);
     qToLittleEndian(static_cast<quint16>(height), header.data() + 14);
     header[16] = 24;
@@ -590,11 +599,11 @@ QByteArray RlePcx(int width, int height, int rowsHeld)
     QByteArray header(128, '\0');
     header[0] = 10;
     header[1] = 5;
-    header[2] = 1;  // RLE
+    header[2] = 1; // RLE
     header[3] = 8;
     qToLittleEndian(static_cast<quint16>(width - 1), header.data() + 8);
     qToLittleEndian(static_cast<quint16>(height - 1), header.data() + 10);
-    header[65] = 3;  // planes: red, green, blue
+    header[65] = 3; // planes: red, green, blue
     qToLittleEndian(static_cast<quint16>(width), header.data() + 66);
     header[68] = 1;
     QByteArray plane;
@@ -608,11 +617,11 @@ QByteArray LyingPsd(int side)
     QByteArray header("8BPS\0\1", 6);
     header += QByteArray(6, '\0');
     QByteArray fields(14, '\0');
-    qToBigEndian(static_cast<quint16>(3), fields.data());      // channels
+    qToBigEndian(static_cast<quint16>(3), fields.data()); // channels
     qToBigEndian(static_cast<quint32>(side), fields.data() + 2);
     qToBigEndian(static_cast<quint32>(side), fields.data() + 6);
-    qToBigEndian(static_cast<quint16>(8), fields.data() + 10);  // bits
-    qToBigEndian(static_cast<quint16>(3), fields.data() + 12);  // RGB
+    qToBigEndian(static_cast<quint16>(8), fields.data() + 10); // bits
+    qToBigEndian(static_cast<quint16>(3), fields.data() + 12); // RGB
     // Empty colour mode, resources and layers; raw pixels, almost none.
     return header + fields + QByteArray(12, '\0') + QByteArray(2, '\0') + QByteArray(1000, '\0');
 }
@@ -620,7 +629,7 @@ QByteArray LyingPsd(int side)
 QByteArray IconHolding(const QByteArray& png)
 {
     QByteArray icon("\0\0\1\0\1\0", 6);
-    QByteArray entry(16, '\0');  // 0 x 0 stands for 256 x 256
+    QByteArray entry(16, '\0'); // 0 x 0 stands for 256 x 256
     qToLittleEndian(static_cast<quint16>(1), entry.data() + 4);
     qToLittleEndian(static_cast<quint16>(32), entry.data() + 6);
     qToLittleEndian(static_cast<quint32>(png.size()), entry.data() + 8);
@@ -660,14 +669,22 @@ QImage Upright(const QImage& stored, int orientation)
             // Where the stored picture keeps the pixel shown at (x, y).
             const QPoint from = [&] {
                 switch (orientation) {
-                case 2: return QPoint(w - 1 - x, y);
-                case 3: return QPoint(w - 1 - x, h - 1 - y);
-                case 4: return QPoint(x, h - 1 - y);
-                case 5: return QPoint(y, x);
-                case 6: return QPoint(y, h - 1 - x);
-                case 7: return QPoint(w - 1 - y, h - 1 - x);
-                case 8: return QPoint(w - 1 - y, x);
-                default: return QPoint(x, y);
+                case 2:
+                    return QPoint(w - 1 - x, y);
+                case 3:
+                    return QPoint(w - 1 - x, h - 1 - y);
+                case 4:
+                    return QPoint(x, h - 1 - y);
+                case 5:
+                    return QPoint(y, x);
+                case 6:
+                    return QPoint(y, h - 1 - x);
+                case 7:
+                    return QPoint(w - 1 - y, h - 1 - x);
+                case 8:
+                    return QPoint(w - 1 - y, x);
+                default:
+                    return QPoint(x, y);
                 }
             }();
             shown.setPixel(x, y, stored.pixel(from));

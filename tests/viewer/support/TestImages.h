@@ -56,9 +56,9 @@ struct Jpeg2000Layout {
     int precision = 8;
     bool isSigned = false;
     int resolutions = 6;
-    int tileSide = 0;  // 0: the whole image is one tile
+    int tileSide = 0; // 0: the whole image is one tile
     bool boxed = true;
-    bool saysYcc = false;  // the file names its colour space sYCC
+    bool saysYcc = false; // the file names its colour space sYCC
     int codeBlockSide = 64;
 };
 // Written losslessly by libopenjp2; alpha, where present, falls from 255
@@ -93,8 +93,8 @@ QByteArray HugeGif(int side, bool interlaced = false);
 // An 8-bit grey TIFF page in one strip of the given compression (1: none,
 // 8: Deflate); the strip's byte count is `stripBytes` when given, which
 // may claim more than the file holds.
-QByteArray OneStripGreyTiff(quint32 width, quint32 height, quint16 compression, const QByteArray& strip,
-                            quint32 stripBytes = 0);
+QByteArray OneStripGreyTiff(
+    quint32 width, quint32 height, quint16 compression, const QByteArray& strip, quint32 stripBytes = 0);
 // A 16000 x 16000 grey TIFF in a single Deflate strip of zeros (250 KB).
 QByteArray HugeOneStripTiff(int side);
 // A PDF of one page `points` x `points` in size, filled with one colour.

@@ -1,8 +1,8 @@
 // Times and permissions from the values an archive stores, given to files
 // that are already on disk.
 
-#include "tests/zip/ScratchFolder.h"
 #include "zip/extract/ArchivedAttributes.h"
+#include "tests/zip/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,14 @@ namespace {
 constexpr std::uint8_t kMadeByDos = 0;
 
 // The DOS date and time fields of a moment.
-constexpr std::uint16_t DosDate(int year, int month, int day) { return static_cast<std::uint16_t>((year - 1980) << 9 | month << 5 | day); }
-constexpr std::uint16_t DosTime(int hours, int minutes, int seconds) { return static_cast<std::uint16_t>(hours << 11 | minutes << 5 | seconds / 2); }
+constexpr std::uint16_t DosDate(int year, int month, int day)
+{
+    return static_cast<std::uint16_t>((year - 1980) << 9 | month << 5 | day);
+}
+constexpr std::uint16_t DosTime(int hours, int minutes, int seconds)
+{
+    return static_cast<std::uint16_t>(hours << 11 | minutes << 5 | seconds / 2);
+}
 
 void MakeFile(const std::string& path, mode_t mode)
 {
@@ -30,7 +36,7 @@ void MakeFile(const std::string& path, mode_t mode)
 
 struct stat StatusOf(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
     return status;
 }

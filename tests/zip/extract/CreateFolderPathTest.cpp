@@ -1,6 +1,6 @@
+#include "zip/extract/CreateFolderPath.h"
 #include "tests/support/MemoryHeadroom.h"
 #include "tests/zip/ScratchFolder.h"
-#include "zip/extract/CreateFolderPath.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ TEST(CreateFolderPath, APathBeyondTheLimitMakesNothingAndTakesLittleMemory)
     EXPECT_TRUE(fs::is_empty(scratch.Path()));
 
     const std::string name(100, 'n');
-    const std::string deepest = Nested(scratch.Path(), (PATH_MAX - 1 - scratch.Path().size()) / (name.size() + 1), name);
+    const std::string deepest
+        = Nested(scratch.Path(), (PATH_MAX - 1 - scratch.Path().size()) / (name.size() + 1), name);
     ASSERT_GT(deepest.size(), PATH_MAX - 1 - name.size());
     EXPECT_EQ(RunWithMemoryHeadroom(16 << 20, [&] { return CreateFolderPath(deepest) ? 0 : 1; }), 0);
     EXPECT_TRUE(fs::is_directory(deepest));
