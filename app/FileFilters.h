@@ -8,7 +8,7 @@
 
 inline constexpr std::string_view kVideoFilter = "All Video Files(*.wmv, *mp4, *avi)|*.wmv;*.mp4;*.avi||";
 inline constexpr std::string_view kSplitTifFilter = "TIF Files(*.tif)|*.tif||";
-inline constexpr std::string_view kPlayTifFilter = "TIF Files (*.tif)|*.tif||";
+inline constexpr std::string_view kPlayTifFilter = "TIF Files (*.tif)|*.tif;*.tiff||";
 
 // The image types that open and save offer after their "all files" entry.
 inline constexpr std::string_view kImageTypes

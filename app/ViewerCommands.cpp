@@ -6,11 +6,14 @@
 #include "app/PageStep.h"
 #include "app/ViewerCommand.h"
 #include "app/ViewerDlg.h"
+#include "app/WindowTitle.h"
 #include "controls/SkinEdit.h"
 #include "controls/SkinListBox.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 namespace {
 
@@ -25,7 +28,44 @@ CUserDialogs::FileRequest Request(
     return { std::string(filter), std::string(defaultExtension), std::string(initialName) };
 }
 
+std::string FolderOf(const std::string& path)
+{
+    return std::filesystem::path(path).parent_path().string();
+}
+
 } // namespace
+
+std::string CViewerDlg::DialogFolder() const
+{
+    return m_strImagePath.empty() ? m_strLastChosenFolder : FolderOf(m_strImagePath);
+}
+
+std::optional<std::string> CViewerDlg::AskOpenFile(CUserDialogs::FileRequest request)
+{
+    request.folder = DialogFolder();
+    std::optional<std::string> chosen = m_pDialogs->OpenFile(request);
+    if (chosen)
+        m_strLastChosenFolder = FolderOf(*chosen);
+    return chosen;
+}
+
+std::vector<std::string> CViewerDlg::AskOpenFiles(CUserDialogs::FileRequest request)
+{
+    request.folder = DialogFolder();
+    std::vector<std::string> chosen = m_pDialogs->OpenFiles(request);
+    if (!chosen.empty())
+        m_strLastChosenFolder = FolderOf(chosen.front());
+    return chosen;
+}
+
+std::optional<std::string> CViewerDlg::AskSaveFile(CUserDialogs::FileRequest request)
+{
+    request.folder = DialogFolder();
+    std::optional<std::string> chosen = m_pDialogs->SaveFile(request);
+    if (chosen)
+        m_strLastChosenFolder = FolderOf(*chosen);
+    return chosen;
+}
 
 void CViewerDlg::OnAdd()
 {
@@ -33,7 +73,7 @@ void CViewerDlg::OnAdd()
     if (!list)
         return;
     // The list numbers its rows itself, on from the rows it has.
-    for (const std::string& file : m_pDialogs->OpenFiles(Request(kVideoFilter)))
+    for (const std::string& file : AskOpenFiles(Request(kVideoFilter)))
         list->AddItem(FromPath(file).toStdString());
 }
 
@@ -42,7 +82,7 @@ void CViewerDlg::OnBrowse(int editBox)
     CSkinEdit* edit = EditBox(editBox);
     if (!edit)
         return;
-    const std::optional<std::string> chosen = m_pDialogs->OpenFile(Request(kVideoFilter));
+    const std::optional<std::string> chosen = AskOpenFile(Request(kVideoFilter));
     if (!chosen)
         return;
     const QFileInfo file(FromPath(*chosen));
@@ -81,7 +121,7 @@ void CViewerDlg::OnConvert()
     // question before replacing is about the parts.
     CUserDialogs::FileRequest request = Request(kSplitTifFilter, ".tif");
     request.askBeforeReplacing = false;
-    const std::optional<std::string> chosen = m_pDialogs->SaveFile(request);
+    const std::optional<std::string> chosen = AskSaveFile(request);
     if (!chosen)
         return;
     // The two parts are named after the chosen path as it is, ".tif"
@@ -112,7 +152,7 @@ bool CViewerDlg::AllowReplacing(const QStringList& files)
 
 void CViewerDlg::OnBrowse1()
 {
-    if (const std::optional<std::string> chosen = m_pDialogs->OpenFile(Request(kImageFilter)))
+    if (const std::optional<std::string> chosen = AskOpenFile(Request(kImageFilter)))
         OpenImageFile(*chosen);
 }
 
@@ -142,7 +182,7 @@ void CViewerDlg::OnSave()
     // dialog takes any name and asks before one is replaced. A name without
     // extension gets the format's.
     const std::optional<std::string> chosen
-        = m_pDialogs->SaveFile(Request(kSaveFilter, format->text().toStdString(), "New Name"));
+        = AskSaveFile(Request(kSaveFilter, format->text().toStdString(), "New Name"));
     if (!chosen)
         return;
     const int16_t saved = m_viewer->SaveAs(FromPath(*chosen), format->text(), EditNumber(width->text().toStdString()),
@@ -152,7 +192,7 @@ void CViewerDlg::OnSave()
 
 void CViewerDlg::OnPlay()
 {
-    const std::optional<std::string> chosen = m_pDialogs->OpenFile(Request(kPlayTifFilter));
+    const std::optional<std::string> chosen = AskOpenFile(Request(kPlayTifFilter));
     if (!chosen)
         return;
     OpenImage(*chosen, FromPath(*chosen));
@@ -164,6 +204,7 @@ void CViewerDlg::OpenImage(const std::string& path, const QString& file)
     m_viewer->SetOpenOption(1);
     m_viewer->SetFileName(file);
     const int pageCount = PageCount();
+    m_nShownPageCount = pageCount;
     const PageStep first = FirstPage(pageCount);
     if (first.page == 0) {
         // Nothing to show: the viewer says why, and no page is counted.
@@ -174,6 +215,15 @@ void CViewerDlg::OpenImage(const std::string& path, const QString& file)
     }
     ApplyPageStep(first);
     SetEditText(4, QString::number(pageCount));
+    UpdateTitle();
+}
+
+void CViewerDlg::UpdateTitle()
+{
+    const std::string program = QCoreApplication::applicationName().toStdString();
+    const std::string name = FromPath(m_strImagePath).section('/', -1).toStdString();
+    setWindowTitle(
+        QString::fromStdString(WindowTitle(program, name, m_nCurrentPage, m_nShownPageCount, m_viewer->ZoomPercent())));
 }
 
 void CViewerDlg::GoToTypedPage()
@@ -191,6 +241,7 @@ void CViewerDlg::ApplyPageStep(const PageStep& step)
         m_nCurrentPage = step.page;
         m_strPageText = std::to_string(step.page);
         SetEditText(3, QString::fromStdString(m_strPageText));
+        UpdateTitle();
     }
     if (!step.message.empty())
         Tell(step.message);

@@ -34,6 +34,7 @@ CViewerDlg::CViewerDlg(QWidget* parent, ViewerFactory makeViewer)
     // The viewer object is its widget: when Qt destroys the one, the other is gone.
     QWidget* widget = viewer->Widget();
     m_viewer.Reset(std::move(viewer), widget);
+    m_viewer->OnZoomChanged([this] { UpdateTitle(); });
     setWindowTitle(QCoreApplication::applicationName());
 }
 

@@ -74,6 +74,9 @@ protected:
     // The counter's text, as last written to edit box 3.
     std::string m_strPageText;
     int m_nCurrentPage = 1;
+    // The page count of the file shown, as its opening counted it.
+    int m_nShownPageCount = 0;
+    std::string m_strLastChosenFolder;
     QIcon m_hIcon;
     std::string m_strStartPackage; // empty: the default package
 
@@ -106,6 +109,14 @@ private:
     QString PointViewerAt(const std::string& path);
     void OpenImage(const std::string& path, const QString& file);
     int PageCount() { return m_viewer->GetPageCount(); }
+    // The title names the file shown, its page and the zoom.
+    void UpdateTitle();
+    // The commands' file dialogs start in the folder of the image shown,
+    // else in the folder where the last of them chose a file.
+    std::string DialogFolder() const;
+    std::optional<std::string> AskOpenFile(CUserDialogs::FileRequest request);
+    std::vector<std::string> AskOpenFiles(CUserDialogs::FileRequest request);
+    std::optional<std::string> AskSaveFile(CUserDialogs::FileRequest request);
     void ApplyPageStep(const PageStep& step);
     void GoToTypedPage();
 

@@ -58,6 +58,8 @@ std::vector<std::string> CQtUserDialogs::RunFileDialog(FileDialog kind, const Fi
                                                 : QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromStdString(QtFileFilter(request.filter)));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+    if (!request.folder.empty())
+        dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.folder)));
     if (!request.initialName.empty())
         dialog.selectFile(QString::fromStdString(request.initialName));
     if (dialog.exec() != QDialog::Accepted)

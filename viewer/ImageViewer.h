@@ -68,6 +68,13 @@ public:
     // failed to render: pages render in the background. At once when
     // nothing renders.
     virtual void WhenFrameShown(std::function<void()> then) = 0;
+
+    // The zoom in effect in percent of the page's pixels, rounded; 0 when
+    // no page is shown.
+    virtual int ZoomPercent() = 0;
+    // Calls `then` each time a zoom command or the wheel changes the zoom
+    // percentage; replaces the call given before.
+    virtual void OnZoomChanged(std::function<void()> then) = 0;
 };
 
 // The real control, a child widget of `parent` that is the returned object

@@ -11,12 +11,14 @@
 #include "viewer/view/ScrollBarLayout.h"
 #include "viewer/view/ViewGeometry.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -39,6 +41,9 @@ constexpr int64_t kWholePagePixels = 16 << 20;
 constexpr int kProgressDelayMs = 300;
 constexpr int kProgressTickMs = 80;
 const QColor kProgress(0xE0, 0xE0, 0xE0, 0xB0);
+// The zoom percentage shows this long after each change of the zoom.
+constexpr int kZoomBadgeMs = 1000;
+constexpr int kBadgeMargin = 8;
 
 PixelPoint ToPixelPoint(QPoint point)
 {
@@ -185,30 +190,57 @@ int16_t CImageViewerControl::GetPageCount()
 void CImageViewerControl::SetViewMode(int16_t mode)
 {
     const PixelSize oldScaled = ScaledSize();
+    const int oldPercent = CurrentPercent();
     if (!m_zoom.SetViewMode(mode))
         return;
     m_scroll = ViewGeometry::ScrollKeepingCentre(oldScaled, ScaledSize(), ViewSize(), m_scroll);
-    Refresh();
-    update();
+    ZoomChanged(oldPercent);
 }
 
-void CImageViewerControl::ChangeZoom(void (CZoomState::*change)(PixelSize, PixelSize))
+void CImageViewerControl::ChangeZoom(void (CZoomState::*change)(PixelSize, PixelSize), std::optional<PixelPoint> anchor)
 {
     const PixelSize oldScaled = ScaledSize();
+    const int oldPercent = CurrentPercent();
     (m_zoom.*change)(m_document.PageSize(), ViewSize());
-    m_scroll = ViewGeometry::ScrollKeepingCentre(oldScaled, ScaledSize(), ViewSize(), m_scroll);
+    m_scroll = anchor ? ViewGeometry::ScrollKeepingPoint(oldScaled, ScaledSize(), ViewSize(), m_scroll, *anchor)
+                      : ViewGeometry::ScrollKeepingCentre(oldScaled, ScaledSize(), ViewSize(), m_scroll);
+    ZoomChanged(oldPercent);
+}
+
+void CImageViewerControl::ZoomChanged(int oldPercent)
+{
     Refresh();
     update();
+    if (CurrentPercent() == oldPercent || CurrentPercent() == 0)
+        return;
+    m_zoomBadge.start(kZoomBadgeMs, this);
+    if (m_onZoomChanged)
+        m_onZoomChanged();
+}
+
+std::optional<PixelPoint> CImageViewerControl::PointerOverView() const
+{
+    // Only a pointer resting on the view anchors a zoom: one on a zoom
+    // button zooms about the centre.
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    if (!underMouse() || !rect().contains(pointer))
+        return std::nullopt;
+    return ToPixelPoint(pointer);
 }
 
 void CImageViewerControl::ZoomIn()
 {
-    ChangeZoom(&CZoomState::ZoomIn);
+    ChangeZoom(&CZoomState::ZoomIn, PointerOverView());
 }
 
 void CImageViewerControl::ZoomOut()
 {
-    ChangeZoom(&CZoomState::ZoomOut);
+    ChangeZoom(&CZoomState::ZoomOut, PointerOverView());
+}
+
+int CImageViewerControl::CurrentPercent() const
+{
+    return m_document.PageSize().IsEmpty() ? 0 : static_cast<int>(std::lround(CurrentZoom() * 100));
 }
 
 void CImageViewerControl::SetOpenOption(int32_t)
@@ -462,6 +494,28 @@ void CImageViewerControl::paintEvent(QPaintEvent*)
     }
     if (m_progressTick.isActive())
         PaintProgress(painter);
+    if (m_zoomBadge.isActive() && current && !m_frame.image.isNull())
+        PaintZoomBadge(painter);
+}
+
+void CImageViewerControl::PaintZoomBadge(QPainter& painter) const
+{
+    // Small and in the top left corner, where neither the scroll bars, the
+    // note below a damaged page nor the progress mark are.
+    const QString text = QStringLiteral("%1%").arg(CurrentPercent());
+    const QRect badge = ZoomBadgeRect(text);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kNoteBackground);
+    painter.drawRoundedRect(badge, 4, 4);
+    painter.setPen(kMessageText);
+    painter.drawText(badge, Qt::AlignCenter, text);
+}
+
+QRect CImageViewerControl::ZoomBadgeRect(const QString& text) const
+{
+    const QSize size = fontMetrics().size(0, text) + QSize(12, 6);
+    return { QPoint(kBadgeMargin, kBadgeMargin), size };
 }
 
 void CImageViewerControl::PaintProgress(QPainter& painter) const
@@ -483,6 +537,10 @@ void CImageViewerControl::timerEvent(QTimerEvent* event)
     if (event->timerId() == m_progressDelay.timerId()) {
         m_progressDelay.stop();
         m_progressTick.start(kProgressTickMs, this);
+    } else if (event->timerId() == m_zoomBadge.timerId()) {
+        m_zoomBadge.stop();
+        update();
+        return;
     } else if (event->timerId() != m_progressTick.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -552,10 +610,11 @@ void CImageViewerControl::wheelEvent(QWheelEvent* event)
 {
     const QPoint notches = event->angleDelta();
     if (event->modifiers() & Qt::ControlModifier) {
+        const PixelPoint pointer = ToPixelPoint(event->position().toPoint());
         if (notches.y() > 0)
-            ZoomIn();
+            ChangeZoom(&CZoomState::ZoomIn, pointer);
         else if (notches.y() < 0)
-            ZoomOut();
+            ChangeZoom(&CZoomState::ZoomOut, pointer);
         return;
     }
     const bool sideways = (event->modifiers() & Qt::ShiftModifier) || notches.x() != 0;

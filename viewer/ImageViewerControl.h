@@ -43,10 +43,13 @@ public:
     bool SplitTiff(const QString& source, int16_t page, const QString& first, const QString& second) override;
     void SetBrowseFolder(const QString& folder) override;
     void WhenFrameShown(std::function<void()> then) override;
+    int ZoomPercent() override { return CurrentPercent(); }
+    void OnZoomChanged(std::function<void()> then) override { m_onZoomChanged = std::move(then); }
 
     // What the view shows, for the benchmark driver and the tests.
     int CurrentPage() const { return m_document.PageIndex() + 1; } // 0 when none
     double CurrentZoom() const;
+    int CurrentPercent() const; // 0 when no page is shown
     QRect DisplayedPageRect() const; // widget coordinates
     QPoint ScrollOffset() const { return { m_scroll.x, m_scroll.y }; }
     QString Message() const { return m_message; } // shown instead of a page
@@ -90,7 +93,14 @@ private:
     PixelSize ScaledSize() const;
     PixelSize RenderedSize() const;
     CScrollBarLayout ScrollBars() const;
-    void ChangeZoom(void (CZoomState::*change)(PixelSize, PixelSize));
+    // Changes the zoom keeping the page point under `anchor` (a point of
+    // the view) in place, or the one under the view's centre.
+    void ChangeZoom(void (CZoomState::*change)(PixelSize, PixelSize), std::optional<PixelPoint> anchor);
+    // After a zoom change: the new frame, and the percentage shown for a
+    // moment and reported when it changed from `oldPercent`.
+    void ZoomChanged(int oldPercent);
+    // The pointer's place when it rests on the view.
+    std::optional<PixelPoint> PointerOverView() const;
     void ScrollTo(PixelPoint scroll);
     // Brings the frame up to the view's state, from the pieces held or by
     // ordering a render.
@@ -108,6 +118,8 @@ private:
 
     void PaintScrollBars(class QPainter& painter) const;
     void PaintProgress(class QPainter& painter) const;
+    void PaintZoomBadge(class QPainter& painter) const;
+    QRect ZoomBadgeRect(const QString& text) const;
 
     COpenDocument m_document;
     CBackgroundRenderer m_renderer;
@@ -122,6 +134,9 @@ private:
     QBasicTimer m_progressDelay;
     QBasicTimer m_progressTick;
     QElapsedTimer m_waiting;
+    // The zoom percentage shows while it runs.
+    QBasicTimer m_zoomBadge;
+    std::function<void()> m_onZoomChanged;
     std::vector<std::function<void()>> m_whenFrameShown;
     CZoomState m_zoom;
     PixelPoint m_scroll;

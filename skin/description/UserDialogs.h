@@ -27,6 +27,9 @@ public:
         std::string defaultExtension;
         // The name the dialog starts with; empty: none.
         std::string initialName;
+        // The folder the dialog starts in, in the file system's encoding;
+        // empty: the dialog's own choice.
+        std::string folder = {};
         // A save dialog asks before a chosen file that exists is replaced;
         // off when the name chosen is not the file written.
         bool askBeforeReplacing = true;

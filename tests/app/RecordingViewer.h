@@ -44,11 +44,16 @@ public:
     }
     void SetBrowseFolder(const QString& folder) override { Record("BrowseFolder " + folder); }
     void WhenFrameShown(std::function<void()> then) override { then(); }
+    // Queries and the zoom report are not calls the commands make.
+    int ZoomPercent() override { return zoomPercent; }
+    void OnZoomChanged(std::function<void()> then) override { onZoomChanged = std::move(then); }
 
     std::vector<std::string> calls;
     int16_t pageCount = 0;
     int16_t saveResult = 1;
     bool splitResult = true;
+    int zoomPercent = 100;
+    std::function<void()> onZoomChanged;
 
 private:
     void Record(const QString& call) { calls.push_back(call.toStdString()); }

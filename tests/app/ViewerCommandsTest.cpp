@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -204,8 +205,8 @@ TEST_F(Commands, OpeningShowsPageOneWithTheCounterAndThePageCount)
         { "a TIFF", "BUTTON_BROWSE1", "five.tif", kImageFilter, 5 },
         { "a PDF", "BUTTON_BROWSE1", "three.pdf", kImageFilter, 3 },
         { "a JPEG", "BUTTON_BROWSE1", "photo.jpg", kImageFilter, 1 },
-        { "a TIFF to play", "BUTTON_PLAY", "five.tif", "TIF Files (*.tif)|*.tif||", 5 },
-        { "a PDF to play", "BUTTON_PLAY", "three.pdf", "TIF Files (*.tif)|*.tif||", 3 },
+        { "a TIFF to play", "BUTTON_PLAY", "five.tif", "TIF Files (*.tif)|*.tif;*.tiff||", 5 },
+        { "a PDF to play", "BUTTON_PLAY", "three.pdf", "TIF Files (*.tif)|*.tif;*.tiff||", 3 },
     };
     for (const OpenCase& c : cases) {
         Open(TheImages()("five.tif"));
@@ -223,7 +224,17 @@ TEST_F(Commands, OpeningShowsPageOneWithTheCounterAndThePageCount)
         ASSERT_FALSE(m_dialog.Script().FilesAsked().empty());
         EXPECT_EQ(m_dialog.Script().FilesAsked().back().kind, FileKind::OpenOne) << c.what;
         EXPECT_EQ(m_dialog.Script().FilesAsked().back().request.filter, c.filter) << c.what;
+        // The dialog started where the image shown before lies.
+        EXPECT_EQ(m_dialog.Script().FilesAsked().back().request.folder,
+            std::filesystem::path(TheImages()("five.tif")).parent_path().string())
+            << c.what;
         EXPECT_EQ(Messages(), Strings {}) << c.what;
+        // The title names the file shown, its page when it has several, and
+        // the zoom.
+        const std::string named = std::filesystem::path(file).filename().string()
+            + (c.pages > 1 ? " (page 1 of " + std::to_string(c.pages) + ")" : std::string()) + " \xE2\x80\x94 "
+            + std::to_string(Viewer().ZoomPercent()) + "% \xE2\x80\x94 ";
+        EXPECT_EQ(m_dialog.windowTitle().toStdString().substr(0, named.size()), named) << c.what;
 
         Press("BUTTON_NEXT");
         ExpectPage(c.pages > 1 ? 2 : 1, c.what);

@@ -179,3 +179,61 @@ TEST_F(ViewerSession, ATapOnTheSkinLeavesTheWindowWhereItIs)
 }
 
 } // namespace
+
+namespace {
+
+const QColor kMark(220, 20, 20);
+
+// A white picture with a red square far off its centre, so that a zoom
+// about the view's centre would carry the square away from the pointer.
+class MarkedPictureSession : public ViewerSession {
+protected:
+    MarkedPictureSession()
+    {
+        QImage picture(600, 400, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int y = 80; y < 120; ++y)
+            for (int x = 440; x < 480; ++x)
+                picture.setPixelColor(x, y, kMark);
+        EXPECT_TRUE(picture.save(m_folder.filePath("marked.png")));
+        m_arguments = { "marked.png" };
+    }
+
+    // The red pixels inside the viewer, on the screen.
+    QRect MarkOnScreen() const
+    {
+        const QRect viewer = LayoutOf(kDefaultArrangement).viewer.translated(m_viewer.WindowOrigin());
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, viewer.x(), viewer.y(), viewer.width(), viewer.height())
+                                 .toImage();
+        QRect mark;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (Near(shown.pixelColor(x, y), kMark))
+                    mark |= QRect(x, y, 1, 1);
+        return mark.translated(viewer.topLeft());
+    }
+};
+
+TEST_F(MarkedPictureSession, ControlAndTheWheelZoomAtThePointerAndTheTitleNamesTheFileAndZoom)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !MarkOnScreen().isEmpty(); }, 10000)) << "the picture never showed";
+    const QRect before = MarkOnScreen();
+    const std::string fitted = WindowName(m_viewer.Display(), m_viewer.Window());
+    EXPECT_EQ(fitted.rfind("marked.png \xE2\x80\x94 ", 0), 0u) << fitted;
+
+    const QPoint pointer = before.center();
+    m_input.MoveTo(pointer);
+    m_input.Wheel(1, { XK_Control_L });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MarkOnScreen().width() > before.width(); }, 10000))
+        << "the zoom did not grow the mark";
+    const QRect after = MarkOnScreen();
+    EXPECT_TRUE(after.contains(pointer));
+    // The page point under the pointer stays within a pixel or two.
+    EXPECT_LE((after.center() - pointer).manhattanLength(), 3)
+        << "mark centred at " << after.center().x() << "," << after.center().y();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return WindowName(m_viewer.Display(), m_viewer.Window()) != fitted; }, 5000))
+        << "the title kept the fitted zoom";
+}
+
+} // namespace

@@ -163,20 +163,25 @@ TEST_F(QtFileDialogs, AnOpenOfManyGivesEveryFileChosen)
     EXPECT_EQ(chosen, (std::vector { Path("a.avi"), Path("b.wmv") }));
 }
 
-TEST_F(QtFileDialogs, TheDialogShowsTheFiltersAndTheInitialName)
+TEST_F(QtFileDialogs, TheDialogShowsTheFiltersTheInitialNameAndTheFolderAsked)
 {
     QStringList filters;
     QString name;
+    QString folder;
     QFileDialog::Options options;
     WhenShown<QFileDialog>([&](QFileDialog& dialog) {
         filters = dialog.nameFilters();
         name = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+        folder = dialog.directory().absolutePath();
         options = dialog.options();
         dialog.reject();
     });
-    EXPECT_EQ(m_dialogs.SaveFile({ "All File(*.*)|*.*|PNG (*.png)|*.png||", "PNG", "New Name" }), std::nullopt);
+    CUserDialogs::FileRequest request { "All File(*.*)|*.*|PNG (*.png)|*.png||", "PNG", "New Name" };
+    request.folder = QFile::encodeName(m_folder.path()).toStdString();
+    EXPECT_EQ(m_dialogs.SaveFile(request), std::nullopt);
     EXPECT_EQ(filters, (QStringList { "All File(*.*) (*)", "PNG (*.png) (*.png)" }));
     EXPECT_EQ(name, "New Name");
+    EXPECT_EQ(folder, QDir(m_folder.path()).absolutePath());
     // The descriptions show as they are written, without the patterns Qt
     // adds, in the same dialog on every desktop.
     EXPECT_TRUE(options.testFlag(QFileDialog::HideNameFilterDetails));

@@ -100,3 +100,21 @@ bool HoldsInputFocus(_XDisplay* display, unsigned long window)
     }
     return false;
 }
+
+std::string WindowName(_XDisplay* display, unsigned long window)
+{
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, name, 0, 4096, False, utf8, &type, &format, &count, &after, &data)
+            != Success
+        || !data)
+        return {};
+    std::string text(reinterpret_cast<const char*>(data), count);
+    XFree(data);
+    return text;
+}

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QtGlobal>
+#include <string>
 #include <vector>
 
 struct _XDisplay;
@@ -18,3 +19,6 @@ QPoint ScreenOrigin(_XDisplay* display, unsigned long window);
 
 // Whether the keyboard's focus is on `window` or inside it.
 bool HoldsInputFocus(_XDisplay* display, unsigned long window);
+
+// The title that `window` gives itself (its _NET_WM_NAME), in UTF-8.
+std::string WindowName(_XDisplay* display, unsigned long window);

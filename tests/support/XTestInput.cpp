@@ -5,6 +5,7 @@
 #include <QTest>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <cstdlib>
 
 XTestInput::XTestInput()
     : m_display(XOpenDisplay(nullptr))
@@ -68,6 +69,28 @@ void XTestInput::Key(unsigned long keysym)
     const KeyCode code = XKeysymToKeycode(m_display, keysym);
     XTestFakeKeyEvent(m_display, code, True, CurrentTime);
     XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    Settle();
+}
+
+void XTestInput::Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
+{
+    for (const unsigned long modifier : modifiers)
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, modifier), True, CurrentTime);
+    Key(keysym);
+    for (const unsigned long modifier : modifiers)
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, modifier), False, CurrentTime);
+    Settle();
+}
+
+void XTestInput::Wheel(int notches, std::initializer_list<unsigned long> modifiers)
+{
+    for (const unsigned long modifier : modifiers)
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, modifier), True, CurrentTime);
+    // X reports the wheel as buttons 4 (up) and 5 (down).
+    for (int i = 0; i < std::abs(notches); ++i)
+        Click(notches > 0 ? 4 : 5);
+    for (const unsigned long modifier : modifiers)
+        XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, modifier), False, CurrentTime);
     Settle();
 }
 

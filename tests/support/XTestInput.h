@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <initializer_list>
 
 // Real input through the X server's XTEST extension, so that the window
 // system (and its window manager, if any) sees what a user's mouse and
@@ -25,6 +26,11 @@ public:
     void Drag(QPoint from, QPoint to);
     // Presses and releases the key of an X keysym (XK_Escape, XK_Return...).
     void Key(unsigned long keysym);
+    // The same with the modifier keys (XK_Control_L...) held down.
+    void Key(unsigned long keysym, std::initializer_list<unsigned long> modifiers);
+    // Turns the wheel by `notches`, away from the user when positive, with
+    // the modifier keys held down.
+    void Wheel(int notches, std::initializer_list<unsigned long> modifiers = {});
     // Asks `window` to close as a window manager does (WM_DELETE_WINDOW).
     void RequestClose(unsigned long window);
 

@@ -127,6 +127,37 @@ TEST_F(ViewerControl, ViewModesAndZoomStepsFromTheZoomInEffect)
     EXPECT_DOUBLE_EQ(m_viewer.CurrentZoom(), 2.0);
 }
 
+// The percentage shows in the top left corner for a moment after each zoom
+// change, and is reported; a mode that changes nothing shows nothing.
+TEST_F(ViewerControl, AZoomChangeShowsThePercentageForAMomentAndReportsIt)
+{
+    QImage white(800, 600, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    m_viewer.SetFileName(WriteImage("white.png", white));
+    m_viewer.SetViewMode(5); // 100 %: the page covers the view
+    int reports = 0;
+    m_viewer.OnZoomChanged([&reports] { ++reports; });
+    const QRect corner(0, 0, 60, 30);
+    const auto cornerIsPage = [this, corner] {
+        const QImage shown = Screen().copy(corner);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != qRgb(255, 255, 255))
+                    return false;
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(cornerIsPage, 3000));
+
+    m_viewer.SetViewMode(5);
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(cornerIsPage());
+    m_viewer.ZoomIn();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(m_viewer.ZoomPercent(), 150);
+    EXPECT_FALSE(cornerIsPage()) << "no percentage shown";
+    EXPECT_TRUE(QTest::qWaitFor(cornerIsPage, 3000)) << "the percentage stayed";
+}
+
 TEST_F(ViewerControl, ALargePageScrollsByWheelAndDrag)
 {
     m_viewer.SetFileName(WriteImage("wide.png", Quadrants(800, 300)));

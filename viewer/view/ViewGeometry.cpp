@@ -16,10 +16,13 @@ int PageOrigin(int scaled, int view, int scroll)
     return scaled < view ? (view - scaled) / 2 : -ClampAxis(scroll, scaled, view);
 }
 
-int CentredScroll(int oldScaled, int newScaled, int view, int oldScroll)
+// The scroll offset on one axis that brings the page point under `anchor`
+// (a view coordinate) back under it at the new size. Over the margin beside
+// a page smaller than the view, the page's nearer edge is kept.
+int AnchoredScroll(int oldScaled, int newScaled, int view, int oldScroll, double anchor)
 {
-    const double centre = oldScaled <= view ? 0.5 : (ClampAxis(oldScroll, oldScaled, view) + view / 2.0) / oldScaled;
-    return ClampAxis(static_cast<int>(std::lround(centre * newScaled - view / 2.0)), newScaled, view);
+    const double under = std::clamp((anchor - PageOrigin(oldScaled, view, oldScroll)) / oldScaled, 0.0, 1.0);
+    return ClampAxis(static_cast<int>(std::lround(under * newScaled - anchor)), newScaled, view);
 }
 
 } // namespace
@@ -66,8 +69,15 @@ PixelRect VisibleScaledRect(PixelSize scaled, PixelSize view, PixelPoint scroll)
 
 PixelPoint ScrollKeepingCentre(PixelSize oldScaled, PixelSize newScaled, PixelSize view, PixelPoint oldScroll)
 {
-    return { CentredScroll(oldScaled.width, newScaled.width, view.width, oldScroll.x),
-        CentredScroll(oldScaled.height, newScaled.height, view.height, oldScroll.y) };
+    return { AnchoredScroll(oldScaled.width, newScaled.width, view.width, oldScroll.x, view.width / 2.0),
+        AnchoredScroll(oldScaled.height, newScaled.height, view.height, oldScroll.y, view.height / 2.0) };
+}
+
+PixelPoint ScrollKeepingPoint(
+    PixelSize oldScaled, PixelSize newScaled, PixelSize view, PixelPoint oldScroll, PixelPoint anchor)
+{
+    return { AnchoredScroll(oldScaled.width, newScaled.width, view.width, oldScroll.x, anchor.x),
+        AnchoredScroll(oldScaled.height, newScaled.height, view.height, oldScroll.y, anchor.y) };
 }
 
 PixelRect MapRect(const PixelRect& rect, PixelSize from, PixelSize to)

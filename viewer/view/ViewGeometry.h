@@ -31,6 +31,10 @@ PixelRect VisibleScaledRect(PixelSize scaled, PixelSize view, PixelPoint scroll)
 // The scroll offset after a zoom change that keeps the page point under the
 // view's centre where it was.
 PixelPoint ScrollKeepingCentre(PixelSize oldScaled, PixelSize newScaled, PixelSize view, PixelPoint oldScroll);
+// The same for the page point under `anchor`, a point of the view: the
+// pointer, for a zoom made with the pointer over the page.
+PixelPoint ScrollKeepingPoint(
+    PixelSize oldScaled, PixelSize newScaled, PixelSize view, PixelPoint oldScroll, PixelPoint anchor);
 
 // `rect` of a page of `from` pixels mapped onto the same page at `to`
 // pixels, widened outwards to whole pixels and kept inside the page.

@@ -56,6 +56,32 @@ TEST(ViewGeometry, ZoomingKeepsThePointUnderTheCentre)
     EXPECT_EQ(ScrollKeepingCentre({ 2000, 2000 }, { 300, 300 }, { 400, 400 }, { 900, 900 }), (PixelPoint { 0, 0 }));
 }
 
+// The page point under the pointer stays under it; where the new page
+// is smaller than the view it is centred all the same.
+TEST(ViewGeometry, ZoomingAtAPointKeepsThePageUnderIt)
+{
+    struct Case {
+        const char* name;
+        PixelSize oldScaled, newScaled;
+        PixelPoint oldScroll, anchor, expected;
+    } const cases[] = {
+        // Scaled (300 + 100, 200 + 50) = (400, 250) doubles to (800, 500).
+        { "scrolled page doubled", { 1000, 800 }, { 2000, 1600 }, { 300, 200 }, { 100, 50 }, { 700, 450 } },
+        // A 200 x 200 page centred in 400 x 400 lies at (100, 100); the
+        // pointer is over its (20, 150). Across, the page cannot scroll
+        // far enough to keep the point: it starts at the view's edge.
+        { "from a fitted page", { 200, 200 }, { 1000, 1000 }, { 0, 0 }, { 120, 250 }, { 0, 500 } },
+        // Over the margin left of a centred page: its left edge is kept.
+        { "pointer beside the page", { 200, 200 }, { 1000, 1000 }, { 0, 0 }, { 10, 200 }, { 0, 300 } },
+        { "zoomed out below the view", { 2000, 2000 }, { 300, 300 }, { 900, 900 }, { 0, 0 }, { 0, 0 } },
+        // Zoomed out, the page still covers the view: it ends at its edge.
+        { "held at the end", { 1000, 1000 }, { 500, 500 }, { 600, 600 }, { 0, 0 }, { 100, 100 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScrollKeepingPoint(c.oldScaled, c.newScaled, { 400, 400 }, c.oldScroll, c.anchor), c.expected)
+            << c.name;
+}
+
 TEST(ViewGeometry, HighZoomRendersOnlyAroundTheVisiblePart)
 {
     // A 24 MP raster page at 800 % is rendered at its own size, and of that
