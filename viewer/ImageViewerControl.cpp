@@ -44,6 +44,11 @@ const QColor kProgress(0xE0, 0xE0, 0xE0, 0xB0);
 // The zoom percentage shows this long after each change of the zoom.
 constexpr int kZoomBadgeMs = 1000;
 constexpr int kBadgeMargin = 8;
+// Transparent parts of a page show on squares of two greys, which neither
+// a dark nor a light picture disappears into.
+constexpr int kCheckerSquare = 8;
+const QColor kCheckerLight(0xCC, 0xCC, 0xCC);
+const QColor kCheckerDark(0x99, 0x99, 0x99);
 
 PixelPoint ToPixelPoint(QPoint point)
 {
@@ -478,6 +483,10 @@ void CImageViewerControl::paintEvent(QPaintEvent*)
         if (current)
             m_lastDrawing = drawing;
         const PieceMapping::FractionalRect& source = drawing->source;
+        // A damaged page leaves what its file lacks transparent: there the
+        // view's background shows, not the squares of a transparent picture.
+        if (m_frame.image.hasAlphaChannel() && m_note.isEmpty())
+            PaintCheckerboard(painter, ToQRect(drawing->target));
         // No smoothing: enlarged pixels stay crisp squares; where the piece
         // is rendered at the displayed size in device pixels it is copied 1:1.
         painter.drawImage(
@@ -496,6 +505,24 @@ void CImageViewerControl::paintEvent(QPaintEvent*)
         PaintProgress(painter);
     if (m_zoomBadge.isActive() && current && !m_frame.image.isNull())
         PaintZoomBadge(painter);
+}
+
+void CImageViewerControl::PaintCheckerboard(QPainter& painter, const QRect& page) const
+{
+    // Squares of the view's pixels whatever the zoom, starting at the
+    // page's corner, so they move with the page as it scrolls.
+    static const QPixmap tile = [] {
+        QPixmap squares(2 * kCheckerSquare, 2 * kCheckerSquare);
+        squares.fill(kCheckerLight);
+        QPainter paint(&squares);
+        paint.fillRect(kCheckerSquare, 0, kCheckerSquare, kCheckerSquare, kCheckerDark);
+        paint.fillRect(0, kCheckerSquare, kCheckerSquare, kCheckerSquare, kCheckerDark);
+        return squares;
+    }();
+    painter.save();
+    painter.setBrushOrigin(page.topLeft());
+    painter.fillRect(page.intersected(rect()), QBrush(tile));
+    painter.restore();
 }
 
 void CImageViewerControl::PaintZoomBadge(QPainter& painter) const

@@ -119,6 +119,8 @@ private:
     void PaintScrollBars(class QPainter& painter) const;
     void PaintProgress(class QPainter& painter) const;
     void PaintZoomBadge(class QPainter& painter) const;
+    // Under a page with transparent parts, in its rectangle `page`.
+    void PaintCheckerboard(class QPainter& painter, const QRect& page) const;
     QRect ZoomBadgeRect(const QString& text) const;
 
     COpenDocument m_document;

@@ -237,3 +237,39 @@ TEST_F(MarkedPictureSession, ControlAndTheWheelZoomAtThePointerAndTheTitleNamesT
 }
 
 } // namespace
+
+namespace {
+
+// A picture transparent but for its black outline: on the screen its inside
+// shows squares of two greys, not the view's dark background.
+class TransparentPictureSession : public ViewerSession {
+protected:
+    TransparentPictureSession()
+    {
+        QImage logo(200, 160, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        for (int x = 0; x < logo.width(); ++x)
+            logo.setPixelColor(x, 0, Qt::black);
+        EXPECT_TRUE(logo.save(m_folder.filePath("logo.png")));
+        m_arguments = { "logo.png" };
+    }
+};
+
+TEST_F(TransparentPictureSession, TransparentPartsShowACheckerboard)
+{
+    const QRect viewer = LayoutOf(kDefaultArrangement).viewer.translated(m_viewer.WindowOrigin());
+    // The picture is smaller than the view: at 100 %, centred.
+    const QPoint corner = viewer.topLeft() + QPoint((viewer.width() - 200) / 2, (viewer.height() - 160) / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Near(ScreenColour(corner), Qt::black); }, 10000))
+        << "the picture never showed";
+    const QColor first = ScreenColour(corner + QPoint(4, 4));
+    const QColor second = ScreenColour(corner + QPoint(12, 4));
+    EXPECT_FALSE(Near(first, second)) << "no squares";
+    EXPECT_TRUE(Near(ScreenColour(corner + QPoint(12, 12)), first));
+    for (const QColor& grey : { first, second }) {
+        EXPECT_EQ(grey.red(), grey.blue());
+        EXPECT_GT(grey.red(), 0x80) << "light enough for a dark picture to show";
+    }
+}
+
+} // namespace

@@ -158,6 +158,30 @@ TEST_F(ViewerControl, AZoomChangeShowsThePercentageForAMomentAndReportsIt)
     EXPECT_TRUE(QTest::qWaitFor(cornerIsPage, 3000)) << "the percentage stayed";
 }
 
+// Transparent pixels show squares of two greys, 8 view pixels each at every
+// zoom; a half-transparent one is blended over them, an opaque one covers
+// them.
+TEST_F(ViewerControl, TransparencyShowsOnACheckerboardOfUnscaledSquares)
+{
+    QImage picture(100, 100, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    picture.setPixelColor(99, 99, QColor(0, 0, 0));
+    m_viewer.SetFileName(WriteImage("logo.png", picture));
+    for (const int16_t mode : { int16_t { 5 }, int16_t { 7 } }) { // 100 % and 200 %
+        m_viewer.SetViewMode(mode);
+        const QImage shown = Screen();
+        const QPoint corner = m_viewer.DisplayedPageRect().topLeft();
+        const QRgb light = shown.pixel(corner);
+        const QRgb dark = shown.pixel(corner + QPoint(8, 0));
+        EXPECT_NE(light, dark) << mode;
+        EXPECT_EQ(qRed(light), qGreen(light)) << "a grey";
+        EXPECT_EQ(shown.pixel(corner + QPoint(7, 7)), light) << mode;
+        EXPECT_EQ(shown.pixel(corner + QPoint(8, 8)), light) << mode;
+        EXPECT_EQ(shown.pixel(corner + QPoint(0, 8)), dark) << mode;
+        EXPECT_EQ(shown.pixel(m_viewer.DisplayedPageRect().bottomRight()), qRgb(0, 0, 0)) << mode;
+    }
+}
+
 TEST_F(ViewerControl, ALargePageScrollsByWheelAndDrag)
 {
     m_viewer.SetFileName(WriteImage("wide.png", Quadrants(800, 300)));
