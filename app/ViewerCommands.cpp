@@ -9,8 +9,10 @@
 #include "app/WindowTitle.h"
 #include "controls/SkinEdit.h"
 #include "controls/SkinListBox.h"
+#include "viewer/engines/ImageFormat.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -224,6 +226,30 @@ void CViewerDlg::UpdateTitle()
     const std::string name = FromPath(m_strImagePath).section('/', -1).toStdString();
     setWindowTitle(
         QString::fromStdString(WindowTitle(program, name, m_nCurrentPage, m_nShownPageCount, m_viewer->ZoomPercent())));
+}
+
+void CViewerDlg::OnEditReturn(int position)
+{
+    if (position == 5) {
+        GoToTypedPage();
+        return;
+    }
+    const QString typed = position == 0 ? EditBox(0)->text().trimmed() : QString();
+    if (typed.isEmpty())
+        return;
+    const QDir folder(FromPath(DialogFolder()));
+    OpenImageFile(QFile::encodeName(QDir::cleanPath(folder.absoluteFilePath(typed))).toStdString());
+}
+
+void CViewerDlg::OnListRowChosen(int position, int row)
+{
+    const CSkinListBox* list = m_arrListBoxes.GetAt(position);
+    if (position != 0 || !list)
+        return;
+    const std::string path = QFile::encodeName(list->GetRowText(row)).toStdString();
+    // The list collects videos too: only an image is for the viewer.
+    if (ImageFormats::DetectFileFormat(path) != ImageFormat::Unknown)
+        OpenImageFile(path);
 }
 
 void CViewerDlg::GoToTypedPage()

@@ -51,6 +51,12 @@ public:
     // "SLIDER_PROGRESS" shows its position and end in "LABEL_TIME"; the
     // position is read from the slider itself.
     void OnSkinSlider(std::string name, int pos) override;
+    // Return in the go-to box goes to the page typed; in the file box it
+    // opens the file typed (a name without folder from the folder the file
+    // dialogs start in), as the open command opens a file chosen.
+    void OnEditReturn(int position) override;
+    // A row of the file list chosen: the file opens when it is an image.
+    void OnListRowChosen(int position, int row) override;
 
     // Opens the image at `path` (in the file system's encoding) as the
     // open command does with a file chosen in its dialog. The command line

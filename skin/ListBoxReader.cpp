@@ -32,6 +32,9 @@ void CSkinDialog::LoadListBoxes(CIniFile ini)
         list->m_nIndex = numbered.index;
         list->m_strName = entry.name;
         list->CreateSkinScrollBar(SkinFiles(entry.scrollBar));
+        const int position = m_arrListBoxes.GetSize() - 1;
+        connect(list, &QAbstractItemView::doubleClicked, this,
+            [this, position](const QModelIndex& row) { OnListRowChosen(position, row.row()); });
         list->show();
     }
 }

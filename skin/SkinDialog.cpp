@@ -84,6 +84,27 @@ void CSkinDialog::OnSkinMouseMove(std::string, int, int)
 {
 }
 
+void CSkinDialog::OnEditReturn(int)
+{
+}
+
+void CSkinDialog::OnListRowChosen(int, int)
+{
+}
+
+void CSkinDialog::ReportReturn(const QObject* watched)
+{
+    for (int position = 0; position < m_arrEditBoxes.GetSize(); ++position) {
+        if (m_arrEditBoxes.GetAt(position) == watched)
+            OnEditReturn(position);
+    }
+    for (int position = 0; position < m_arrListBoxes.GetSize(); ++position) {
+        const CSkinListBox* list = m_arrListBoxes.GetAt(position);
+        if (list == watched && list->currentIndex().isValid())
+            OnListRowChosen(position, list->currentIndex().row());
+    }
+}
+
 // A report whose index names no control of its list (possible only in a
 // skin numbered with gaps) is dropped.
 void CSkinDialog::OnButtonClicked(int index)
@@ -289,8 +310,11 @@ bool CSkinDialog::eventFilter(QObject* watched, QEvent* event)
         const int key = keyEvent->key();
         const auto* widget = qobject_cast<QWidget*>(watched);
         if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) && widget
-            && widget->window() == this)
+            && widget->window() == this) {
+            if (key != Qt::Key_Escape && (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                ReportReturn(watched);
             return true;
+        }
         // Shift+F10 is the menu key's stand-in; Qt leaves it to us.
         if (key == Qt::Key_F10 && keyEvent->modifiers() == Qt::ShiftModifier && widget && widget->window() == this) {
             ShowChangeSkinMenu(mapToGlobal(rect().center()));

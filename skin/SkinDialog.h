@@ -118,6 +118,12 @@ public:
     virtual void OnSkinOption(std::string name);
     virtual void OnSkinSlider(std::string name, int pos);
     virtual void OnSkinMouseMove(std::string name, int x, int y);
+    // Return (or Enter) pressed in the edit box at `position` of the list;
+    // the key goes no further, so it never ends the dialog.
+    virtual void OnEditReturn(int position);
+    // A double-click on row `row` of the list box at `position`, or Return
+    // while the row is the list's current one.
+    virtual void OnListRowChosen(int position, int row);
 
     // Reports of the skinned controls, by index; the controls' signals
     // lead here (see ConnectReports).
@@ -188,6 +194,10 @@ private:
 
     // Leads the Change Skin menu's choices to the commands above.
     void ConnectSkinMenu();
+
+    // Return pressed in `watched`: reported when it is a skinned edit box or
+    // list box.
+    void ReportReturn(const QObject* watched);
 
     // Drops Enter and Escape for `object` and everything below it, children
     // added later included (see eventFilter).

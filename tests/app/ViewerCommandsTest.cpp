@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -240,6 +241,29 @@ TEST_F(Commands, OpeningShowsPageOneWithTheCounterAndThePageCount)
         ExpectPage(c.pages > 1 ? 2 : 1, c.what);
         Messages();
     }
+}
+
+// Return in the go-to box goes as the go-to button does; in the file box it
+// opens the path typed there, a bare name from the shown image's folder,
+// with the open command's message for a file that is not there.
+TEST_F(Commands, ReturnInTheGoToAndFileBoxesGoesToThePageAndOpensTheFile)
+{
+    Open(TheImages()("five.tif"));
+    Type(5, "3");
+    QTest::keyClick(m_dialog.m_arrEditBoxes.GetAt(5), Qt::Key_Return);
+    ExpectPage(3, "after Return in the go-to box");
+
+    Type(0, "three.pdf");
+    QTest::keyClick(m_dialog.m_arrEditBoxes.GetAt(0), Qt::Key_Return);
+    ExpectPage(1, "after Return in the file box");
+    EXPECT_EQ(m_dialog.m_strImagePath, TheImages()("three.pdf"));
+    EXPECT_EQ(Edit(4), "3");
+
+    Type(0, "missing.png");
+    QTest::keyClick(m_dialog.m_arrEditBoxes.GetAt(0), Qt::Key_Return);
+    EXPECT_EQ(Viewer().CurrentPage(), 0);
+    EXPECT_NE(Viewer().Message().toStdString().find("missing.png"), std::string::npos);
+    EXPECT_EQ(Edit(4), "0");
 }
 
 TEST_F(Commands, AFileThatCannotBeReadShowsNoPageAndCountsNone)
@@ -552,6 +576,36 @@ TEST_F(Commands, AddAppendsTheChosenFilesAsNumberedRows)
     Press("BUTTON_ADD");
     ASSERT_EQ(Rows().size(), 4u);
     EXPECT_EQ(Rows().back(), (Strings { "  4.", clip }));
+    EXPECT_EQ(Messages(), Strings {});
+}
+
+// A double-click on a row, or Return on the current one, opens an image
+// as the open command does; a row that is no image changes nothing.
+TEST_F(Commands, ARowOfTheListChosenOpensItsImage)
+{
+    m_dialog.Script().Choose({ TheImages()("clip.avi"), TheImages()("five.tif"), TheImages()("three.pdf") });
+    Press("BUTTON_ADD");
+    CSkinListBox& list = Files();
+    m_dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+    const auto doubleClick = [&list](int row) {
+        // A double-click comes after the press and release of its first
+        // click, as the window system sends it.
+        const QPoint at = list.visualRect(list.model()->index(row, 1)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    };
+
+    doubleClick(1);
+    ExpectPage(1, "the TIFF of row 2");
+    EXPECT_EQ(m_dialog.m_strImagePath, TheImages()("five.tif"));
+    EXPECT_EQ(Edit(4), "5");
+    doubleClick(0);
+    EXPECT_EQ(m_dialog.m_strImagePath, TheImages()("five.tif")) << "a video is no image";
+    list.setCurrentIndex(list.model()->index(2, 1));
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(m_dialog.m_strImagePath, TheImages()("three.pdf"));
+    EXPECT_EQ(Edit(4), "3");
     EXPECT_EQ(Messages(), Strings {});
 }
 

@@ -29,6 +29,7 @@ public:
 
     void OnSkinButton(std::string name) override { calls.push_back("button " + name); }
     void OnSkinOption(std::string name) override { calls.push_back("option " + name); }
+    void OnEditReturn(int position) override { calls.push_back("return " + std::to_string(position)); }
     void OnSkinSlider(std::string name, int pos) override
     {
         calls.push_back("slider " + name + " " + std::to_string(pos));

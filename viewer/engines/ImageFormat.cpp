@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <string>
 
 namespace ImageFormats {
@@ -155,6 +156,20 @@ ImageFormat DetectFormat(std::span<const unsigned char> head, std::string_view e
     if (byName == ImageFormat::Svgz && StartsWith(head, "\x1F\x8B"))
         return byName;
     return byName == ImageFormat::Tga || byName == ImageFormat::Wbmp ? byName : ImageFormat::Unknown;
+}
+
+ImageFormat DetectFileFormat(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::array<unsigned char, kSignatureBytes> head {};
+    file.read(reinterpret_cast<char*>(head.data()), head.size());
+    const auto read = static_cast<std::size_t>(file.gcount());
+    if (read == 0)
+        return ImageFormat::Unknown;
+    std::string extension = path.extension().string();
+    if (!extension.empty())
+        extension.erase(0, 1);
+    return DetectFormat(std::span(head.data(), read), extension);
 }
 
 } // namespace ImageFormats

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -42,5 +43,8 @@ constexpr size_t kSignatureBytes = 16;
 
 // `extension` without the dot, any letter case.
 ImageFormat DetectFormat(std::span<const unsigned char> head, std::string_view extension);
+// The format of the file at `path` by its first bytes (and extension, see
+// above); Unknown for a file that cannot be read or is empty.
+ImageFormat DetectFileFormat(const std::filesystem::path& path);
 
 } // namespace ImageFormats

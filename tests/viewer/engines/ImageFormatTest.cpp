@@ -1,5 +1,7 @@
 #include "viewer/engines/ImageFormat.h"
 
+#include "tests/viewer/support/TempFile.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -93,6 +95,20 @@ TEST(ImageFormat, FormatsWithoutSignatureGoByExtension)
     // "P9" and "P6" without a separator are no Netpbm headers.
     EXPECT_EQ(Detect("P9 4 4"s, "x"), ImageFormat::Unknown);
     EXPECT_EQ(Detect("P64"s, "x"), ImageFormat::Unknown);
+}
+
+// A file is judged by its first bytes, whatever its name; one that cannot
+// be read, or holds nothing, is no image.
+TEST(ImageFormat, AFileIsJudgedByItsFirstBytes)
+{
+    const CTempFile png({ 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13 });
+    const CTempFile text({ 'h', 'e', 'l', 'l', 'o' });
+    const CTempFile empty({});
+    EXPECT_EQ(ImageFormats::DetectFileFormat(png.Path()), ImageFormat::Png);
+    EXPECT_EQ(ImageFormats::DetectFileFormat(text.Path()), ImageFormat::Unknown);
+    EXPECT_EQ(ImageFormats::DetectFileFormat(empty.Path()), ImageFormat::Unknown);
+    EXPECT_EQ(ImageFormats::DetectFileFormat(png.Path().parent_path() / "no such file"), ImageFormat::Unknown);
+    EXPECT_EQ(ImageFormats::DetectFileFormat(png.Path().parent_path()), ImageFormat::Unknown) << "a folder";
 }
 
 } // namespace
