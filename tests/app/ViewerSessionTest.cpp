@@ -217,8 +217,18 @@ protected:
 
 TEST_F(MarkedPictureSession, ControlAndTheWheelZoomAtThePointerAndTheTitleNamesTheFileAndZoom)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !MarkOnScreen().isEmpty(); }, 10000)) << "the picture never showed";
-    const QRect before = MarkOnScreen();
+    // Once the picture shows and the notifier popup, which may pass over the
+    // window as it slides in, is gone: the mark stays as it is.
+    QRect before;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRect seen = MarkOnScreen();
+            QTest::qWait(300);
+            before = MarkOnScreen();
+            return !before.isEmpty() && before == seen && before.width() == before.height();
+        },
+        10000))
+        << "the picture never showed whole";
     const std::string fitted = WindowName(m_viewer.Display(), m_viewer.Window());
     EXPECT_EQ(fitted.rfind("marked.png \xE2\x80\x94 ", 0), 0u) << fitted;
 
@@ -260,16 +270,19 @@ TEST_F(TransparentPictureSession, TransparentPartsShowACheckerboard)
     const QRect viewer = LayoutOf(kDefaultArrangement).viewer.translated(m_viewer.WindowOrigin());
     // The picture is smaller than the view: at 100 %, centred.
     const QPoint corner = viewer.topLeft() + QPoint((viewer.width() - 200) / 2, (viewer.height() - 160) / 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Near(ScreenColour(corner), Qt::black); }, 10000))
-        << "the picture never showed";
-    const QColor first = ScreenColour(corner + QPoint(4, 4));
-    const QColor second = ScreenColour(corner + QPoint(12, 4));
-    EXPECT_FALSE(Near(first, second)) << "no squares";
-    EXPECT_TRUE(Near(ScreenColour(corner + QPoint(12, 12)), first));
-    for (const QColor& grey : { first, second }) {
-        EXPECT_EQ(grey.red(), grey.blue());
-        EXPECT_GT(grey.red(), 0x80) << "light enough for a dark picture to show";
-    }
+    // The notifier popup may pass over the window for a moment as it slides
+    // in; the squares are what shows once it is gone.
+    const auto squares = [&] {
+        const QColor first = ScreenColour(corner + QPoint(4, 4));
+        const QColor second = ScreenColour(corner + QPoint(12, 4));
+        return Near(ScreenColour(corner), Qt::black) && !Near(first, second)
+            && Near(ScreenColour(corner + QPoint(12, 12)), first) && first.red() == first.blue()
+            && second.red() == second.blue() && std::min(first.red(), second.red()) > 0x80;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(squares, 10000))
+        << "at the corner " << ScreenColour(corner).name().toStdString() << ", inside "
+        << ScreenColour(corner + QPoint(4, 4)).name().toStdString() << " and "
+        << ScreenColour(corner + QPoint(12, 4)).name().toStdString();
 }
 
 } // namespace
