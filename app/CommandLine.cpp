@@ -3,8 +3,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
-#include <cstdlib>
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
@@ -14,17 +12,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     const QCommandLineOption skin("skin", "Start on the skin package PATH instead of the default one.", "PATH");
     parser.addOption(skin);
-    parser.addPositionalArgument("file", "The image to open.", "[file]");
+    parser.addPositionalArgument("files",
+        "The image to open, or several to step through with the Right and Left keys; a folder opens its first image.",
+        "[file...]");
     parser.process(arguments);
 
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fputs("skinview opens one file at a time.\n", stderr);
-        parser.showHelp(EXIT_FAILURE);
-    }
     CommandLine commandLine;
-    if (!files.isEmpty())
-        commandLine.imageFile = QFile::encodeName(QFileInfo(files.front()).absoluteFilePath()).toStdString();
+    for (const QString& file : parser.positionalArguments())
+        commandLine.imageFiles.push_back(QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString());
     if (parser.isSet(skin))
         commandLine.skinPackage = QFile::encodeName(parser.value(skin)).toStdString();
     return commandLine;

@@ -2,13 +2,15 @@
 
 #include <QStringList>
 #include <string>
+#include <vector>
 
-// What skinview is asked for when it starts: `skinview [--skin PATH] [FILE]`,
-// FILE as file managers pass it through the desktop entry.
+// What skinview is asked for when it starts: `skinview [--skin PATH]
+// [FILE...]`, files as file managers pass them through the desktop entry.
+// One FILE may be a folder, whose first image opens.
 struct CommandLine {
-    // The image to open, absolute and in the file system's encoding; empty
-    // when none was named.
-    std::string imageFile;
+    // The images to open, absolute and in the file system's encoding: one,
+    // or several to step through; none when none was named.
+    std::vector<std::string> imageFiles;
     // The skin package to start on instead of the default one; empty for
     // the default.
     std::string skinPackage;
@@ -16,5 +18,5 @@ struct CommandLine {
 
 // Reads `arguments` (the program's name first), against the current folder
 // for a relative FILE. --help and --version print their text and end the
-// process; so does a wrong option or a second file, with a message.
+// process; so does a wrong option, with a message.
 CommandLine ParseCommandLine(const QStringList& arguments);

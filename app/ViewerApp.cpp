@@ -1,17 +1,20 @@
 #include "app/ViewerApp.h"
 
+#include "app/BrowseList.h"
 #include "app/CommandLine.h"
 #include "app/DisplayProfile.h"
 #include "app/ViewerDlg.h"
 #include "notifier/NotifierPageLifetime.h"
 #include "res/AppIcon.h"
 #include "viewer/engines/ColourManagement.h"
+#include "viewer/engines/ImageFormat.h"
 
 #include "base/InstallLayout.h"
 
 #include <QFileInfo>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -26,6 +29,20 @@ QString NotifierPageHelper()
             return helper;
     }
     return {};
+}
+
+// The image to start on for `file`: the file itself, or for a folder its
+// first image in natural order (the folder itself when it holds none, which
+// the viewer says).
+std::string StartImage(const std::string& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(file, error))
+        return file;
+    CBrowseList folder;
+    folder.SetFolderFiles(file, CBrowseList::ListFolder(file));
+    const std::optional<std::filesystem::path> first = folder.First(ImageFormats::IsImageFile);
+    return first ? first->string() : file;
 }
 
 } // namespace
@@ -46,7 +63,10 @@ bool CViewerApp::InitInstance()
     CViewerDlg dialog;
     if (!commandLine.skinPackage.empty())
         dialog.SetStartPackage(commandLine.skinPackage);
-    dialog.SetStartImage(commandLine.imageFile);
+    if (commandLine.imageFiles.size() > 1)
+        dialog.SetStartFiles(commandLine.imageFiles);
+    else if (!commandLine.imageFiles.empty())
+        dialog.SetStartImage(StartImage(commandLine.imageFiles.front()));
     // SKINVIEW_NO_NOTIFIER_PAGE leaves the web engine out, for the start-up
     // benchmark to compare with.
     std::optional<CNotifierPageLifetime> page;

@@ -43,6 +43,10 @@ enum class ViewerCommand {
     Minimize,
     // The page fitted into the view; no button has it, a key does.
     FitPage,
+    // The next or previous image of the folder (or of the files named
+    // together), wrapping at the ends.
+    NextFile,
+    PreviousFile,
     // A button that skins show but that commands nothing.
     Nothing,
 };
@@ -87,6 +91,8 @@ inline constexpr NamedButtonCommand kButtonCommands[] = {
     { "BUTTON_PAUSE", ViewerCommand::Nothing },
     { "BUTTON_STOP", ViewerCommand::Nothing },
     { "BUTTON_MINIMIZE", ViewerCommand::Minimize },
+    { "BUTTON_NEXTFILE", ViewerCommand::NextFile },
+    { "BUTTON_PREVFILE", ViewerCommand::PreviousFile },
 };
 
 // Every name of the table, for lookups that need only the names.

@@ -200,8 +200,36 @@ void CViewerDlg::OnPlay()
     OpenImage(*chosen, FromPath(*chosen));
 }
 
+void CViewerDlg::OpenNamedFiles(const std::vector<std::string>& paths)
+{
+    m_folderWatch.Stop();
+    std::vector<std::filesystem::path> files(paths.begin(), paths.end());
+    m_browse.SetNamedFiles(std::move(files));
+    const std::optional<std::filesystem::path> first = m_browse.First(ImageFormats::IsImageFile);
+    OpenImageFile(first ? first->string() : paths.front());
+}
+
+void CViewerDlg::FollowFolderOf(const std::string& path)
+{
+    if (m_browse.Folder().empty() && m_browse.Contains(path))
+        return;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder != m_folderWatch.Folder())
+        m_folderWatch.Watch(folder);
+}
+
+void CViewerDlg::StepFile(int direction)
+{
+    if (m_strImagePath.empty())
+        return;
+    if (const std::optional<std::filesystem::path> next
+        = m_browse.Step(m_strImagePath, direction, ImageFormats::IsImageFile))
+        OpenImageFile(next->string());
+}
+
 void CViewerDlg::OpenImage(const std::string& path, const QString& file)
 {
+    FollowFolderOf(path);
     m_strImagePath = path;
     m_viewer->SetOpenOption(1);
     m_viewer->SetFileName(file);
@@ -248,7 +276,7 @@ void CViewerDlg::OnListRowChosen(int position, int row)
         return;
     const std::string path = QFile::encodeName(list->GetRowText(row)).toStdString();
     // The list collects videos too: only an image is for the viewer.
-    if (ImageFormats::DetectFileFormat(path) != ImageFormat::Unknown)
+    if (ImageFormats::IsImageFile(path))
         OpenImageFile(path);
 }
 
@@ -358,6 +386,12 @@ void CViewerDlg::Run(ViewerCommand command)
     case ViewerCommand::Minimize:
         // The window's icon stands for it while it is minimised.
         showMinimized();
+        break;
+    case ViewerCommand::NextFile:
+        StepFile(1);
+        break;
+    case ViewerCommand::PreviousFile:
+        StepFile(-1);
         break;
     case ViewerCommand::FitPage:
         m_viewer->SetViewMode(ViewModes::kFit);

@@ -35,6 +35,10 @@ CViewerDlg::CViewerDlg(QWidget* parent, ViewerFactory makeViewer)
     QWidget* widget = viewer->Widget();
     m_viewer.Reset(std::move(viewer), widget);
     m_viewer->OnZoomChanged([this] { UpdateTitle(); });
+    connect(&m_folderWatch, &CFolderWatch::listed, this,
+        [this](const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files) {
+            m_browse.SetFolderFiles(folder, files);
+        });
     setWindowTitle(QCoreApplication::applicationName());
 }
 
@@ -83,7 +87,9 @@ bool CViewerDlg::OnInitDialog()
     viewer->setFocus();
     setAcceptDrops(true);
 
-    if (!m_strStartImage.empty())
+    if (!m_startFiles.empty())
+        OpenNamedFiles(std::exchange(m_startFiles, {}));
+    else if (!m_strStartImage.empty())
         OpenImageFile(std::exchange(m_strStartImage, {}));
     if (m_whenStarted)
         m_viewer->WhenFrameShown(std::exchange(m_whenStarted, {}));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/BrowseList.h"
+#include "app/FolderWatch.h"
 #include "skin/SkinDialog.h"
 #include "viewer/ImageViewer.h"
 
@@ -62,8 +64,15 @@ public:
     // open command does with a file chosen in its dialog. The command line
     // and files dropped on the window open images this way.
     void OpenImageFile(const std::string& path);
+    // Files named together (on the command line, or dropped together): the
+    // next-file and previous-file commands step through them, in this
+    // order, instead of the folder; the first image among them opens.
+    void OpenNamedFiles(const std::vector<std::string>& paths);
     // The image to open at the end of the initialisation; empty: none.
     void SetStartImage(const std::string& path) { m_strStartImage = path; }
+    // The files named on the command line, to step through from the start
+    // image (see OpenNamedFiles).
+    void SetStartFiles(std::vector<std::string> paths) { m_startFiles = std::move(paths); }
     // Calls `then` once the start image is on the screen (or failed), or
     // at the end of the initialisation when there is none.
     void WhenStarted(std::function<void()> then) { m_whenStarted = std::move(then); }
@@ -94,6 +103,11 @@ protected:
 
 private:
     std::string m_strStartImage;
+    std::vector<std::string> m_startFiles;
+    // What the next-file and previous-file commands step through, and the
+    // folder of the image shown, read as it changes.
+    CBrowseList m_browse;
+    CFolderWatch m_folderWatch;
     std::function<void()> m_whenStarted;
 
     // The commands (see ViewerCommands.cpp), which buttons and keys run.
@@ -117,6 +131,12 @@ private:
     int PageCount() { return m_viewer->GetPageCount(); }
     // The title names the file shown, its page and the zoom.
     void UpdateTitle();
+    // Opens the image `direction` (+1 or -1) steps away in the folder or
+    // the files named together; nothing when there is no other image.
+    void StepFile(int direction);
+    // The image opened is stepped from in its folder, unless it is among
+    // the files named together.
+    void FollowFolderOf(const std::string& path);
     // The commands' file dialogs start in the folder of the image shown,
     // else in the folder where the last of them chose a file.
     std::string DialogFolder() const;

@@ -13,19 +13,22 @@
 #include <QMimeData>
 #include <QUrl>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The first local file among the dropped URLs; empty when there is none.
-QString DroppedFile(const QMimeData* data)
+// The local files among the dropped URLs, in the file system's encoding.
+std::vector<std::string> DroppedFiles(const QMimeData* data)
 {
+    std::vector<std::string> files;
     if (!data || !data->hasUrls())
-        return {};
+        return files;
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile())
-            return url.toLocalFile();
+            files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
     }
-    return {};
+    return files;
 }
 
 // The command a key gives; none for a key that commands nothing. Shift is
@@ -54,6 +57,12 @@ std::optional<ViewerCommand> KeyCommand(const QKeyEvent& event)
         return when(zoomModifiers, ViewerCommand::ZoomOut);
     case Qt::Key_0:
         return when(zoomModifiers, ViewerCommand::FitPage);
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+        return when(plain, ViewerCommand::NextFile);
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+        return when(plain, ViewerCommand::PreviousFile);
     default:
         return std::nullopt;
     }
@@ -80,15 +89,19 @@ void CViewerDlg::keyPressEvent(QKeyEvent* event)
 
 void CViewerDlg::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedFile(event->mimeData()).isEmpty())
+    if (!DroppedFiles(event->mimeData()).empty())
         event->acceptProposedAction();
 }
 
 void CViewerDlg::dropEvent(QDropEvent* event)
 {
-    const QString file = DroppedFile(event->mimeData());
-    if (file.isEmpty())
+    const std::vector<std::string> files = DroppedFiles(event->mimeData());
+    if (files.empty())
         return;
     event->acceptProposedAction();
-    OpenImageFile(QFile::encodeName(file).toStdString());
+    // Files dropped together are the ones to step through.
+    if (files.size() > 1)
+        OpenNamedFiles(files);
+    else
+        OpenImageFile(files.front());
 }

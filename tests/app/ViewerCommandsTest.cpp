@@ -609,6 +609,87 @@ TEST_F(Commands, ARowOfTheListChosenOpensItsImage)
     EXPECT_EQ(Messages(), Strings {});
 }
 
+// The next-file and previous-file commands step through the images of the
+// shown image's folder in natural order, passing over what is no image by
+// content, wrapping at the ends; each file opens on its page 1 as the open
+// command opens it. Files added and removed are seen.
+TEST_F(Commands, TheFileCommandsStepThroughTheImagesOfTheFolder)
+{
+    QTemporaryDir folder;
+    const auto write = [&folder](const char* name, QColor colour) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        EXPECT_TRUE(picture.save(folder.filePath(name), "PNG"));
+        return QFile::encodeName(folder.filePath(name)).toStdString();
+    };
+    const std::string one = write("img1.png", Qt::red);
+    const std::string two = write("img2.png", Qt::green);
+    const std::string ten = write("img10.png", Qt::blue);
+    QFile notes(folder.filePath("fake.png"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("not a picture") > 0);
+    notes.close();
+    QFile::copy(QString::fromStdString(TheImages()("five.tif")), folder.filePath("img3.tif"));
+    const std::string three = QFile::encodeName(folder.filePath("img3.tif")).toStdString();
+
+    Open(one);
+    // The folder is read in the background: the first step waits for it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Press("BUTTON_NEXTFILE");
+            return m_dialog.m_strImagePath != one;
+        },
+        5000));
+    EXPECT_EQ(m_dialog.m_strImagePath, two);
+    Press("BUTTON_NEXTFILE");
+    EXPECT_EQ(m_dialog.m_strImagePath, three);
+    ExpectPage(1, "a TIFF of five pages");
+    EXPECT_EQ(Edit(4), "5");
+    Press("BUTTON_NEXT");
+    ExpectPage(2, "paging goes on inside the file");
+    Press("BUTTON_NEXTFILE");
+    EXPECT_EQ(m_dialog.m_strImagePath, ten);
+    ExpectPage(1, "the next file on its page 1");
+    EXPECT_EQ(Edit(4), "1");
+    Press("BUTTON_NEXTFILE");
+    EXPECT_EQ(m_dialog.m_strImagePath, one) << "wrapped past fake.png";
+    Press("BUTTON_PREVFILE");
+    EXPECT_EQ(m_dialog.m_strImagePath, ten);
+
+    // A file added, and one removed, while the folder is shown.
+    const std::string eleven = write("img11.png", Qt::yellow);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(one)));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Press("BUTTON_NEXTFILE");
+            if (m_dialog.m_strImagePath == eleven)
+                return true;
+            Press("BUTTON_PREVFILE");
+            return false;
+        },
+        5000))
+        << "img11.png never came";
+    Press("BUTTON_NEXTFILE");
+    EXPECT_EQ(m_dialog.m_strImagePath, two) << "img1.png is gone";
+    EXPECT_EQ(Messages(), Strings {});
+}
+
+// Files named together are stepped through in their order, from wherever
+// they lie; a file opened from elsewhere goes back to its folder.
+TEST_F(Commands, FilesNamedTogetherAreSteppedThroughInTheirOrder)
+{
+    const std::vector<std::string> named
+        = { TheImages()("three.pdf"), TheImages()("photo.jpg"), TheImages()("five.tif") };
+    m_dialog.OpenNamedFiles(named);
+    EXPECT_EQ(m_dialog.m_strImagePath, named[0]);
+    Press("BUTTON_NEXTFILE");
+    EXPECT_EQ(m_dialog.m_strImagePath, named[1]);
+    Press("BUTTON_PREVFILE");
+    Press("BUTTON_PREVFILE");
+    EXPECT_EQ(m_dialog.m_strImagePath, named[2]);
+    ExpectPage(1, "the last named file");
+    EXPECT_EQ(Edit(4), "5");
+}
+
 // What reading a saved file back must find: the format its first bytes
 // show, and for the formats without a signature, header bytes that only
 // a 160 x 120 file of that format has.

@@ -256,15 +256,18 @@ TEST(CommandLineParse, AFileIsTakenAgainstTheStartFolder)
     QTemporaryDir folder;
     StartFolder start(folder.path().toStdString());
     const std::string absolute = QFile::encodeName(folder.filePath("sub/a b.png")).toStdString();
-    EXPECT_EQ(ParseCommandLine({ "skinview", "sub/a b.png" }).imageFile, absolute);
-    EXPECT_EQ(ParseCommandLine({ "skinview", absolute.c_str() }).imageFile, absolute);
-    EXPECT_EQ(ParseCommandLine({ "skinview", "--", "-dash.png" }).imageFile,
-        QFile::encodeName(folder.filePath("-dash.png")).toStdString());
-    EXPECT_EQ(ParseCommandLine({ "skinview" }).imageFile, "");
+    using Files = std::vector<std::string>;
+    EXPECT_EQ(ParseCommandLine({ "skinview", "sub/a b.png" }).imageFiles, Files { absolute });
+    EXPECT_EQ(ParseCommandLine({ "skinview", absolute.c_str() }).imageFiles, Files { absolute });
+    EXPECT_EQ(ParseCommandLine({ "skinview", "--", "-dash.png" }).imageFiles,
+        Files { QFile::encodeName(folder.filePath("-dash.png")).toStdString() });
+    EXPECT_EQ(ParseCommandLine({ "skinview", "b.png", "sub/a b.png" }).imageFiles,
+        (Files { QFile::encodeName(folder.filePath("b.png")).toStdString(), absolute }));
+    EXPECT_TRUE(ParseCommandLine({ "skinview" }).imageFiles.empty());
 }
 
 // What only the whole program shows: the options that end it at once.
-TEST(CommandLineParse, TheProgramEndsOnItsOptionsAndRefusesASecondFile)
+TEST(CommandLineParse, TheProgramEndsOnItsOptions)
 {
     struct Case {
         QStringList arguments;
@@ -273,8 +276,7 @@ TEST(CommandLineParse, TheProgramEndsOnItsOptionsAndRefusesASecondFile)
     };
     const Case cases[] = {
         { { "--version" }, 0, "skinview 0.1" },
-        { { "--help" }, 0, "[file]" },
-        { { "a.png", "b.png" }, 1, "one file at a time" },
+        { { "--help" }, 0, "[file...]" },
         { { "--no-such-option" }, 1, "no-such-option" },
     };
     for (const Case& c : cases) {

@@ -46,5 +46,10 @@ ImageFormat DetectFormat(std::span<const unsigned char> head, std::string_view e
 // The format of the file at `path` by its first bytes (and extension, see
 // above); Unknown for a file that cannot be read or is empty.
 ImageFormat DetectFileFormat(const std::filesystem::path& path);
+// Whether the file is an image the viewer opens, by DetectFileFormat.
+inline bool IsImageFile(const std::filesystem::path& path)
+{
+    return DetectFileFormat(path) != ImageFormat::Unknown;
+}
 
 } // namespace ImageFormats
