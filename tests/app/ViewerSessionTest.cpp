@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleHints>
@@ -283,6 +284,41 @@ TEST_F(TransparentPictureSession, TransparentPartsShowACheckerboard)
         << "at the corner " << ScreenColour(corner).name().toStdString() << ", inside "
         << ScreenColour(corner + QPoint(4, 4)).name().toStdString() << " and "
         << ScreenColour(corner + QPoint(12, 4)).name().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Started on a folder: its first image shows, and the arrow keys step to
+// the next and back, the title following.
+class FolderSession : public ViewerSession {
+protected:
+    FolderSession()
+    {
+        EXPECT_TRUE(QDir(m_folder.path()).mkdir("pictures"));
+        QImage red(300, 200, QImage::Format_RGB32);
+        red.fill(kMark);
+        EXPECT_TRUE(red.save(m_folder.filePath("pictures/a.png")));
+        TestImages::WritePdf(m_folder.filePath("pictures/b.pdf"), 3);
+        m_arguments = { "pictures" };
+    }
+    std::string Title() const { return WindowName(m_viewer.Display(), m_viewer.Window()); }
+};
+
+TEST_F(FolderSession, TheFolderOpensOnItsFirstImageAndTheArrowKeysStepThroughIt)
+{
+    EXPECT_TRUE(Shows(kMark)) << "the folder's first image";
+    EXPECT_EQ(Title().rfind("a.png \xE2\x80\x94 ", 0), 0u) << Title();
+    m_input.Key(XK_Right);
+    EXPECT_TRUE(Shows(TestImages::PdfPageColour(0))) << "page 1 of the next file";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Title().rfind("b.pdf (page 1 of 3)", 0) == 0; }, 5000)) << Title();
+    m_input.Key(XK_Next);
+    EXPECT_TRUE(Shows(TestImages::PdfPageColour(1))) << "Page Down pages inside the file";
+    m_input.Key(XK_Right);
+    EXPECT_TRUE(Shows(kMark)) << "wrapped to the first image";
+    m_input.Key(XK_Left);
+    EXPECT_TRUE(Shows(TestImages::PdfPageColour(0))) << "back to the last, on its page 1";
 }
 
 } // namespace
