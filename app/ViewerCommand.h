@@ -47,6 +47,8 @@ enum class ViewerCommand {
     // together), wrapping at the ends.
     NextFile,
     PreviousFile,
+    // The image alone on the whole screen, or back to the skinned window.
+    ToggleFullScreen,
     // A button that skins show but that commands nothing.
     Nothing,
 };

@@ -387,6 +387,12 @@ void CViewerDlg::Run(ViewerCommand command)
         // The window's icon stands for it while it is minimised.
         showMinimized();
         break;
+    case ViewerCommand::ToggleFullScreen:
+        if (IsFullScreen())
+            LeaveFullScreen();
+        else
+            EnterFullScreen();
+        break;
     case ViewerCommand::NextFile:
         StepFile(1);
         break;

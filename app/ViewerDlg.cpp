@@ -12,6 +12,7 @@
 #include "skin/description/SkinPath.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -113,11 +114,42 @@ void CViewerDlg::OnSkinSwitched()
     WriteInitialValues();
 }
 
+void CViewerDlg::OnFullScreenChanged()
+{
+    m_viewer->SetFullScreenLook(IsFullScreen());
+    // The image fitted to the screen, and to the skin's view again after.
+    m_viewer->SetViewMode(ViewModes::kFit);
+    PlaceViewer();
+    UpdateTitle();
+}
+
+void CViewerDlg::resizeEvent(QResizeEvent* event)
+{
+    CSkinDialog::resizeEvent(event);
+    // The full screen comes with the window manager's resize.
+    if (IsFullScreen())
+        PlaceViewer();
+}
+
+bool CViewerDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double-click on the image shows it alone on the screen, or brings
+    // the skinned window back.
+    // (Events come while the viewer is being made, before it is held.)
+    if (m_viewer && watched == m_viewer->Widget() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Run(ViewerCommand::ToggleFullScreen);
+        return true;
+    }
+    return CSkinDialog::eventFilter(watched, event);
+}
+
 void CViewerDlg::PlaceViewer()
 {
-    // A skin without a viewer rectangle gives the viewer the whole window.
+    // A skin without a viewer rectangle, and the full screen, give the
+    // viewer the whole window.
     QWidget* viewer = m_viewer->Widget();
-    viewer->setGeometry(m_rcViewer.isNull() ? rect() : m_rcViewer);
+    viewer->setGeometry(m_rcViewer.isNull() || IsFullScreen() ? rect() : m_rcViewer);
     viewer->raise();
     viewer->show();
 }

@@ -80,6 +80,9 @@ public:
     // The new skin gets the viewer on its rectangle and the first values
     // of the commands' boxes, as at start-up.
     void OnSkinSwitched() override;
+    // The viewer fills the full screen, on black, fitted; back in the
+    // skinned window it takes the skin's view rectangle again.
+    void OnFullScreenChanged() override;
 
 protected:
     // Owned here alone, as the skin's controls are in their lists.
@@ -100,6 +103,8 @@ protected:
     // Image files dropped on the window are opened.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::string m_strStartImage;

@@ -57,6 +57,8 @@ std::optional<ViewerCommand> KeyCommand(const QKeyEvent& event)
         return when(zoomModifiers, ViewerCommand::ZoomOut);
     case Qt::Key_0:
         return when(zoomModifiers, ViewerCommand::FitPage);
+    case Qt::Key_F11:
+        return when(plain, ViewerCommand::ToggleFullScreen);
     case Qt::Key_Right:
     case Qt::Key_Space:
         return when(plain, ViewerCommand::NextFile);

@@ -210,6 +210,44 @@ void CSkinDialog::ApplyWindowShape(const QImage& bmp, COLORREF key, const QRegio
     setMask(rgn.isEmpty() ? QRegion(-1, -1, 1, 1) : rgn);
 }
 
+void CSkinDialog::EnterFullScreen()
+{
+    if (m_bFullScreen)
+        return;
+    m_bFullScreen = true;
+    m_ptBeforeFullScreen = pos();
+    m_wndNotifier.HideNow();
+    clearMask();
+    SetX11WindowShape(*this, QImage(), m_crShape);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    OnFullScreenChanged();
+}
+
+void CSkinDialog::LeaveFullScreen()
+{
+    if (!m_bFullScreen)
+        return;
+    m_bFullScreen = false;
+    showNormal();
+    if (!m_bmpBackground.isNull()) {
+        setFixedSize(m_bmpBackground.size());
+        if (!m_bmpShape.isNull())
+            SetX11WindowShape(*this, m_bmpShape, m_crShape);
+        else
+            setMask(m_rgnWindow.isEmpty() ? QRegion(-1, -1, 1, 1) : m_rgnWindow);
+    } else {
+        resize(kPlainWindowSize);
+    }
+    move(m_ptBeforeFullScreen);
+    OnFullScreenChanged();
+}
+
+void CSkinDialog::OnFullScreenChanged()
+{
+}
+
 void CSkinDialog::BuildBackgroundCopy()
 {
     m_bmpBackgroundCopy = QPixmap::fromImage(m_bmpBackground);
@@ -287,7 +325,7 @@ void CSkinDialog::setVisible(bool visible)
 
 bool CSkinDialog::event(QEvent* event)
 {
-    if (NeedsX11WindowShapeAgain(*event) && !m_bmpShape.isNull())
+    if (NeedsX11WindowShapeAgain(*event) && !m_bmpShape.isNull() && !m_bFullScreen)
         SetX11WindowShape(*this, m_bmpShape, m_crShape);
     return QDialog::event(event);
 }
@@ -311,6 +349,8 @@ bool CSkinDialog::eventFilter(QObject* watched, QEvent* event)
         const auto* widget = qobject_cast<QWidget*>(watched);
         if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) && widget
             && widget->window() == this) {
+            if (key == Qt::Key_Escape && m_bFullScreen)
+                LeaveFullScreen();
             if (key != Qt::Key_Escape && (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
                 ReportReturn(watched);
             return true;

@@ -61,6 +61,15 @@ public:
     // The popup that every skin load slides in.
     CTaskNotifierDlg& Notifier() { return m_wndNotifier; }
 
+    // Full screen: the window without its shape on the whole screen, the
+    // notifier popup sent away, the Change Skin menu unavailable. Leaving
+    // (also by Escape) brings back the skin's shape, size and place.
+    void EnterFullScreen();
+    void LeaveFullScreen();
+    bool IsFullScreen() const { return m_bFullScreen; }
+    // After the window entered or left full screen.
+    virtual void OnFullScreenChanged();
+
     // Unpacks every entry of the skin package `archive` below `folder`,
     // asking to retry when an archive has no end record and reporting "Open
     // failed" or "Extract failed" otherwise, with what went wrong as the
@@ -210,6 +219,9 @@ private:
     COLORREF m_crShape = kNoColor;
     // The window is being given new flags (see setVisible).
     bool m_bChangingFlags = false;
+    bool m_bFullScreen = false;
+    // Where the shaped window stood before full screen.
+    QPoint m_ptBeforeFullScreen;
 
     // The files of the skin being loaded; gone once it is loaded.
     std::optional<CSkinFolder> m_skinFiles;

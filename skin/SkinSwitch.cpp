@@ -84,6 +84,9 @@ QMenu& CSkinDialog::ChangeSkinMenu()
 
 void CSkinDialog::ShowChangeSkinMenu(QPoint globalPos)
 {
+    // A new skin would bring back a shape the full screen has not.
+    if (m_bFullScreen)
+        return;
     ChangeSkinMenu().popup(globalPos);
 }
 

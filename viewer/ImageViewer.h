@@ -75,6 +75,9 @@ public:
     // Calls `then` each time a zoom command or the wheel changes the zoom
     // percentage; replaces the call given before.
     virtual void OnZoomChanged(std::function<void()> then) = 0;
+    // In full screen the page lies on black, as photo viewers show it;
+    // otherwise on the view's dark grey.
+    virtual void SetFullScreenLook(bool fullScreen) = 0;
 };
 
 // The real control, a child widget of `parent` that is the returned object

@@ -293,6 +293,12 @@ bool CImageViewerControl::SplitTiff(const QString& source, int16_t page, const Q
     return split;
 }
 
+void CImageViewerControl::SetFullScreenLook(bool fullScreen)
+{
+    m_bFullScreenLook = fullScreen;
+    update();
+}
+
 void CImageViewerControl::SetBrowseFolder(const QString& folder)
 {
     m_browseFolder = folder;
@@ -469,7 +475,7 @@ bool CImageViewerControl::event(QEvent* event)
 void CImageViewerControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), m_bFullScreenLook ? QColor(Qt::black) : kBackground);
     if (!m_message.isEmpty()) {
         painter.setPen(kMessageText);
         painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, m_message);

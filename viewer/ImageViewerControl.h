@@ -45,6 +45,7 @@ public:
     void WhenFrameShown(std::function<void()> then) override;
     int ZoomPercent() override { return CurrentPercent(); }
     void OnZoomChanged(std::function<void()> then) override { m_onZoomChanged = std::move(then); }
+    void SetFullScreenLook(bool fullScreen) override;
 
     // What the view shows, for the benchmark driver and the tests.
     int CurrentPage() const { return m_document.PageIndex() + 1; } // 0 when none
@@ -139,6 +140,7 @@ private:
     // The zoom percentage shows while it runs.
     QBasicTimer m_zoomBadge;
     std::function<void()> m_onZoomChanged;
+    bool m_bFullScreenLook = false;
     std::vector<std::function<void()>> m_whenFrameShown;
     CZoomState m_zoom;
     PixelPoint m_scroll;

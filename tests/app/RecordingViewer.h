@@ -47,6 +47,7 @@ public:
     // Queries and the zoom report are not calls the commands make.
     int ZoomPercent() override { return zoomPercent; }
     void OnZoomChanged(std::function<void()> then) override { onZoomChanged = std::move(then); }
+    void SetFullScreenLook(bool fullScreen) override { fullScreenLook = fullScreen; }
 
     std::vector<std::string> calls;
     int16_t pageCount = 0;
@@ -54,6 +55,7 @@ public:
     bool splitResult = true;
     int zoomPercent = 100;
     std::function<void()> onZoomChanged;
+    bool fullScreenLook = false;
 
 private:
     void Record(const QString& call) { calls.push_back(call.toStdString()); }

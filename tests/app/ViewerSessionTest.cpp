@@ -322,3 +322,51 @@ TEST_F(FolderSession, TheFolderOpensOnItsFirstImageAndTheArrowKeysStepThroughIt)
 }
 
 } // namespace
+
+namespace {
+
+// F11 (or a double-click on the image) shows the image alone on the whole
+// screen, on black; Escape (or F11, or a double-click) brings back the
+// shaped window where it stood, looking as before.
+class FullScreenSession : public MarkedPictureSession {
+protected:
+    QImage WindowPixels() const
+    {
+        const QRect window(m_origin, LayoutOf(kDefaultArrangement).outline.body.size());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, window.x(), window.y(), window.width(), window.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    bool FillsTheScreen() const
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        return Near(ScreenColour(screen.topLeft()), Qt::black) && Near(ScreenColour(screen.bottomRight()), Qt::black)
+            && Near(ScreenColour(screen.center()), Qt::white);
+    }
+    QPoint m_origin;
+};
+
+TEST_F(FullScreenSession, F11AndADoubleClickShowTheImageAloneAndEscapeBringsTheWindowBack)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !MarkOnScreen().isEmpty(); }, 10000));
+    QTest::qWait(1500); // the notifier popup has come and gone
+    m_origin = m_viewer.WindowOrigin();
+    const QImage before = WindowPixels();
+
+    m_input.Key(XK_F11);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FillsTheScreen(); }, 10000)) << "F11 showed no full screen";
+    m_input.Key(XK_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_viewer.WindowOrigin() == m_origin && WindowPixels() == before; }, 10000))
+        << "the window came back elsewhere or looking otherwise";
+
+    m_input.MoveTo(m_origin + LayoutOf(kDefaultArrangement).viewer.center());
+    m_input.Click();
+    m_input.Click();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return FillsTheScreen(); }, 10000)) << "a double-click showed no full screen";
+    m_input.Key(XK_F11);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_viewer.WindowOrigin() == m_origin && WindowPixels() == before; }, 10000))
+        << "F11 did not bring the window back";
+}
+
+} // namespace
