@@ -49,6 +49,12 @@ enum class ViewerCommand {
     PreviousFile,
     // The image alone on the whole screen, or back to the skinned window.
     ToggleFullScreen,
+    // The page shown turned a quarter right or left, or mirrored left to
+    // right or top to bottom.
+    TurnRight,
+    TurnLeft,
+    FlipHorizontal,
+    FlipVertical,
     // A button that skins show but that commands nothing.
     Nothing,
 };

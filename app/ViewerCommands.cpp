@@ -393,6 +393,18 @@ void CViewerDlg::Run(ViewerCommand command)
         else
             EnterFullScreen();
         break;
+    case ViewerCommand::TurnRight:
+        m_viewer->TurnView(ViewTurn::Step::Right);
+        break;
+    case ViewerCommand::TurnLeft:
+        m_viewer->TurnView(ViewTurn::Step::Left);
+        break;
+    case ViewerCommand::FlipHorizontal:
+        m_viewer->TurnView(ViewTurn::Step::FlipHorizontal);
+        break;
+    case ViewerCommand::FlipVertical:
+        m_viewer->TurnView(ViewTurn::Step::FlipVertical);
+        break;
     case ViewerCommand::NextFile:
         StepFile(1);
         break;

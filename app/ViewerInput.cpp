@@ -32,8 +32,9 @@ std::vector<std::string> DroppedFiles(const QMimeData* data)
 }
 
 // The command a key gives; none for a key that commands nothing. Shift is
-// allowed where a layout needs it for the character; Ctrl only on the zoom
-// keys, as viewers and browsers take Ctrl+plus, Ctrl+minus and Ctrl+0.
+// allowed where a layout needs it for the character; Ctrl on the zoom keys,
+// as viewers and browsers take Ctrl+plus, Ctrl+minus and Ctrl+0, and on the
+// letters that turn and mirror the page, as photo viewers have them.
 std::optional<ViewerCommand> KeyCommand(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -57,6 +58,14 @@ std::optional<ViewerCommand> KeyCommand(const QKeyEvent& event)
         return when(zoomModifiers, ViewerCommand::ZoomOut);
     case Qt::Key_0:
         return when(zoomModifiers, ViewerCommand::FitPage);
+    case Qt::Key_R:
+        return when(modifiers == Qt::ControlModifier, ViewerCommand::TurnRight);
+    case Qt::Key_L:
+        return when(modifiers == Qt::ControlModifier, ViewerCommand::TurnLeft);
+    case Qt::Key_H:
+        return when(modifiers == Qt::ControlModifier, ViewerCommand::FlipHorizontal);
+    case Qt::Key_V:
+        return when(modifiers == Qt::ControlModifier, ViewerCommand::FlipVertical);
     case Qt::Key_F11:
         return when(plain, ViewerCommand::ToggleFullScreen);
     case Qt::Key_Right:

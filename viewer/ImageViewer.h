@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/view/ViewMode.h"
+#include "viewer/view/ViewTurn.h"
 
 #include <QString>
 #include <cstdint>
@@ -78,6 +79,10 @@ public:
     // In full screen the page lies on black, as photo viewers show it;
     // otherwise on the view's dark grey.
     virtual void SetFullScreenLook(bool fullScreen) = 0;
+    // Turns the pages shown a quarter right or left, or mirrors them, on
+    // top of the turns before; the view fits the turned page. A save writes
+    // the pages as they show. Another file shows upright.
+    virtual void TurnView(ViewTurn::Step step) = 0;
 };
 
 // The real control, a child widget of `parent` that is the returned object

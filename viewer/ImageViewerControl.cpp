@@ -138,6 +138,7 @@ void CImageViewerControl::WhenFrameShown(std::function<void()> then)
 bool CImageViewerControl::Follow(const COpenDocument::Outcome& outcome)
 {
     if (outcome.replaced) {
+        m_turn = {}; // another file shows upright, as its document does
         m_renderer.CancelAll();
         HoldFrame();
         m_pieces.Clear();
@@ -291,6 +292,22 @@ bool CImageViewerControl::SplitTiff(const QString& source, int16_t page, const Q
     }
     Refresh();
     return split;
+}
+
+void CImageViewerControl::TurnView(ViewTurn::Step step)
+{
+    if (!m_document.HasPage())
+        return;
+    const int oldPercent = CurrentPercent();
+    m_turn.Apply(step);
+    m_document.SetViewOrientation(m_turn.Orientation());
+    // Nothing rendered before shows the page as it shows now.
+    m_renderer.CancelAll();
+    m_pieces.Clear();
+    m_frame = {};
+    m_heldDrawing.reset();
+    m_scroll = {};
+    ZoomChanged(oldPercent);
 }
 
 void CImageViewerControl::SetFullScreenLook(bool fullScreen)

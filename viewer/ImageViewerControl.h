@@ -46,6 +46,7 @@ public:
     int ZoomPercent() override { return CurrentPercent(); }
     void OnZoomChanged(std::function<void()> then) override { m_onZoomChanged = std::move(then); }
     void SetFullScreenLook(bool fullScreen) override;
+    void TurnView(ViewTurn::Step step) override;
 
     // What the view shows, for the benchmark driver and the tests.
     int CurrentPage() const { return m_document.PageIndex() + 1; } // 0 when none
@@ -143,6 +144,7 @@ private:
     bool m_bFullScreenLook = false;
     std::vector<std::function<void()>> m_whenFrameShown;
     CZoomState m_zoom;
+    ViewTurn m_turn;
     PixelPoint m_scroll;
     QString m_message;
     // What the view says below a page shown in part ("damaged: ...").

@@ -3,8 +3,10 @@
 #include "base/QtFilePath.h"
 #include "base/QtPixelGeometry.h"
 #include "viewer/BusyCursor.h"
+#include "viewer/engines/Orientation.h"
 #include "viewer/engines/PageSource.h"
 #include "viewer/engines/PageSourceFactory.h"
+#include "viewer/engines/TurnedSource.h"
 #include "viewer/view/PageBounds.h"
 
 #include <algorithm>
@@ -47,6 +49,14 @@ int COpenDocument::PageCount() const
     return m_source ? m_source->PageCount() : 0;
 }
 
+void COpenDocument::SetViewOrientation(int orientation)
+{
+    if (!m_upright)
+        return;
+    m_source
+        = orientation == Orientations::kUpright ? m_upright : std::make_shared<CTurnedSource>(m_upright, orientation);
+}
+
 PixelSize COpenDocument::PageSize() const
 {
     return HasPage() ? QtPixelGeometry::ToPixelSize(m_source->PageSize(m_pageIndex)) : PixelSize {};
@@ -55,7 +65,8 @@ PixelSize COpenDocument::PageSize() const
 void COpenDocument::Adopt(
     std::unique_ptr<CPageSource> source, const std::filesystem::path& path, const FileStamp& stamp)
 {
-    m_source = std::move(source);
+    m_upright = std::move(source);
+    m_source = m_upright;
     m_path = path;
     m_stamp = stamp;
     m_pageIndex = -1;

@@ -43,10 +43,18 @@ public:
     int PageCount() const;
     PixelSize PageSize() const; // of the chosen page at 100 %; empty when none
 
+    // Shows every page turned or mirrored by an orientation of EXIF's (1 for
+    // upright): Source() gives the pages as they show. Another file starts
+    // upright.
+    void SetViewOrientation(int orientation);
+
 private:
     Outcome OpenOnPage(const std::filesystem::path& path, int page);
     void Adopt(std::unique_ptr<CPageSource> source, const std::filesystem::path& path, const FileStamp& stamp);
 
+    // The engine's pages, and the pages as the view shows them: the same
+    // source while they show upright.
+    std::shared_ptr<CPageSource> m_upright;
     std::shared_ptr<CPageSource> m_source;
     std::filesystem::path m_path;
     FileStamp m_stamp;

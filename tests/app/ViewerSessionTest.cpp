@@ -370,3 +370,41 @@ TEST_F(FullScreenSession, F11AndADoubleClickShowTheImageAloneAndEscapeBringsTheW
 }
 
 } // namespace
+
+namespace {
+
+// The white page's extent inside the viewer, on the screen.
+QRect PageOnScreen(const QRect& viewer)
+{
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, viewer.x(), viewer.y(), viewer.width(), viewer.height())
+                             .toImage();
+    QRect page;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (Near(shown.pixelColor(x, y), Qt::white) || Near(shown.pixelColor(x, y), kMark))
+                page |= QRect(x, y, 1, 1);
+    return page;
+}
+
+TEST_F(MarkedPictureSession, ControlRTurnsTheLandscapePictureIntoAPortraitOne)
+{
+    const QRect viewer = LayoutOf(kDefaultArrangement).viewer.translated(m_viewer.WindowOrigin());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !MarkOnScreen().isEmpty(); }, 10000));
+    const QRect landscape = PageOnScreen(viewer);
+    ASSERT_GT(landscape.width(), landscape.height());
+    m_input.MoveTo(viewer.center());
+    m_input.Key(XK_r, { XK_Control_L });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QRect page = PageOnScreen(viewer);
+            return page.height() > page.width() && !MarkOnScreen().isEmpty();
+        },
+        10000))
+        << "the page did not turn";
+    // A quarter right takes the mark from the top right to the bottom right.
+    EXPECT_GT(MarkOnScreen().center().y(), viewer.center().y());
+    EXPECT_GT(MarkOnScreen().center().x(), viewer.center().x());
+}
+
+} // namespace

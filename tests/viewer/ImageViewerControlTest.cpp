@@ -182,6 +182,44 @@ TEST_F(ViewerControl, TransparencyShowsOnACheckerboardOfUnscaledSquares)
     }
 }
 
+// A picture red on the left and blue on the right, turned a quarter right,
+// shows red on top in a portrait page; mirrored after that, still red on
+// top; a save writes it as it shows; another file shows upright.
+TEST_F(ViewerControl, TurnsAndMirrorsShowAndSaveThePageAsShown)
+{
+    QImage picture(80, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    const QString path = WriteImage("halves.png", picture);
+    m_viewer.SetFileName(path);
+    const auto colourAt = [this](double across, double down) {
+        const QRect page = m_viewer.DisplayedPageRect();
+        return Screen().pixelColor(
+            page.x() + static_cast<int>(page.width() * across), page.y() + static_cast<int>(page.height() * down));
+    };
+
+    m_viewer.TurnView(ViewTurn::Step::Right);
+    EXPECT_EQ(m_viewer.DisplayedPageRect().size(), QSize(40, 80));
+    EXPECT_EQ(colourAt(0.5, 0.25), QColor(Qt::red));
+    EXPECT_EQ(colourAt(0.5, 0.75), QColor(Qt::blue));
+    m_viewer.TurnView(ViewTurn::Step::FlipVertical);
+    EXPECT_EQ(colourAt(0.5, 0.25), QColor(Qt::blue)) << "mirrored top to bottom";
+    m_viewer.TurnView(ViewTurn::Step::Left);
+    EXPECT_EQ(m_viewer.DisplayedPageRect().size(), QSize(80, 40));
+    EXPECT_EQ(colourAt(0.25, 0.5), QColor(Qt::blue)) << "now mirrored left to right";
+
+    ASSERT_EQ(m_viewer.SaveAs(Path("saved.png"), "PNG", 0, 0), 1) << m_viewer.LastError().toStdString();
+    const QImage saved(Path("saved.png"));
+    EXPECT_EQ(saved.size(), QSize(80, 40));
+    EXPECT_EQ(saved.pixelColor(10, 20), QColor(Qt::blue));
+    EXPECT_EQ(saved.pixelColor(70, 20), QColor(Qt::red));
+
+    m_viewer.SetFileName(WriteImage("other.png", picture));
+    EXPECT_EQ(colourAt(0.25, 0.5), QColor(Qt::red)) << "another file shows upright";
+}
+
 TEST_F(ViewerControl, ALargePageScrollsByWheelAndDrag)
 {
     m_viewer.SetFileName(WriteImage("wide.png", Quadrants(800, 300)));
