@@ -86,10 +86,10 @@ const Entry kCatalog[] = {
     { "EDIT_GOTO", K::EditBox, Edit(42), "", Glyph::None, "", false, 5 },
     { "BUTTON_BROWSE2", K::Button, kButton, "Go to the page", Glyph::GoTo },
 
-    // The TIF player.
+    // The TIF player and the images of the folder.
     { "BUTTON_PLAY", K::Button, kButton, "Play a TIF file", Glyph::Play },
-    { "BUTTON_PAUSE", K::Button, kButton, "Pause", Glyph::Pause },
-    { "BUTTON_STOP", K::Button, kButton, "Stop", Glyph::Stop },
+    { "BUTTON_PREVFILE", K::Button, kButton, "Previous image in the folder", Glyph::PreviousFile },
+    { "BUTTON_NEXTFILE", K::Button, kButton, "Next image in the folder", Glyph::NextFile },
 
     // Zoom.
     { "LABEL_ZOOM", K::Label, Label(38), "Zoom" },

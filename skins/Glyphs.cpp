@@ -95,6 +95,19 @@ void PageWithArrow(QPainter& p, const QColor& color)
     FillPolygon(p, color, { { 11.5, 7.5 }, { 17, 12 }, { 11.5, 16.5 } });
 }
 
+// A picture, solid, with a chevron beside it pointing away (`next`:
+// right): the next or previous image, set apart from the page chevrons.
+void PictureWithChevron(QPainter& p, const QColor& color, bool next)
+{
+    QPainterPath picture;
+    picture.addRoundedRect(QRectF(next ? 3 : 11, 6.5, 10, 11), 1.5, 1.5);
+    Fill(p, color, picture);
+    if (next)
+        Stroke(p, color, 2.8, { { 16, 6 }, { 21, 12 }, { 16, 18 } });
+    else
+        Stroke(p, color, 2.8, { { 8, 6 }, { 3, 12 }, { 8, 18 } });
+}
+
 void Draw(QPainter& p, Glyph glyph, const QColor& color)
 {
     switch (glyph) {
@@ -130,17 +143,10 @@ void Draw(QPainter& p, Glyph glyph, const QColor& color)
         return Bin(p, color);
     case Glyph::Play:
         return FillPolygon(p, color, { { 7.5, 4.5 }, { 19.5, 12 }, { 7.5, 19.5 } });
-    case Glyph::Pause: {
-        QPainterPath bars;
-        bars.addRoundedRect(QRectF(6.5, 5, 4, 14), 1, 1);
-        bars.addRoundedRect(QRectF(13.5, 5, 4, 14), 1, 1);
-        return Fill(p, color, bars);
-    }
-    case Glyph::Stop: {
-        QPainterPath square;
-        square.addRoundedRect(QRectF(6, 6, 12, 12), 1.5, 1.5);
-        return Fill(p, color, square);
-    }
+    case Glyph::PreviousFile:
+        return PictureWithChevron(p, color, false);
+    case Glyph::NextFile:
+        return PictureWithChevron(p, color, true);
     case Glyph::Minimise:
         return Stroke(p, color, 2.6, { { 6.5, 16.5 }, { 17.5, 16.5 } });
     case Glyph::Close:

@@ -10,9 +10,8 @@ namespace {
 const std::vector<PlanItem> kPaging = { Put("BUTTON_START"), Put("BUTTON_PREVIOUS"), Put("LABEL_PAGE"),
     Put("EDIT_PAGE"), Put("LABEL_OF"), Put("EDIT_PAGES"), Put("BUTTON_NEXT"), Put("BUTTON_END") };
 const std::vector<PlanItem> kGoTo = { Put("LABEL_GOTO"), Put("EDIT_GOTO"), Put("BUTTON_BROWSE2") };
-// Pause last: it is hidden once the skin is loaded, and a gap at the end of
-// the group shows less than one between play and stop.
-const std::vector<PlanItem> kPlayer = { Put("BUTTON_PLAY"), Put("BUTTON_STOP"), Put("BUTTON_PAUSE") };
+// The images of the folder on either side of the TIF player.
+const std::vector<PlanItem> kPlayer = { Put("BUTTON_PREVFILE"), Put("BUTTON_PLAY"), Put("BUTTON_NEXTFILE") };
 const std::vector<PlanItem> kToggles
     = { Put("CHECK_LOOP"), Put("LABEL_LOOP"), Put("OPTION_AUDIOSTREAM1"), Put("LABEL_AUDIO1"),
           Put("OPTION_AUDIOSTREAM2"), Put("LABEL_AUDIO2"), Put("OPTION_AUDIOSTREAM3"), Put("LABEL_AUDIO3") };

@@ -28,8 +28,8 @@ enum class Glyph {
     Add,
     DeleteAll,
     Play,
-    Pause,
-    Stop,
+    PreviousFile,
+    NextFile,
     Minimise,
     Close,
 };

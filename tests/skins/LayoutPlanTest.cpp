@@ -49,10 +49,10 @@ TEST(LayoutPlan, AFillingItemTakesWhatTheRowLeavesAndRowsStackWithTheirGaps)
 
 TEST(LayoutPlan, ACentredRowSplitsWhatItLeavesBetweenItsSides)
 {
-    const SkinLayout layout = LayOut(OnePanel({ Centred(Row({ { Put("BUTTON_PLAY"), Put("BUTTON_STOP") } })) }));
+    const SkinLayout layout = LayOut(OnePanel({ Centred(Row({ { Put("BUTTON_PLAY"), Put("BUTTON_NEXTFILE") } })) }));
     // 276 wide, the two buttons and their gap 66: 105 on each side.
     EXPECT_EQ(ControlRect(layout, "BUTTON_PLAY").left(), 22 + 105);
-    EXPECT_EQ(ControlRect(layout, "BUTTON_STOP").right(), 22 + 276 - 105 - 1);
+    EXPECT_EQ(ControlRect(layout, "BUTTON_NEXTFILE").right(), 22 + 276 - 105 - 1);
 }
 
 TEST(LayoutPlan, RefusesPlansThatWouldOverlap)
