@@ -120,43 +120,6 @@ QImage DrawButtonStrip(const SkinTheme& theme, const SkinControl& button, const 
     });
 }
 
-QImage DrawToggleStrip(const SkinTheme& theme, ControlKind kind, const QImage& under)
-{
-    const QRectF box = QRectF(QPointF(0, 0), QSizeF(under.size())).adjusted(1, 1, -1, -1);
-    const bool round = kind == ControlKind::OptionButton;
-    return Strip(under, theme.key, [&](QPainter& painter, State state) {
-        const bool checked = state == State::Down;
-        QColor edge = state == State::Hover ? theme.glow : theme.faceTop;
-        QColor fill = checked ? theme.selectedBack : theme.fieldBack;
-        QColor mark = theme.selectedText;
-        if (state == State::Disabled) {
-            edge = Mixed(theme.faceTop, theme.panel, 0.6f);
-            fill = Mixed(theme.fieldBack, theme.panel, 0.5f);
-        }
-        painter.setPen(QPen(edge, 1.4));
-        painter.setBrush(fill);
-        if (round) {
-            painter.drawEllipse(box);
-            if (checked) {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(mark);
-                painter.drawEllipse(box.center(), box.width() * 0.22, box.height() * 0.22);
-            }
-        } else {
-            painter.drawRoundedRect(box, 3, 3);
-            if (checked) {
-                const qreal s = box.width();
-                painter.setPen(QPen(mark, s * 0.14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                painter.setBrush(Qt::NoBrush);
-                const QPointF o = box.topLeft();
-                const QPointF tick[] = { o + QPointF(s * 0.22, s * 0.52), o + QPointF(s * 0.42, s * 0.72),
-                    o + QPointF(s * 0.78, s * 0.28) };
-                painter.drawPolyline(tick, 3);
-            }
-        }
-    });
-}
-
 QImage DrawDropDownStrip(const SkinTheme& theme, QSize frame)
 {
     QImage under(frame, QImage::Format_RGB32);

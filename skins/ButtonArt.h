@@ -5,16 +5,12 @@
 
 #include <QImage>
 
-// The four-frame strips of the button family: normal, hover, pressed (also
-// checked) and disabled, side by side, each frame the size of the control.
+// The four-frame strips of the buttons: normal, hover, pressed and
+// disabled, side by side, each frame the size of the control.
 // `under` is the background the control stands on; the strips keep the key
 // colour where it should show through.
 
 QImage DrawButtonStrip(const SkinTheme& theme, const SkinControl& button, const QImage& under);
-
-// A check box's square or an option button's circle; the pressed frame
-// carries the mark of the checked state.
-QImage DrawToggleStrip(const SkinTheme& theme, ControlKind kind, const QImage& under);
 
 // The combo box's drop-down button, `frame` for each state. Its strip is
 // drawn whole: the combo box draws it with black as the transparent

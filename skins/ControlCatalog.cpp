@@ -12,7 +12,6 @@ using K = ControlKind;
 constexpr QSize kButton { 30, 30 };
 constexpr QSize kTitleButton { 22, 22 };
 constexpr QSize kZoomStep { 44, 30 };
-constexpr QSize kToggle { 16, 16 };
 constexpr int kLabelHeight = 16;
 constexpr int kEditHeight = 22;
 
@@ -23,7 +22,6 @@ struct Entry {
     const char* text;
     Glyph glyph = Glyph::None;
     const char* face = "";
-    bool checked = false;
     int position = -1;
 };
 
@@ -50,14 +48,14 @@ const Entry kCatalog[] = {
 
     // The image file.
     { "LABEL_FILE", K::Label, Label(120), "Image file" },
-    { "EDIT_FILE", K::EditBox, Edit(200), "", Glyph::None, "", false, 0 },
+    { "EDIT_FILE", K::EditBox, Edit(200), "", Glyph::None, "", 0 },
     { "BUTTON_BROWSE1", K::Button, kButton, "Open an image", Glyph::Open },
 
     // Saving and splitting.
     { "LABEL_WIDTH", K::Label, Label(124), "Split page / width" },
     { "LABEL_HEIGHT", K::Label, Label(124), "Height" },
-    { "EDIT_WIDTH", K::EditBox, Edit(124), "", Glyph::None, "", false, 1 },
-    { "EDIT_HEIGHT", K::EditBox, Edit(124), "", Glyph::None, "", false, 2 },
+    { "EDIT_WIDTH", K::EditBox, Edit(124), "", Glyph::None, "", 1 },
+    { "EDIT_HEIGHT", K::EditBox, Edit(124), "", Glyph::None, "", 2 },
     { "LABEL_FORMAT", K::Label, Label(124), "Save format" },
     // The rectangle holds the closed box and, below it, the room its list
     // takes when it opens.
@@ -77,13 +75,13 @@ const Entry kCatalog[] = {
     { "BUTTON_START", K::Button, kButton, "First page", Glyph::First },
     { "BUTTON_PREVIOUS", K::Button, kButton, "Previous page", Glyph::Previous },
     { "LABEL_PAGE", K::Label, Label(34), "Page" },
-    { "EDIT_PAGE", K::EditBox, Edit(42), "", Glyph::None, "", false, 3 },
+    { "EDIT_PAGE", K::EditBox, Edit(42), "", Glyph::None, "", 3 },
     { "LABEL_OF", K::Label, Label(16), "of" },
-    { "EDIT_PAGES", K::EditBox, Edit(42), "", Glyph::None, "", false, 4 },
+    { "EDIT_PAGES", K::EditBox, Edit(42), "", Glyph::None, "", 4 },
     { "BUTTON_NEXT", K::Button, kButton, "Next page", Glyph::Next },
     { "BUTTON_END", K::Button, kButton, "Last page", Glyph::Last },
     { "LABEL_GOTO", K::Label, Label(40), "Go to" },
-    { "EDIT_GOTO", K::EditBox, Edit(42), "", Glyph::None, "", false, 5 },
+    { "EDIT_GOTO", K::EditBox, Edit(42), "", Glyph::None, "", 5 },
     { "BUTTON_BROWSE2", K::Button, kButton, "Go to the page", Glyph::GoTo },
 
     // The TIF player and the images of the folder.
@@ -102,17 +100,6 @@ const Entry kCatalog[] = {
     { "BUTTON_ZOOM150", K::Button, kZoomStep, "Zoom to 150%", Glyph::ZoomStep, "150%" },
     { "BUTTON_ZOOM200", K::Button, kZoomStep, "Zoom to 200%", Glyph::ZoomStep, "200%" },
     { "BUTTON_IN", K::Button, kButton, "Zoom in", Glyph::ZoomIn },
-
-    // Playing options. The audio streams are one group; the first of them
-    // keeps its mark when another is chosen.
-    { "CHECK_LOOP", K::CheckBox, kToggle, "Play in a loop" },
-    { "LABEL_LOOP", K::Label, Label(40), "Loop" },
-    { "OPTION_AUDIOSTREAM1", K::OptionButton, kToggle, "Audio stream 1", Glyph::None, "", true },
-    { "LABEL_AUDIO1", K::Label, Label(54), "Audio 1" },
-    { "OPTION_AUDIOSTREAM2", K::OptionButton, kToggle, "Audio stream 2" },
-    { "LABEL_AUDIO2", K::Label, Label(54), "Audio 2" },
-    { "OPTION_AUDIOSTREAM3", K::OptionButton, kToggle, "Audio stream 3" },
-    { "LABEL_AUDIO3", K::Label, Label(54), "Audio 3" },
 };
 
 } // namespace
@@ -124,7 +111,7 @@ SkinControl CatalogControl(std::string_view name)
     if (found == std::end(kCatalog))
         throw std::out_of_range("no control named " + std::string(name));
     return { found->kind, found->name, QRect(QPoint(0, 0), found->size), found->text, found->glyph, found->face,
-        found->checked, found->position };
+        found->position };
 }
 
 int FaceHeight(const SkinControl& control)

@@ -10,18 +10,9 @@
 namespace {
 
 constexpr int kGap = 6; // between the items of a row
-constexpr int kToggleGap = 4; // between a check box or option button and its label
 constexpr int kDividerGap = 10; // on each side of a line between groups
 constexpr int kPanelPadding = 12;
 constexpr int kTitleButtonGap = 8;
-
-bool IsToggle(const PlanItem& item)
-{
-    if (item.kind != PlanItem::Kind::Control)
-        return false;
-    const ControlKind kind = CatalogControl(item.name).kind;
-    return kind == ControlKind::CheckBox || kind == ControlKind::OptionButton;
-}
 
 // The room between two neighbours of a row.
 int GapBetween(const PlanItem& left, const PlanItem& right)
@@ -30,7 +21,7 @@ int GapBetween(const PlanItem& left, const PlanItem& right)
         return 0;
     if (left.kind == PlanItem::Kind::Divider || right.kind == PlanItem::Kind::Divider)
         return kDividerGap;
-    return IsToggle(left) ? kToggleGap : kGap;
+    return kGap;
 }
 
 // The control a Control item places, at the plan's height when it gives one.

@@ -47,9 +47,6 @@ QString Value(const SkinTheme& theme, const SkinControl& c)
         }
         case ControlKind::Button:
             return { c.name, StripFile(c), RectField(c.rect), c.text, Flag(false) };
-        case ControlKind::CheckBox:
-        case ControlKind::OptionButton:
-            return { c.name, StripFile(c), RectField(c.rect), c.text, Flag(false), Flag(c.checked) };
         case ControlKind::EditBox:
             return { c.name, RectField(c.rect), ColorField(theme.fieldBack), ColorField(theme.fieldText),
                 ColorField(theme.fieldBorder), Flag(true) };
@@ -76,7 +73,6 @@ struct NumberedSection {
     const char* name;
 };
 constexpr NumberedSection kSections[] = { { ControlKind::Button, "BUTTONINFO" }, { ControlKind::Slider, "SLIDERINFO" },
-    { ControlKind::OptionButton, "OPTIONINFO" }, { ControlKind::CheckBox, "CHECKINFO" },
     { ControlKind::Label, "LABELINFO" }, { ControlKind::EditBox, "EDITBOXINFO" },
     { ControlKind::ListBox, "LISTBOXINFO" }, { ControlKind::ComboBox, "COMBOBOXINFO" } };
 

@@ -12,9 +12,6 @@ const std::vector<PlanItem> kPaging = { Put("BUTTON_START"), Put("BUTTON_PREVIOU
 const std::vector<PlanItem> kGoTo = { Put("LABEL_GOTO"), Put("EDIT_GOTO"), Put("BUTTON_BROWSE2") };
 // The images of the folder on either side of the TIF player.
 const std::vector<PlanItem> kPlayer = { Put("BUTTON_PREVFILE"), Put("BUTTON_PLAY"), Put("BUTTON_NEXTFILE") };
-const std::vector<PlanItem> kToggles
-    = { Put("CHECK_LOOP"), Put("LABEL_LOOP"), Put("OPTION_AUDIOSTREAM1"), Put("LABEL_AUDIO1"),
-          Put("OPTION_AUDIOSTREAM2"), Put("LABEL_AUDIO2"), Put("OPTION_AUDIOSTREAM3"), Put("LABEL_AUDIO3") };
 const char* const kZoomSteps[] = { "BUTTON_ZOOM25", "BUTTON_ZOOM33", "BUTTON_ZOOM50", "BUTTON_ZOOM75", "BUTTON_ZOOM100",
     "BUTTON_ZOOM150", "BUTTON_ZOOM200" };
 
@@ -93,7 +90,7 @@ LayoutPlan StudioPlan()
         .panels = {
             { QRect(672, 56, 288, 480), SidePanelRows(264, 112) },
             { QRect(20, 546, 940, 98),
-              { Row({ kPaging, { Split() }, kGoTo, { Space(kFill) }, kToggles }, 10),
+              { Row({ kPaging, { Split() }, kGoTo }, 10),
                 Row({ { Put("LABEL_ZOOM") }, Zoom(), { Space(kFill) }, kPlayer }) } },
         },
     };
@@ -108,7 +105,7 @@ LayoutPlan TheatrePlan()
         Row({ { Put("LABEL_FILE", 70), Put("EDIT_FILE", kFill), Put("BUTTON_BROWSE1") } }, 21),
         Row({ kPaging, { Space(kFill) }, kGoTo }, 21),
         Row({ { Put("LABEL_ZOOM") }, Zoom() }, 21),
-        Row({ kPlayer, { Split() }, kToggles }),
+        Row({ kPlayer }),
     };
     return {
         .window = window,
@@ -138,8 +135,7 @@ LayoutPlan CompactPlan()
             { QRect(314, 438, 386, 166),
               { Centred(Row({ kPaging })),
                 Centred(Row({ kGoTo, { Split() }, kPlayer })),
-                Centred(Row({ Zoom(36) })),
-                Centred(Row({ kToggles })) } },
+                Centred(Row({ Zoom(36) })) } },
         },
     };
 }

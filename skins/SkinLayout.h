@@ -9,7 +9,7 @@
 // table of controls. The description and the art are both made from this
 // table, so what a skin says and what it shows cannot disagree.
 
-enum class ControlKind { Caption, Button, CheckBox, OptionButton, EditBox, Label, Slider, ListBox, ComboBox };
+enum class ControlKind { Caption, Button, EditBox, Label, Slider, ListBox, ComboBox };
 
 // The pictogram on a button's face.
 enum class Glyph {
@@ -38,12 +38,10 @@ struct SkinControl {
     ControlKind kind = ControlKind::Label;
     QString name {};
     QRect rect {};
-    // A button's, check box's or option button's tooltip; a label's or the
-    // caption's text.
+    // A button's tooltip; a label's or the caption's text.
     QString text {};
     Glyph glyph = Glyph::None;
     QString face {}; // text drawn on the face, for Glyph::ZoomStep
-    bool checked = false; // check boxes and option buttons
     // For the controls the viewer finds by their place in their section
     // (the edit boxes), that place from 0; -1 for the others, which keep
     // the order of the layout.

@@ -42,10 +42,6 @@ void AddControlArt(Files& files, const SkinTheme& theme, const SkinControl& cont
     case ControlKind::Button:
         files.emplace_back(StripFile(control), Bitmap24(DrawButtonStrip(theme, control, under)));
         return;
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton:
-        files.emplace_back(StripFile(control), Bitmap24(DrawToggleStrip(theme, control.kind, under)));
-        return;
     case ControlKind::ComboBox:
         files.emplace_back(StripFile(control), Bitmap24(DrawDropDownStrip(theme, art::kComboButton)));
         return;

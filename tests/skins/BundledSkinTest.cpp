@@ -271,8 +271,8 @@ TEST_P(BundledSkin, EveryValueFitsTheWindowsLimit)
 
 TEST_P(BundledSkin, NumberedSectionsCountFromOneWithoutGaps)
 {
-    for (const char* section : { "BUTTONINFO", "SLIDERINFO", "OPTIONINFO", "CHECKINFO", "LABELINFO", "EDITBOXINFO",
-             "LISTBOXINFO", "COMBOBOXINFO" }) {
+    for (const char* section :
+        { "BUTTONINFO", "SLIDERINFO", "LABELINFO", "EDITBOXINFO", "LISTBOXINFO", "COMBOBOXINFO" }) {
         std::vector<std::string> keys;
         ASSERT_TRUE(Ini().GetKeyNames(section, keys)) << section;
         for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -373,7 +373,7 @@ TEST_P(BundledSkin, TextIsSetInWindowsFacesAtReadableSizes)
     EXPECT_FALSE(labels.back().text.empty());
 }
 
-TEST_P(BundledSkin, ProgressSliderTimeLabelAndToggles)
+TEST_P(BundledSkin, ProgressSliderAndTimeLabelAndNoPlayingOptions)
 {
     const auto slider = Named(Entries<SliderEntry>("SLIDERINFO", ParseSliderEntry), "SLIDER_PROGRESS");
     ASSERT_TRUE(slider);
@@ -384,16 +384,10 @@ TEST_P(BundledSkin, ProgressSliderTimeLabelAndToggles)
     EXPECT_GT(Bitmap(slider->channelFile).width(), Bitmap(slider->thumbFile).width());
     EXPECT_TRUE(Named(Labels(), "LABEL_TIME"));
 
-    // An option group of several buttons with the one that keeps its mark.
-    const auto options = Entries<ToggleEntry>("OPTIONINFO", ParseToggleEntry);
-    EXPECT_GE(options.size(), 2u);
-    ASSERT_TRUE(Named(options, "OPTION_AUDIOSTREAM1"));
-    const auto checks = Entries<ToggleEntry>("CHECKINFO", ParseToggleEntry);
-    ASSERT_FALSE(checks.empty());
-    for (const auto* group : { &options, &checks }) {
-        for (const ToggleEntry& t : *group)
-            ExpectFourFrameStrip(Bitmap(t.file), t.rect, t.name);
-    }
+    // Only controls that do something in an image viewer: no playing
+    // options.
+    EXPECT_TRUE(Entries<ToggleEntry>("OPTIONINFO", ParseToggleEntry).empty());
+    EXPECT_TRUE(Entries<ToggleEntry>("CHECKINFO", ParseToggleEntry).empty());
 }
 
 // The notifier popup's picture is cut to shape by (255, 0, 255) whatever

@@ -22,14 +22,12 @@ LayoutPlan OnePanel(std::vector<PlanRow> rows, QRect panel = QRect(10, 60, 300, 
 
 TEST(LayoutPlan, PlacesARowLeftToRightCentredOnItsLine)
 {
-    const SkinLayout layout = LayOut(
-        OnePanel({ Row({ { Put("BUTTON_START"), Put("EDIT_PAGE"), Put("CHECK_LOOP"), Put("LABEL_LOOP") } }) }));
-    // The panel's padding is 12; buttons are 30 high, edit boxes 22, check
-    // boxes 16; a check box sits closer to its label than other neighbours.
+    const SkinLayout layout = LayOut(OnePanel({ Row({ { Put("BUTTON_START"), Put("EDIT_PAGE"), Put("LABEL_OF") } }) }));
+    // The panel's padding is 12; buttons are 30 high, edit boxes 22, labels
+    // 16; neighbours stand 6 apart.
     EXPECT_EQ(ControlRect(layout, "BUTTON_START"), QRect(22, 72, 30, 30));
     EXPECT_EQ(ControlRect(layout, "EDIT_PAGE"), QRect(58, 76, 42, 22));
-    EXPECT_EQ(ControlRect(layout, "CHECK_LOOP"), QRect(106, 79, 16, 16));
-    EXPECT_EQ(ControlRect(layout, "LABEL_LOOP").topLeft(), QPoint(126, 79));
+    EXPECT_EQ(ControlRect(layout, "LABEL_OF").topLeft(), QPoint(106, 79));
 }
 
 TEST(LayoutPlan, AFillingItemTakesWhatTheRowLeavesAndRowsStackWithTheirGaps)
