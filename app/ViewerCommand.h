@@ -55,6 +55,8 @@ enum class ViewerCommand {
     TurnLeft,
     FlipHorizontal,
     FlipVertical,
+    // An animated picture played, or paused.
+    PlayPause,
     // A button that skins show but that commands nothing.
     Nothing,
 };

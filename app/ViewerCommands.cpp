@@ -405,6 +405,9 @@ void CViewerDlg::Run(ViewerCommand command)
     case ViewerCommand::FlipVertical:
         m_viewer->TurnView(ViewTurn::Step::FlipVertical);
         break;
+    case ViewerCommand::PlayPause:
+        m_viewer->ToggleAnimation();
+        break;
     case ViewerCommand::NextFile:
         StepFile(1);
         break;

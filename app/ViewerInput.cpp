@@ -66,6 +66,8 @@ std::optional<ViewerCommand> KeyCommand(const QKeyEvent& event)
         return when(modifiers == Qt::ControlModifier, ViewerCommand::FlipHorizontal);
     case Qt::Key_V:
         return when(modifiers == Qt::ControlModifier, ViewerCommand::FlipVertical);
+    case Qt::Key_P:
+        return when(plain, ViewerCommand::PlayPause);
     case Qt::Key_F11:
         return when(plain, ViewerCommand::ToggleFullScreen);
     case Qt::Key_Right:

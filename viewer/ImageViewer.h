@@ -83,6 +83,11 @@ public:
     // top of the turns before; the view fits the turned page. A save writes
     // the pages as they show. Another file shows upright.
     virtual void TurnView(ViewTurn::Step step) = 0;
+    // An animated picture (a GIF of several frames with delays) plays when
+    // it opens, as often as it asks; once it plays, ShowPage stops it on the
+    // frame asked for. This plays a stopped one from the frame shown, or
+    // stops it.
+    virtual void ToggleAnimation() = 0;
 };
 
 // The real control, a child widget of `parent` that is the returned object

@@ -138,6 +138,9 @@ void CImageViewerControl::WhenFrameShown(std::function<void()> then)
 bool CImageViewerControl::Follow(const COpenDocument::Outcome& outcome)
 {
     if (outcome.replaced) {
+        StopAnimation();
+        m_nPlaysDone = 0;
+        m_bPlayWhenShown = m_document.Source() && m_document.Source()->Timing().IsAnimated();
         m_turn = {}; // another file shows upright, as its document does
         m_renderer.CancelAll();
         HoldFrame();
@@ -185,6 +188,10 @@ void CImageViewerControl::SetFileName(const QString& file)
 
 int16_t CImageViewerControl::ShowPage(const QString& file, int16_t page)
 {
+    // A page command stops an animation on the frame it asks for. Before
+    // the animation starts, the page that the opening chose lets it start.
+    if (m_animation.isActive() || (m_bPlayWhenShown && page != CurrentPage()))
+        StopAnimation();
     return Follow(m_document.ShowPage(Resolve(file), page)) ? 1 : 0;
 }
 
@@ -310,6 +317,40 @@ void CImageViewerControl::TurnView(ViewTurn::Step step)
     ZoomChanged(oldPercent);
 }
 
+void CImageViewerControl::StopAnimation()
+{
+    m_animation.stop();
+    m_bPlayWhenShown = false;
+}
+
+void CImageViewerControl::ToggleAnimation()
+{
+    if (IsPlaying()) {
+        StopAnimation();
+        return;
+    }
+    if (!m_document.HasPage() || !m_document.Source()->Timing().IsAnimated())
+        return;
+    m_nPlaysDone = 0;
+    m_animation.start(m_document.Source()->Timing().DelayMs(static_cast<std::size_t>(m_document.PageIndex())), this);
+}
+
+void CImageViewerControl::NextFrame()
+{
+    const AnimationTiming timing = m_document.Source()->Timing();
+    int next = m_document.PageIndex() + 1;
+    if (next >= m_document.PageCount()) {
+        // The last frame has shown: once more from the first, unless the
+        // file asks for no more plays.
+        ++m_nPlaysDone;
+        if (timing.plays != 0 && m_nPlaysDone >= timing.plays)
+            return;
+        next = 0;
+    }
+    Follow(m_document.ShowPage(m_document.Path(), next + 1));
+    m_animation.start(timing.DelayMs(static_cast<std::size_t>(next)), this);
+}
+
 void CImageViewerControl::SetFullScreenLook(bool fullScreen)
 {
     m_bFullScreenLook = fullScreen;
@@ -396,6 +437,8 @@ void CImageViewerControl::OnRendered(const RenderedPiece& rendered)
         Show({ order.pageIndex, order.rendered, order.rect, rendered.piece, rendered.reason });
         StopWaiting();
         PrefetchNeighbours();
+        if (std::exchange(m_bPlayWhenShown, false))
+            m_animation.start(m_document.Source()->Timing().DelayMs(static_cast<std::size_t>(order.pageIndex)), this);
     }
     emit FrameShown();
 }
@@ -587,6 +630,10 @@ void CImageViewerControl::timerEvent(QTimerEvent* event)
     if (event->timerId() == m_progressDelay.timerId()) {
         m_progressDelay.stop();
         m_progressTick.start(kProgressTickMs, this);
+    } else if (event->timerId() == m_animation.timerId()) {
+        m_animation.stop();
+        NextFrame();
+        return;
     } else if (event->timerId() == m_zoomBadge.timerId()) {
         m_zoomBadge.stop();
         update();

@@ -47,6 +47,9 @@ public:
     void OnZoomChanged(std::function<void()> then) override { m_onZoomChanged = std::move(then); }
     void SetFullScreenLook(bool fullScreen) override;
     void TurnView(ViewTurn::Step step) override;
+    void ToggleAnimation() override;
+    // Whether an animated picture's frames are playing.
+    bool IsPlaying() const { return m_animation.isActive() || m_bPlayWhenShown; }
 
     // What the view shows, for the benchmark driver and the tests.
     int CurrentPage() const { return m_document.PageIndex() + 1; } // 0 when none
@@ -89,6 +92,9 @@ private:
     // request succeeded and its page is shown.
     bool Follow(const COpenDocument::Outcome& outcome);
     void ShowChosenPage();
+    void StopAnimation();
+    // Shows the animation's next frame and times the one after it.
+    void NextFrame();
     void Fail(ViewerErrorKind kind, const QString& message);
 
     PixelSize ViewSize() const { return { width(), height() }; }
@@ -138,6 +144,12 @@ private:
     QBasicTimer m_progressDelay;
     QBasicTimer m_progressTick;
     QElapsedTimer m_waiting;
+    // The next frame of an animated picture shows when it runs out.
+    QBasicTimer m_animation;
+    // An animated picture just opened starts playing once its first frame
+    // shows.
+    bool m_bPlayWhenShown = false;
+    int m_nPlaysDone = 0;
     // The zoom percentage shows while it runs.
     QBasicTimer m_zoomBadge;
     std::function<void()> m_onZoomChanged;

@@ -48,6 +48,7 @@ public:
     int ZoomPercent() override { return zoomPercent; }
     void OnZoomChanged(std::function<void()> then) override { onZoomChanged = std::move(then); }
     void SetFullScreenLook(bool fullScreen) override { fullScreenLook = fullScreen; }
+    void ToggleAnimation() override { Record("ToggleAnimation"); }
     void TurnView(ViewTurn::Step step) override { Record(QString("TurnView %1").arg(static_cast<int>(step))); }
 
     std::vector<std::string> calls;

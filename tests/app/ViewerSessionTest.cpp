@@ -408,3 +408,39 @@ TEST_F(MarkedPictureSession, ControlRTurnsTheLandscapePictureIntoAPortraitOne)
 }
 
 } // namespace
+
+namespace {
+
+// An animated GIF (red, then a blue square on it, then a green one) plays
+// on the screen, and the Home key stops it on its first frame.
+class AnimationSession : public ViewerSession {
+protected:
+    AnimationSession()
+    {
+        TestImages::WriteAnimatedGif(m_folder.filePath("animation.gif"));
+        m_arguments = { "animation.gif" };
+    }
+    // Where the blue square shows: the 40 x 30 picture lies centred.
+    QPoint BlueSquare() const
+    {
+        const QRect viewer = LayoutOf(kDefaultArrangement).viewer.translated(m_viewer.WindowOrigin());
+        return viewer.topLeft() + QPoint((viewer.width() - 40) / 2, (viewer.height() - 30) / 2) + QPoint(10, 10);
+    }
+};
+
+TEST_F(AnimationSession, TheFramesPlayOnTheScreenUntilAPageKey)
+{
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Near(ScreenColour(BlueSquare()), Qt::red); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Near(ScreenColour(BlueSquare()), Qt::blue); }, 5000))
+        << "the second frame never showed";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Near(ScreenColour(BlueSquare()), Qt::red); }, 5000))
+        << "the frames did not come round";
+    m_input.Key(XK_Home);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Near(ScreenColour(BlueSquare()), Qt::red); }, 5000));
+    for (int look = 0; look < 6; ++look) {
+        QTest::qWait(100);
+        EXPECT_TRUE(Near(ScreenColour(BlueSquare()), Qt::red)) << "still playing after Home";
+    }
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -218,6 +219,34 @@ TEST_F(ViewerControl, TurnsAndMirrorsShowAndSaveThePageAsShown)
 
     m_viewer.SetFileName(WriteImage("other.png", picture));
     EXPECT_EQ(colourAt(0.25, 0.5), QColor(Qt::red)) << "another file shows upright";
+}
+
+// An animated GIF plays when it opens, frame after frame and round again;
+// showing a page stops it there; it plays again, and stops, on request.
+TEST_F(ViewerControl, AnAnimatedGifPlaysAndAPageStopsIt)
+{
+    WriteAnimatedGif(Path("animation.gif"));
+    m_viewer.SetFileName(Path("animation.gif"));
+    ASSERT_EQ(m_viewer.GetPageCount(), 3);
+    EXPECT_TRUE(m_viewer.IsPlaying());
+    std::set<int> seen;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            seen.insert(m_viewer.CurrentPage());
+            return seen.size() == 3 && m_viewer.CurrentPage() == 1;
+        },
+        5000))
+        << "the frames did not come round";
+
+    ASSERT_EQ(m_viewer.ShowPage(Path("animation.gif"), 2), 1);
+    EXPECT_FALSE(m_viewer.IsPlaying());
+    QTest::qWait(400); // four frames' time
+    EXPECT_EQ(m_viewer.CurrentPage(), 2);
+
+    m_viewer.ToggleAnimation();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_viewer.CurrentPage() == 3; }, 5000));
+    m_viewer.ToggleAnimation();
+    EXPECT_FALSE(m_viewer.IsPlaying());
 }
 
 TEST_F(ViewerControl, ALargePageScrollsByWheelAndDrag)

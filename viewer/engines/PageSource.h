@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer/engines/AnimationTiming.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
@@ -33,4 +35,7 @@ public:
     // `index`; empty for sRGB, which is also what a page without one is
     // taken to be. ColourManagement brings them to the screen's.
     virtual QByteArray Profile(int) const { return {}; }
+    // For an animated picture, whose frames are its pages: when they show.
+    // Not animated for a document of pages.
+    virtual AnimationTiming Timing() const { return {}; }
 };

@@ -2,6 +2,7 @@
 
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/ExifThumbnail.h"
+#include "viewer/engines/GifTiming.h"
 #include "viewer/engines/JpegFrame.h"
 #include "viewer/engines/Orientation.h"
 #include "viewer/engines/RasterScaling.h"
@@ -253,6 +254,8 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(
     source->m_profile = std::move(profile);
     source->m_thumbnail = std::move(thumbnail);
     source->m_bCutOff = cutOff;
+    if (format == "gif")
+        source->m_timing = ReadGifTiming(path, static_cast<std::size_t>(frames));
     return source;
 }
 

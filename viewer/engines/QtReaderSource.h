@@ -23,6 +23,7 @@ public:
     QSize PageSize(int index) const override { return m_sizes[static_cast<size_t>(index)]; }
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
     QByteArray Profile(int) const override { return m_profile; }
+    AnimationTiming Timing() const override { return m_timing; }
     // A photo's EXIF thumbnail, where it has one of the photo's shape.
     QImage RenderCoarse(int index, QSize size, QString& error) override;
 
@@ -34,6 +35,7 @@ private:
     QByteArray m_format;
     int m_orientation; // how the stored picture turns upright (Orientation.h)
     QByteArray m_profile; // a JPEG's ICC profile
+    AnimationTiming m_timing; // a GIF's frames' delays and plays
     QByteArray m_thumbnail; // a JPEG's EXIF thumbnail, a JPEG itself
     bool m_bCutOff = false; // a file cut off before its end
     std::vector<QSize> m_sizes;

@@ -18,6 +18,7 @@ public:
     QImage RenderCoarse(int index, QSize size, QString& error) override;
     bool IsScalable() const override { return m_upright->IsScalable(); }
     QByteArray Profile(int index) const override { return m_upright->Profile(index); }
+    AnimationTiming Timing() const override { return m_upright->Timing(); }
 
 private:
     std::shared_ptr<CPageSource> m_upright;
