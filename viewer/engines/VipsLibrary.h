@@ -22,6 +22,8 @@
     F(image_get_bands)                                                                                                 \
     F(image_get_format)                                                                                                \
     F(image_get_n_pages)                                                                                               \
+    F(image_get_int)                                                                                                   \
+    F(image_get_array_int)                                                                                             \
     F(image_get_orientation_swap)                                                                                      \
     F(image_hasalpha)                                                                                                  \
     F(image_set_progress)                                                                                              \

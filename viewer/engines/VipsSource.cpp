@@ -240,6 +240,25 @@ CVipsSource::CVipsSource(std::filesystem::path path, ImageFormat format, std::ve
 {
 }
 
+namespace {
+
+// An animation's frame delays ("delay") and its loop count ("loop", the
+// plays, 0 for ever), as libvips reads them from a WebP.
+AnimationTiming WebPTiming(VipsImage* image, int frames)
+{
+    AnimationTiming timing;
+    int* delays = nullptr;
+    int count = 0;
+    if (Vips().image_get_typeof(image, "delay") && Vips().image_get_array_int(image, "delay", &delays, &count) == 0)
+        timing.frameDelaysMs.assign(delays, delays + std::min(count, frames));
+    int loop = 0;
+    if (Vips().image_get_typeof(image, "loop") && Vips().image_get_int(image, "loop", &loop) == 0)
+        timing.plays = std::max(loop, 0);
+    return timing;
+}
+
+} // namespace
+
 std::unique_ptr<CVipsSource> CVipsSource::Open(const std::filesystem::path& path, ImageFormat format, QString& error)
 {
     std::string unloaded;
@@ -281,7 +300,10 @@ std::unique_ptr<CVipsSource> CVipsSource::Open(const std::filesystem::path& path
         }
         entries.push_back(std::move(entry));
     }
-    return std::unique_ptr<CVipsSource>(new CVipsSource(path, format, std::move(entries)));
+    auto source = std::unique_ptr<CVipsSource>(new CVipsSource(path, format, std::move(entries)));
+    if (format == ImageFormat::WebP)
+        source->m_timing = WebPTiming(first.get(), pages);
+    return source;
 }
 
 QImage CVipsSource::Draw(int index, QSize size, QRect clip, QString& error) const

@@ -28,6 +28,8 @@ public:
     QImage Render(int index, QSize size, QRect clip, QString& error) override;
     bool IsScalable() const override { return m_bVector; }
     QByteArray Profile(int index) const override { return m_pages[static_cast<size_t>(index)].native; }
+    // An animated WebP's frames' delays and plays.
+    AnimationTiming Timing() const override { return m_timing; }
 
 private:
     struct Page {
@@ -46,6 +48,7 @@ private:
     ImageFormat m_format;
     bool m_bVector;
     std::vector<Page> m_pages;
+    AnimationTiming m_timing;
     // The last raster page decoded at some size, so that scrolling a view
     // does not decode it again.
     int m_cachedIndex = -1;

@@ -114,11 +114,12 @@ TEST_F(PhotoFormats, EachFormatShowsThePictureItsToolWrote)
     }
 }
 
-// An animated WebP's frames are its pages, as an animated GIF's are.
+// An animated WebP's frames are its pages, as an animated GIF's are, and
+// play with the delays and loop count that the WebP tool wrote.
 TEST_F(PhotoFormats, AnimatedWebPFramesArePages)
 {
     const QColor colours[] = { Qt::red, Qt::green, Qt::blue };
-    QStringList arguments = { "-lossless" };
+    QStringList arguments = { "-lossless", "-loop", "2", "-d", "250" };
     for (int i = 0; i < 3; ++i) {
         QImage frame(40, 30, QImage::Format_RGB32);
         frame.fill(colours[i]);
@@ -135,6 +136,8 @@ TEST_F(PhotoFormats, AnimatedWebPFramesArePages)
         EXPECT_EQ(source->PageSize(i), QSize(40, 30));
         EXPECT_EQ(RenderWhole(*source, i).pixelColor(20, 15), colours[i]) << "frame " << i;
     }
+    EXPECT_EQ(source->Timing().frameDelaysMs, (std::vector<int> { 250, 250, 250 }));
+    EXPECT_EQ(source->Timing().plays, 2);
 }
 
 TEST_F(PhotoFormats, TransparencyStaysTransparent)
