@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <X11/keysym.h>
+#include <functional>
 
 namespace {
 
@@ -185,6 +186,19 @@ namespace {
 
 const QColor kMark(220, 20, 20);
 
+// The bounds of the pixels of `area` on the screen that `wanted` takes.
+QRect PixelsOnScreen(const QRect& area, const std::function<bool(const QColor&)>& wanted)
+{
+    const QImage shown
+        = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QRect found;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (wanted(shown.pixelColor(x, y)))
+                found |= QRect(x, y, 1, 1);
+    return found.translated(area.topLeft());
+}
+
 // A white picture with a red square far off its centre, so that a zoom
 // about the view's centre would carry the square away from the pointer.
 class MarkedPictureSession : public ViewerSession {
@@ -200,19 +214,11 @@ protected:
         m_arguments = { "marked.png" };
     }
 
+    QRect Viewer() const { return LayoutOf(kDefaultArrangement).viewer.translated(m_viewer.WindowOrigin()); }
     // The red pixels inside the viewer, on the screen.
     QRect MarkOnScreen() const
     {
-        const QRect viewer = LayoutOf(kDefaultArrangement).viewer.translated(m_viewer.WindowOrigin());
-        const QImage shown = QGuiApplication::primaryScreen()
-                                 ->grabWindow(0, viewer.x(), viewer.y(), viewer.width(), viewer.height())
-                                 .toImage();
-        QRect mark;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                if (Near(shown.pixelColor(x, y), kMark))
-                    mark |= QRect(x, y, 1, 1);
-        return mark.translated(viewer.topLeft());
+        return PixelsOnScreen(Viewer(), [](const QColor& colour) { return Near(colour, kMark); });
     }
 };
 
@@ -376,20 +382,12 @@ namespace {
 // The white page's extent inside the viewer, on the screen.
 QRect PageOnScreen(const QRect& viewer)
 {
-    const QImage shown = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, viewer.x(), viewer.y(), viewer.width(), viewer.height())
-                             .toImage();
-    QRect page;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (Near(shown.pixelColor(x, y), Qt::white) || Near(shown.pixelColor(x, y), kMark))
-                page |= QRect(x, y, 1, 1);
-    return page;
+    return PixelsOnScreen(viewer, [](const QColor& colour) { return Near(colour, Qt::white) || Near(colour, kMark); });
 }
 
 TEST_F(MarkedPictureSession, ControlRTurnsTheLandscapePictureIntoAPortraitOne)
 {
-    const QRect viewer = LayoutOf(kDefaultArrangement).viewer.translated(m_viewer.WindowOrigin());
+    const QRect viewer = Viewer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !MarkOnScreen().isEmpty(); }, 10000));
     const QRect landscape = PageOnScreen(viewer);
     ASSERT_GT(landscape.width(), landscape.height());
