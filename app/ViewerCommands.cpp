@@ -6,16 +6,11 @@
 #include "app/PageStep.h"
 #include "app/ViewerCommand.h"
 #include "app/ViewerDlg.h"
-#include "app/WindowTitle.h"
 #include "controls/SkinEdit.h"
 #include "controls/SkinListBox.h"
-#include "viewer/engines/ImageFormat.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 
 namespace {
 
@@ -30,44 +25,7 @@ CUserDialogs::FileRequest Request(
     return { std::string(filter), std::string(defaultExtension), std::string(initialName) };
 }
 
-std::string FolderOf(const std::string& path)
-{
-    return std::filesystem::path(path).parent_path().string();
-}
-
 } // namespace
-
-std::string CViewerDlg::DialogFolder() const
-{
-    return m_strImagePath.empty() ? m_strLastChosenFolder : FolderOf(m_strImagePath);
-}
-
-std::optional<std::string> CViewerDlg::AskOpenFile(CUserDialogs::FileRequest request)
-{
-    request.folder = DialogFolder();
-    std::optional<std::string> chosen = m_pDialogs->OpenFile(request);
-    if (chosen)
-        m_strLastChosenFolder = FolderOf(*chosen);
-    return chosen;
-}
-
-std::vector<std::string> CViewerDlg::AskOpenFiles(CUserDialogs::FileRequest request)
-{
-    request.folder = DialogFolder();
-    std::vector<std::string> chosen = m_pDialogs->OpenFiles(request);
-    if (!chosen.empty())
-        m_strLastChosenFolder = FolderOf(chosen.front());
-    return chosen;
-}
-
-std::optional<std::string> CViewerDlg::AskSaveFile(CUserDialogs::FileRequest request)
-{
-    request.folder = DialogFolder();
-    std::optional<std::string> chosen = m_pDialogs->SaveFile(request);
-    if (chosen)
-        m_strLastChosenFolder = FolderOf(*chosen);
-    return chosen;
-}
 
 void CViewerDlg::OnAdd()
 {
@@ -200,33 +158,6 @@ void CViewerDlg::OnPlay()
     OpenImage(*chosen, FromPath(*chosen));
 }
 
-void CViewerDlg::OpenNamedFiles(const std::vector<std::string>& paths)
-{
-    m_folderWatch.Stop();
-    std::vector<std::filesystem::path> files(paths.begin(), paths.end());
-    m_browse.SetNamedFiles(std::move(files));
-    const std::optional<std::filesystem::path> first = m_browse.First(ImageFormats::IsImageFile);
-    OpenImageFile(first ? first->string() : paths.front());
-}
-
-void CViewerDlg::FollowFolderOf(const std::string& path)
-{
-    if (m_browse.Folder().empty() && m_browse.Contains(path))
-        return;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder != m_folderWatch.Folder())
-        m_folderWatch.Watch(folder);
-}
-
-void CViewerDlg::StepFile(int direction)
-{
-    if (m_strImagePath.empty())
-        return;
-    if (const std::optional<std::filesystem::path> next
-        = m_browse.Step(m_strImagePath, direction, ImageFormats::IsImageFile))
-        OpenImageFile(next->string());
-}
-
 void CViewerDlg::OpenImage(const std::string& path, const QString& file)
 {
     FollowFolderOf(path);
@@ -246,38 +177,6 @@ void CViewerDlg::OpenImage(const std::string& path, const QString& file)
     ApplyPageStep(first);
     SetEditText(4, QString::number(pageCount));
     UpdateTitle();
-}
-
-void CViewerDlg::UpdateTitle()
-{
-    const std::string program = QCoreApplication::applicationName().toStdString();
-    const std::string name = FromPath(m_strImagePath).section('/', -1).toStdString();
-    setWindowTitle(
-        QString::fromStdString(WindowTitle(program, name, m_nCurrentPage, m_nShownPageCount, m_viewer->ZoomPercent())));
-}
-
-void CViewerDlg::OnEditReturn(int position)
-{
-    if (position == 5) {
-        GoToTypedPage();
-        return;
-    }
-    const QString typed = position == 0 ? EditBox(0)->text().trimmed() : QString();
-    if (typed.isEmpty())
-        return;
-    const QDir folder(FromPath(DialogFolder()));
-    OpenImageFile(QFile::encodeName(QDir::cleanPath(folder.absoluteFilePath(typed))).toStdString());
-}
-
-void CViewerDlg::OnListRowChosen(int position, int row)
-{
-    const CSkinListBox* list = m_arrListBoxes.GetAt(position);
-    if (position != 0 || !list)
-        return;
-    const std::string path = QFile::encodeName(list->GetRowText(row)).toStdString();
-    // The list collects videos too: only an image is for the viewer.
-    if (ImageFormats::IsImageFile(path))
-        OpenImageFile(path);
 }
 
 void CViewerDlg::GoToTypedPage()

@@ -2,6 +2,8 @@
 
 #include "app/SaveFormats.h"
 #include "app/ViewerCommand.h"
+#include "app/WindowTitle.h"
+#include "base/QtFilePath.h"
 #include "controls/SkinComboEdit.h"
 #include "controls/SkinComboFrame.h"
 #include "controls/SkinEdit.h"
@@ -204,4 +206,12 @@ void CViewerDlg::SetEditText(int n, const QString& text)
 void CViewerDlg::Tell(std::string_view text)
 {
     m_pDialogs->MessageBox(text, CUserDialogs::Buttons::Ok, CUserDialogs::Icon::Warning);
+}
+
+void CViewerDlg::UpdateTitle()
+{
+    const std::string program = QCoreApplication::applicationName().toStdString();
+    const std::string name = QtFilePath::ToQt(std::filesystem::path(m_strImagePath).filename()).toStdString();
+    setWindowTitle(
+        QString::fromStdString(WindowTitle(program, name, m_nCurrentPage, m_nShownPageCount, m_viewer->ZoomPercent())));
 }
