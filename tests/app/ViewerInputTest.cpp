@@ -129,7 +129,9 @@ TEST_F(Input, ZeroFitsThePageAndOtherChordsDoNothing)
         { Qt::Key_Home, Qt::AltModifier },
         { Qt::Key_Plus, Qt::AltModifier },
         { Qt::Key_1, Qt::NoModifier },
-        { Qt::Key_Space, Qt::NoModifier },
+        { Qt::Key_Right, Qt::ControlModifier },
+        { Qt::Key_R, Qt::NoModifier },
+        { Qt::Key_F11, Qt::AltModifier },
     };
     for (const auto& [key, modifiers] : nothing) {
         const Outcome outcome = Run(2, [&] { QTest::keyClick(ViewerWidget(), key, modifiers); });
