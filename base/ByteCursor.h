@@ -46,6 +46,12 @@ public:
         return static_cast<std::uint16_t>((b[0] << 8) | b[1]);
     }
 
+    std::uint32_t BigU32()
+    {
+        const std::uint32_t high = BigU16();
+        return high << 16 | BigU16();
+    }
+
     std::span<const std::uint8_t> Take(std::size_t n)
     {
         if (n > Remaining())

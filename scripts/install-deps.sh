@@ -28,7 +28,7 @@ packages=(
   fonts-liberation2 fonts-dejavu
   zip unzip python3 libtiff-tools libvips-tools imagemagick-6.q16 locales
   # the formats' own tools, which make the test pictures
-  webp libavif-bin libheif-examples libjxl-tools libimage-exiftool-perl
+  webp libavif-bin libheif-examples libjxl-tools libimage-exiftool-perl apngasm apngdis
   # Ghostscript's colour profiles, for a CMYK test picture
   libgs-common
   # validators of the installed desktop entry and AppStream description

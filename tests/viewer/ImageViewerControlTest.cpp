@@ -1,3 +1,4 @@
+#include "tests/viewer/support/AnimatedPng.h"
 #include "tests/viewer/support/FrameWait.h"
 #include "tests/viewer/support/TestImages.h"
 
@@ -221,32 +222,45 @@ TEST_F(ViewerControl, TurnsAndMirrorsShowAndSaveThePageAsShown)
     EXPECT_EQ(colourAt(0.25, 0.5), QColor(Qt::red)) << "another file shows upright";
 }
 
-// An animated GIF plays when it opens, frame after frame and round again;
-// showing a page stops it there; it plays again, and stops, on request.
-TEST_F(ViewerControl, AnAnimatedGifPlaysAndAPageStopsIt)
+// An animated GIF or PNG plays when it opens, frame after frame and round
+// again; showing a page stops it there; it plays again, and stops, on
+// request.
+TEST_F(ViewerControl, AnAnimationPlaysAndAPageStopsIt)
 {
     WriteAnimatedGif(Path("animation.gif"));
-    m_viewer.SetFileName(Path("animation.gif"));
-    ASSERT_EQ(m_viewer.GetPageCount(), 3);
-    EXPECT_TRUE(m_viewer.IsPlaying());
-    std::set<int> seen;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            seen.insert(m_viewer.CurrentPage());
-            return seen.size() == 3 && m_viewer.CurrentPage() == 1;
-        },
-        5000))
-        << "the frames did not come round";
+    WriteBytes(Path("animation.png"), ThreeFramePng());
+    for (const QString name : { "animation.gif", "animation.png" }) {
+        SCOPED_TRACE(name.toStdString());
+        m_viewer.SetFileName(Path(name));
+        ASSERT_EQ(m_viewer.GetPageCount(), 3);
+        EXPECT_TRUE(m_viewer.IsPlaying());
+        std::set<int> seen;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                seen.insert(m_viewer.CurrentPage());
+                return seen.size() == 3 && m_viewer.CurrentPage() == 1;
+            },
+            5000))
+            << "the frames did not come round";
 
-    ASSERT_EQ(m_viewer.ShowPage(Path("animation.gif"), 2), 1);
-    EXPECT_FALSE(m_viewer.IsPlaying());
-    QTest::qWait(400); // four frames' time
-    EXPECT_EQ(m_viewer.CurrentPage(), 2);
+        ASSERT_EQ(m_viewer.ShowPage(Path(name), 2), 1);
+        EXPECT_FALSE(m_viewer.IsPlaying());
+        QTest::qWait(400); // four frames' time
+        EXPECT_EQ(m_viewer.CurrentPage(), 2);
+        // Frame 2 as it shows: the blue square over the red, not yet the
+        // green one.
+        const auto colourAt = [this](int x, int y) {
+            const QRect page = m_viewer.DisplayedPageRect();
+            return Screen().pixelColor(page.x() + x * page.width() / 40, page.y() + y * page.height() / 30);
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return colourAt(10, 10) == QColor(Qt::blue); }, 5000));
+        EXPECT_EQ(colourAt(25, 15), QColor(Qt::red));
 
-    m_viewer.ToggleAnimation();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_viewer.CurrentPage() == 3; }, 5000));
-    m_viewer.ToggleAnimation();
-    EXPECT_FALSE(m_viewer.IsPlaying());
+        m_viewer.ToggleAnimation();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_viewer.CurrentPage() == 3; }, 5000));
+        m_viewer.ToggleAnimation();
+        EXPECT_FALSE(m_viewer.IsPlaying());
+    }
 }
 
 TEST_F(ViewerControl, ALargePageScrollsByWheelAndDrag)

@@ -1,5 +1,6 @@
 #include "viewer/engines/PageSourceFactory.h"
 
+#include "viewer/engines/ApngSource.h"
 #include "viewer/engines/BmpDecoder.h"
 #include "viewer/engines/DecodeLimits.h"
 #include "viewer/engines/GifDecoder.h"
@@ -101,7 +102,9 @@ std::unique_ptr<CPageSource> Open(const std::filesystem::path& path, QString& er
                                   : CQtReaderSource::Open(path, "jpeg", error);
         break;
     case ImageFormat::Png:
-        source = OpenRows<CPngDecoder>(path, error);
+        source = CApngSource::Open(path);
+        if (!source)
+            source = OpenRows<CPngDecoder>(path, error);
         break;
     case ImageFormat::Bmp:
         source = OpenRows<CBmpDecoder>(path, error);

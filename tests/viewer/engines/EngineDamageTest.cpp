@@ -1,4 +1,5 @@
 #include "base/QtFilePath.h"
+#include "tests/viewer/support/AnimatedPng.h"
 #include "tests/viewer/support/TestImages.h"
 
 #include "viewer/engines/PageSourceFactory.h"
@@ -32,8 +33,13 @@ protected:
             = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error, kind);
         if (!source)
             return false;
-        const QSize size = source->PageSize(0).boundedTo(QSize(640, 480));
-        return !source->Render(0, size, QRect(QPoint(0, 0), size), error).isNull();
+        // The first page, and the last, which damage part way reaches first.
+        for (const int index : { 0, source->PageCount() - 1 }) {
+            const QSize size = source->PageSize(index).boundedTo(QSize(640, 480));
+            if (source->Render(index, size, QRect(QPoint(0, 0), size), error).isNull())
+                return false;
+        }
+        return true;
     }
 
     QTemporaryDir m_folder;
@@ -170,9 +176,10 @@ TEST_F(EngineDamage, TruncatedAndCorruptedFilesNeverCrash)
     WriteTiff(Path("good.tif"), FivePages());
     WritePdf(Path("good.pdf"), 3);
     WriteAnimatedGif(Path("good.gif"));
-    for (const char* name :
-        { "good.png", "good.jpg", "good.bmp", "good.psd", "good.jp2", "good.j2k", "good.pcx", "good.tga", "good.ico",
-            "good.ras", "good.wbmp", "good.pgx", "good-rle.tga", "good.wmf", "good.tif", "good.pdf", "good.gif" }) {
+    WriteBytes(Path("good.apng"), ThreeFramePng());
+    for (const char* name : { "good.png", "good.jpg", "good.bmp", "good.psd", "good.jp2", "good.j2k", "good.pcx",
+             "good.tga", "good.ico", "good.ras", "good.wbmp", "good.pgx", "good-rle.tga", "good.wmf", "good.tif",
+             "good.pdf", "good.gif", "good.apng" }) {
         const QByteArray bytes = ReadBytes(Path(name));
         ASSERT_FALSE(bytes.isEmpty()) << name;
         const QString suffix = QFileInfo(name).suffix();

@@ -167,10 +167,16 @@ TEST_F(PhotoFormats, EveryFormatShowsUprightForEveryOrientation)
     ASSERT_TRUE(stored.save(Path("q.jpg"), "jpeg", 95));
     WriteTiff(Path("q.tif"), { { 64, 48, COMPRESSION_LZW } });
     ASSERT_TRUE(Tool("cwebp", { "-quiet", "-lossless", "q.png", "-o", "q.webp" }));
+    // An animated PNG whose first frame is the picture.
+    QImage second = stored;
+    second.setPixelColor(0, 0, Qt::black);
+    ASSERT_TRUE(stored.save(Path("f1.png")) && second.save(Path("f2.png")));
+    ASSERT_TRUE(Tool("apngasm", { "q.apng", "f1.png", "f2.png" }));
+    ASSERT_TRUE(ReadBytes(Path("q.apng")).contains("acTL"));
     const struct {
         const char* file;
         int tolerance;
-    } formats[] = { { "q.jpg", 8 }, { "q.tif", 0 }, { "q.png", 0 }, { "q.webp", 0 } };
+    } formats[] = { { "q.jpg", 8 }, { "q.tif", 0 }, { "q.png", 0 }, { "q.webp", 0 }, { "q.apng", 0 } };
     for (const auto& format : formats) {
         for (int orientation = 1; orientation <= 8; ++orientation) {
             SCOPED_TRACE(std::string(format.file) + " orientation " + std::to_string(orientation));
