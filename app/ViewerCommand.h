@@ -124,3 +124,18 @@ constexpr std::optional<ViewerCommand> FindButtonCommand(std::string_view name)
     }
     return std::nullopt;
 }
+
+// The keys that run a command from anywhere in the window, an edit box
+// with the focus included, as desktop programs have them.
+struct CommandShortcut {
+    ViewerCommand command;
+    std::string_view keys; // as QKeySequence reads them
+};
+
+inline constexpr CommandShortcut kCommandShortcuts[] = {
+    { ViewerCommand::OpenImage, "Ctrl+O" },
+    { ViewerCommand::Save, "Ctrl+S" },
+    { ViewerCommand::Close, "Ctrl+Q" },
+    { ViewerCommand::Close, "Ctrl+W" },
+    { ViewerCommand::Minimize, "Ctrl+M" },
+};

@@ -43,6 +43,7 @@ CViewerDlg::CViewerDlg(QWidget* parent, ViewerFactory makeViewer)
             m_browse.SetFolderFiles(folder, files);
         });
     setWindowTitle(QCoreApplication::applicationName());
+    AddShortcuts();
 }
 
 bool CViewerDlg::OnInitDialog()
@@ -82,12 +83,12 @@ bool CViewerDlg::OnInitDialog()
     PlaceViewer();
     m_nCurrentPage = 1;
     WriteInitialValues();
+    PrepareForKeyboardAndReaders();
 
-    // The image keeps the keyboard until an edit box is clicked: the keys
-    // that page and zoom reach the dialog through it (see ViewerInput.cpp).
-    QWidget* viewer = m_viewer->Widget();
-    viewer->setFocusPolicy(Qt::ClickFocus);
-    viewer->setFocus();
+    // The image keeps the keyboard until an edit box is clicked or Tab
+    // moves on: the keys that page and zoom reach the dialog through it
+    // (see ViewerInput.cpp).
+    m_viewer->Widget()->setFocus();
     setAcceptDrops(true);
 
     if (!m_startFiles.empty())
@@ -114,6 +115,7 @@ void CViewerDlg::OnSkinSwitched()
 {
     PlaceViewer();
     WriteInitialValues();
+    PrepareForKeyboardAndReaders();
 }
 
 void CViewerDlg::OnFullScreenChanged()
@@ -214,4 +216,7 @@ void CViewerDlg::UpdateTitle()
     const std::string name = QtFilePath::ToQt(std::filesystem::path(m_strImagePath).filename()).toStdString();
     setWindowTitle(
         QString::fromStdString(WindowTitle(program, name, m_nCurrentPage, m_nShownPageCount, m_viewer->ZoomPercent())));
+    // What a screen reader says of the view: the file and its page.
+    m_viewer->Widget()->setAccessibleDescription(
+        QString::fromStdString(ShownPageName(name, m_nCurrentPage, m_nShownPageCount)));
 }

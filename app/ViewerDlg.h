@@ -153,6 +153,12 @@ private:
 
     // Puts the viewer control on the skin's viewer rectangle.
     void PlaceViewer();
+    // Names the controls that the commands address by place, tells each
+    // button its shortcut and chains the controls for Tab, the image view
+    // among them (see ViewerAccess.cpp); after every load.
+    void PrepareForKeyboardAndReaders();
+    // The keys of kCommandShortcuts, once.
+    void AddShortcuts();
     // The values that the commands read before the user types any.
     void WriteInitialValues();
 

@@ -84,6 +84,7 @@ constexpr FieldLayout kComboBox[]
 constexpr SectionLayout kSections[] = {
     { "Screen", "Main", kFile, false, "the window has no background and no shape" },
     { "TRANSPARENT", "COLOR", kColor, false, "the transparent colour of the skin shown before stays" },
+    { "FOCUS", "COLOR", kColor, false },
     { "CONTROL", "CONTROL", kRectangle, true, "the image viewer stays where the skin shown before put it" },
     { "TASKBARBUTTON", "", kButton, true },
     { "ICON", "ICON", kIcon, true, "the icon of the skin shown before stays" },

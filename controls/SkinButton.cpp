@@ -1,9 +1,11 @@
 #include "controls/SkinButton.h"
 
+#include "base/FocusMark.h"
 #include "controls/SkinText.h"
 
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,7 +16,7 @@ CSkinButton::CSkinButton(QWidget* parent, ButtonBehaviour behaviour)
     // Moves without a button held are what bring the hover picture back
     // after a release over the button.
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CSkinButton::SetStateImages(StateImages images)
@@ -44,6 +46,8 @@ void CSkinButton::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.drawPixmap(m_bmpStates.offset, picture);
+    if (hasFocus() && m_bFocusByKeyboard)
+        FocusMark::Paint(painter, rect(), *this);
 }
 
 void CSkinButton::PointerOver(bool leftDown)
@@ -106,14 +110,46 @@ void CSkinButton::mouseReleaseEvent(QMouseEvent* event)
         return;
     const bool over = rect().contains(event->position().toPoint());
     m_bHeld = m_bHeldOver = false;
+    update();
     if (over) {
         m_bMouseOver = false;
-        m_bChecked = CheckedAfterRelease(m_behaviour.onRelease, m_bChecked);
+        Click();
     }
+}
+
+void CSkinButton::Click()
+{
+    if (!isEnabled())
+        return;
+    m_bChecked = CheckedAfterRelease(m_behaviour.onRelease, m_bChecked);
     update();
     // Last: the report may end the button's life.
-    if (over)
-        emit released(m_nIndex);
+    emit released(m_nIndex);
+}
+
+void CSkinButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && !event->isAutoRepeat() && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        Click();
+        return;
+    }
+    CSkinWidget::keyPressEvent(event);
+}
+
+void CSkinButton::focusInEvent(QFocusEvent* event)
+{
+    m_bFocusByKeyboard = FocusMark::ShowsAfter(event->reason(), m_bFocusByKeyboard);
+    update();
+    CSkinWidget::focusInEvent(event);
+}
+
+void CSkinButton::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    CSkinWidget::focusOutEvent(event);
 }
 
 void CSkinButton::changeEvent(QEvent* event)

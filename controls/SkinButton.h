@@ -16,7 +16,10 @@
 // down on it with the pointer over it, normal after a release over it until
 // the pointer moves again, disabled while disabled. Its cut-out pixels show
 // the window beneath, which paints itself under the button as under any
-// other widget that does not fill its rectangle. It never takes the focus.
+// other widget that does not fill its rectangle. The keyboard's focus
+// reaches it by Tab only, so a click leaves the focus where it was; while
+// the keyboard has brought it the focus it shows the focus mark, and Space
+// or Return click it.
 //
 // A release of the left button over it reports `released` with its index;
 // whoever builds it connects that to what the report means. A release
@@ -32,6 +35,17 @@ public:
     void SetStateImages(StateImages images);
     // A later text replaces the earlier one.
     void SetTipText(const std::string& text);
+    // The key that runs the button's command from anywhere in its window
+    // ("Ctrl+O"), for whoever reads out the button; none by default.
+    void SetShortcutText(const QString& text) { m_strShortcut = text; }
+    const QString& ShortcutText() const { return m_strShortcut; }
+
+    // What a click does: the checked flag as a release over the button
+    // leaves it, then the report. The keys and a screen reader's press
+    // come here.
+    void Click();
+    // Whether the button is a push button, a check box or an option button.
+    CheckOnRelease ClickRule() const { return m_behaviour.onRelease; }
 
     // Checked, or held down: selects the pressed picture. The check box and
     // the option button change it; a push button never does.
@@ -56,6 +70,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The picture the button shows now.
@@ -72,4 +89,7 @@ private:
     bool m_bHeld = false;
     // ... and the pointer is over the button: the pressed picture.
     bool m_bHeldOver = false;
+    QString m_strShortcut;
+    // The focus came by the keyboard: the focus mark shows (see FocusMark).
+    bool m_bFocusByKeyboard = false;
 };

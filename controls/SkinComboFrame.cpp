@@ -8,7 +8,9 @@
 #include "controls/SkinScrollBar.h"
 #include "skin/painting/SkinPainting.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -59,19 +61,45 @@ CSkinComboButton& CSkinComboFrame::CreateButton()
 {
     CSkinComboButton& button = MakePart(m_pComboButton, parentWidget(), m_rcButton, "COMBO_BTN");
     connect(&button, &CSkinButton::released, this, [this] { ToggleList(); });
+    // The keyboard chooses in the edit part (see eventFilter): one stop of
+    // Tab for the whole box.
+    button.setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
 CSkinComboEdit& CSkinComboFrame::CreateEdit()
 {
-    return MakePart(m_pComboEdit, parentWidget(), m_rcEdit, "COMBO_EDIT");
+    CSkinComboEdit& edit = MakePart(m_pComboEdit, parentWidget(), m_rcEdit, "COMBO_EDIT");
+    edit.installEventFilter(this);
+    return edit;
 }
 
 CSkinComboList& CSkinComboFrame::CreateList()
 {
     CSkinComboList& list = MakePart(m_pComboList, parentWidget(), m_rcList, "COMBO_LIST");
     connect(&list, &CSkinComboList::chosen, this, [this](const QString& text) { OnItemChosen(text); });
+    list.setFocusPolicy(Qt::NoFocus);
     return list;
+}
+
+bool CSkinComboFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Edit() || event->type() != QEvent::KeyPress)
+        return CSkinWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const CSkinComboList* list = List();
+    if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || !list || list->GetItemCount() == 0)
+        return false;
+    // The row after (or before) the one whose text the edit part shows;
+    // the first (or last) when it shows none of them.
+    const int count = list->GetItemCount();
+    int row = 0;
+    while (row < count && list->GetRowText(row) != Edit()->text())
+        ++row;
+    const int step = key->key() == Qt::Key_Down ? 1 : -1;
+    const int next = row == count ? (step > 0 ? 0 : count - 1) : std::clamp(row + step, 0, count - 1);
+    Edit()->setText(list->GetRowText(next));
+    return true;
 }
 
 void CSkinComboFrame::ToggleList()

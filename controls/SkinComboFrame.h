@@ -60,6 +60,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Up and Down in the edit part choose the row above or below the one
+    // shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     COwnedControl<CSkinComboList> m_pComboList;

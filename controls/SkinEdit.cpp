@@ -1,7 +1,9 @@
 #include "controls/SkinEdit.h"
 
+#include "base/FocusMark.h"
 #include "skin/painting/SkinPainting.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 CSkinEdit::CSkinEdit(QWidget* parent)
@@ -56,4 +58,19 @@ void CSkinEdit::DrawFrame(QPainter& parentPainter) const
     if (isHidden())
         return;
     DrawOutline(parentPainter, FrameRect(), BorderColor());
+}
+
+void CSkinEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (hasFocus() && m_bFocusByKeyboard) {
+        QPainter painter(this);
+        FocusMark::Paint(painter, rect(), *this);
+    }
+}
+
+void CSkinEdit::focusInEvent(QFocusEvent* event)
+{
+    m_bFocusByKeyboard = FocusMark::ShowsAfter(event->reason(), m_bFocusByKeyboard);
+    QLineEdit::focusInEvent(event);
 }

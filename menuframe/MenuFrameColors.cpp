@@ -13,15 +13,6 @@ std::uint32_t NearestLevel(std::uint32_t value, std::uint32_t levels)
     return (step * 255 + (levels - 1) / 2) / (levels - 1);
 }
 
-double Luminance(COLORREF c)
-{
-    const auto linear = [](std::uint32_t byte) {
-        const double v = byte / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(RedOf(c)) + 0.7152 * linear(GreenOf(c)) + 0.0722 * linear(BlueOf(c));
-}
-
 } // namespace
 
 COLORREF BlendColors(COLORREF major, COLORREF minor)
@@ -76,11 +67,4 @@ MenuFrameColors FrameColors(const MenuPalette& palette, std::int64_t colorCount)
         colors.side = palette.menu;
     }
     return colors;
-}
-
-bool IsHighContrast(COLORREF background, COLORREF text)
-{
-    const double a = Luminance(background);
-    const double b = Luminance(text);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 20.0;
 }

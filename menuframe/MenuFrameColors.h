@@ -45,8 +45,3 @@ std::int64_t DisplayColorCount(int depth);
 COLORREF NearestDisplayColor(COLORREF color, std::int64_t colorCount);
 
 MenuFrameColors FrameColors(const MenuPalette& palette, std::int64_t colorCount);
-
-// High-contrast themes paint black on white or white on black, the largest
-// contrast there is (21:1); ordinary themes stay well below 20:1 (black on
-// the usual light grey is about 18:1). True from 20:1 on.
-bool IsHighContrast(COLORREF background, COLORREF text);

@@ -51,8 +51,7 @@ MenuFrameSettings MenuFrameSettings::FromDesktop()
 {
     MenuFrameSettings settings;
     const QPalette palette = QGuiApplication::palette();
-    settings.highContrast
-        = IsHighContrast(ToColorRef(palette.color(QPalette::Window)), ToColorRef(palette.color(QPalette::WindowText)));
+    settings.highContrast = IsHighContrast(palette);
     const QScreen* screen = QGuiApplication::primaryScreen();
     settings.colorCount = DisplayColorCount(screen ? screen->depth() : 0);
     settings.compositing = CompositorRuns();

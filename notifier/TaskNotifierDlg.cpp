@@ -7,6 +7,8 @@
 #include "skin/painting/SkinPainting.h"
 #include "skin/painting/X11WindowShape.h"
 
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
@@ -29,8 +31,26 @@ CTaskNotifierDlg::CTaskNotifierDlg()
 // Where the buttons' class is complete.
 CTaskNotifierDlg::~CTaskNotifierDlg() = default;
 
+namespace {
+
+// A screen reader reads the popup as a notification: its page (the HTML
+// panel, which reads out on its own) and its close button are its children.
+QAccessibleInterface* NotifierAccessible(const QString&, QObject* object)
+{
+    if (auto* popup = qobject_cast<CTaskNotifierDlg*>(object))
+        return new QAccessibleWidget(popup, QAccessible::Notification, QCoreApplication::applicationName());
+    return nullptr;
+}
+
+} // namespace
+
 bool CTaskNotifierDlg::Create(QWidget* parent)
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(&NotifierAccessible);
+        return true;
+    }();
+    (void)readable;
     if (m_bCreated)
         return false;
     // Shown without being activated, it leaves the keyboard with the

@@ -2,6 +2,7 @@
 
 #include "controls/Label.h"
 #include "controls/OptionGroup.h"
+#include "controls/SkinAccessible.h"
 #include "controls/SkinButton.h"
 #include "controls/SkinCheckBox.h"
 #include "controls/SkinComboFrame.h"
@@ -39,6 +40,7 @@ CSkinDialog::CSkinDialog(QWidget* parent)
     setMouseTracking(true);
     FilterKeys(this);
     ConnectSkinMenu();
+    SkinAccessible::Install();
 }
 
 CSkinDialog::~CSkinDialog()
@@ -330,6 +332,22 @@ bool CSkinDialog::event(QEvent* event)
     return QDialog::event(event);
 }
 
+void CSkinDialog::ChooseNeighbourOption(const CSkinOptionButton& from, int step)
+{
+    const int count = m_arrOptionButtons.GetSize();
+    int at = 0;
+    while (at < count && m_arrOptionButtons.GetAt(at) != &from)
+        ++at;
+    for (int moved = 1; moved < count; ++moved) {
+        CSkinOptionButton* next = m_arrOptionButtons.GetAt(((at + step * moved) % count + count) % count);
+        if (next && next->isVisible() && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            next->Click();
+            return;
+        }
+    }
+}
+
 void CSkinDialog::FilterKeys(QObject* object)
 {
     object->installEventFilter(this);
@@ -346,7 +364,24 @@ bool CSkinDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const int key = keyEvent->key();
-        const auto* widget = qobject_cast<QWidget*>(watched);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool plain = (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // Return clicks a button that has the focus; the click may end the
+        // dialog, as the button's command decides.
+        auto* button = dynamic_cast<CSkinButton*>(widget);
+        if (button && plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (!keyEvent->isAutoRepeat())
+                button->Click();
+            return true;
+        }
+        // The arrows choose among the option buttons, as in any group of
+        // them.
+        const auto* option = dynamic_cast<const CSkinOptionButton*>(widget);
+        if (option && plain
+            && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+            ChooseNeighbourOption(*option, key == Qt::Key_Down || key == Qt::Key_Right ? 1 : -1);
+            return true;
+        }
         if ((key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) && widget
             && widget->window() == this) {
             if (key == Qt::Key_Escape && m_bFullScreen)

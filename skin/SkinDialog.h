@@ -207,6 +207,9 @@ private:
     // Return pressed in `watched`: reported when it is a skinned edit box or
     // list box.
     void ReportReturn(const QObject* watched);
+    // An arrow key on an option button: the focus goes to the next (`step`
+    // 1) or previous (-1) option button that can take it, which is chosen.
+    void ChooseNeighbourOption(const CSkinOptionButton& from, int step);
 
     // Drops Enter and Escape for `object` and everything below it, children
     // added later included (see eventFilter).
@@ -233,8 +236,14 @@ protected:
     // loaded; "" for a field that leads outside the skin (see CSkinFolder).
     std::string SkinFile(const std::string& field);
 
+    // Chains the controls that Tab reaches, the image view among them, in
+    // the order a reader's eye meets them (ReadingOrder); runs after every
+    // load, and again when a control moves.
+    void OrderTabStops();
+
     // The readers of the sections that build no control.
     void LoadTransparentColor(CIniFile ini);
+    void LoadFocusColor(CIniFile ini);
     void LoadControlRect(CIniFile ini);
     void LoadIconImage(CIniFile ini);
 

@@ -3,8 +3,11 @@
 
 #include "skin/SkinDialog.h"
 
+#include "base/FocusMark.h"
+#include "base/QtColors.h"
 #include "base/QtPixelGeometry.h"
 
+#include "skin/description/ReadingOrder.h"
 #include "skin/description/SkinFields.h"
 #include "skin/description/SkinPath.h"
 #include "skin/painting/SkinPainting.h"
@@ -43,6 +46,7 @@ void CSkinDialog::LoadSkin()
     const CIniFile ini(SkinFile(std::filesystem::path(m_strIniPath).filename().string()));
     LoadBitmapFile(SkinFile(ini.GetString("Screen", "Main", "")), m_bmpBackground);
     LoadTransparentColor(ini);
+    LoadFocusColor(ini);
     // The controls are given the pixels beneath them as they are built.
     BuildBackgroundCopy();
 
@@ -56,6 +60,7 @@ void CSkinDialog::LoadSkin()
     // An icon that an earlier skin gave is cut anew: this skin's
     // transparent colour may differ.
     m_pixIcon = PrepareTransparentBitmap(m_bmpIcon, m_crTransparent);
+    OrderTabStops();
     update();
     m_skinFiles.reset();
 }
@@ -98,6 +103,28 @@ void CSkinDialog::LoadTransparentColor(CIniFile ini)
     const std::string value = ini.GetString("TRANSPARENT", "COLOR", "");
     if (!value.empty())
         m_crTransparent = StringToColor(value);
+}
+
+void CSkinDialog::OrderTabStops()
+{
+    std::vector<QWidget*> stops;
+    std::vector<PixelRect> places;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if ((child->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !child->isWindow()) {
+            stops.push_back(child);
+            places.push_back(QtPixelGeometry::ToPixelRect(child->geometry()));
+        }
+    }
+    const std::vector<std::size_t> order = ReadingOrder(places);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(stops[order[i - 1]], stops[order[i]]);
+}
+
+void CSkinDialog::LoadFocusColor(CIniFile ini)
+{
+    const std::string value = ini.GetString("FOCUS", "COLOR", "");
+    const COLORREF color = value.empty() ? kNoColor : StringToColor(value);
+    FocusMark::SetSkinColour(*this, color == kNoColor ? QColor() : QColor(ToQRgb(color)));
 }
 
 void CSkinDialog::LoadControlRect(CIniFile ini)

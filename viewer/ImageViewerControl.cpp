@@ -1,5 +1,6 @@
 #include "viewer/ImageViewerControl.h"
 
+#include "base/FocusMark.h"
 #include "base/QtFilePath.h"
 #include "base/QtPixelGeometry.h"
 #include "viewer/BusyCursor.h"
@@ -14,6 +15,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
@@ -571,6 +573,21 @@ void CImageViewerControl::paintEvent(QPaintEvent*)
         PaintProgress(painter);
     if (m_zoomBadge.isActive() && current && !m_frame.image.isNull())
         PaintZoomBadge(painter);
+    if (hasFocus() && m_bFocusByKeyboard)
+        FocusMark::Paint(painter, rect(), *this);
+}
+
+void CImageViewerControl::focusInEvent(QFocusEvent* event)
+{
+    m_bFocusByKeyboard = FocusMark::ShowsAfter(event->reason(), m_bFocusByKeyboard);
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CImageViewerControl::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void CImageViewerControl::PaintCheckerboard(QPainter& painter, const QRect& page) const

@@ -75,6 +75,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -154,6 +156,9 @@ private:
     QBasicTimer m_zoomBadge;
     std::function<void()> m_onZoomChanged;
     bool m_bFullScreenLook = false;
+    // The focus came by Tab: the view shows the focus mark. A click, or the
+    // focus the window gives the view at start, shows none.
+    bool m_bFocusByKeyboard = false;
     std::vector<std::function<void()>> m_whenFrameShown;
     CZoomState m_zoom;
     ViewTurn m_turn;

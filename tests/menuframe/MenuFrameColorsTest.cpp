@@ -1,5 +1,7 @@
 #include "menuframe/MenuFrameColors.h"
 
+#include "base/ColorContrast.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+#include "base/ColorContrast.h"
 #include "base/QtPixelGeometry.h"
 #include "controls/SectionEntries.h"
 #include "notifier/DialogUnits.h"
@@ -463,24 +464,15 @@ TEST_P(BundledSkin, FileListAndFormatComboFit)
     }
 }
 
-// Contrast as readability guidelines measure it: from 1 (none) to 21
-// (black on white), with the background taken as the mean luminance of the
-// pixels a text stands on.
+// Contrast with the background taken as the mean luminance of the pixels
+// a text stands on.
 double RelativeLuminance(const QColor& colour)
 {
-    auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-double Contrast(double luminanceA, double luminanceB)
-{
-    return (std::max(luminanceA, luminanceB) + 0.05) / (std::min(luminanceA, luminanceB) + 0.05);
+    return Luminance(MakeColorRef(colour.red(), colour.green(), colour.blue()));
 }
 double Contrast(COLORREF a, COLORREF b)
 {
-    return Contrast(RelativeLuminance(QColor(RedOf(a), GreenOf(a), BlueOf(a))),
-        RelativeLuminance(QColor(RedOf(b), GreenOf(b), BlueOf(b))));
+    return ContrastRatio(Luminance(a), Luminance(b));
 }
 double MeanLuminance(const QImage& picture, const QRect& rect)
 {
@@ -501,8 +493,8 @@ TEST_P(BundledSkin, EveryTextContrastsWithWhatItStandsOn)
     labels.push_back(ParseLabelEntry(Ini().GetString("CAPTION", "CAPTION", "")));
     for (const LabelEntry& l : labels) {
         const COLORREF c = l.textColor;
-        const double text = RelativeLuminance(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-        EXPECT_GE(Contrast(text, MeanLuminance(m_background, ToQRect(l.rect))), kReadable) << l.name;
+        const double text = Luminance(c);
+        EXPECT_GE(ContrastRatio(text, MeanLuminance(m_background, ToQRect(l.rect))), kReadable) << l.name;
     }
     for (const EditBoxEntry& e : Entries<EditBoxEntry>("EDITBOXINFO", ParseEditBoxEntry))
         EXPECT_GE(Contrast(e.text, e.background), kReadable) << e.name;

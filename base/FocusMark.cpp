@@ -1,0 +1,59 @@
+#include "base/FocusMark.h"
+
+#include "base/QtColors.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+constexpr const char* kSkinColourProperty = "skinFocusColour";
+
+} // namespace
+
+namespace FocusMark {
+
+void SetSkinColour(QWidget& window, const QColor& colour)
+{
+    window.setProperty(kSkinColourProperty, colour);
+}
+
+bool ShowsAfter(Qt::FocusReason reason, bool before)
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        return before;
+    default:
+        return false;
+    }
+}
+
+void Paint(QPainter& painter, const QRect& rect, const QWidget& control)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    const QPalette palette = QGuiApplication::palette();
+    const QColor skin = control.window()->property(kSkinColourProperty).value<QColor>();
+    if (IsHighContrast(palette)) {
+        painter.setPen(QPen(palette.color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    } else if (skin.isValid()) {
+        painter.setPen(QPen(skin, 1, Qt::DotLine));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    } else {
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+    painter.restore();
+}
+
+} // namespace FocusMark
