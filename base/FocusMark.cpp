@@ -2,6 +2,7 @@
 
 #include "base/QtColors.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -20,9 +21,11 @@ void SetSkinColour(QWidget& window, const QColor& colour)
     window.setProperty(kSkinColourProperty, colour);
 }
 
-bool ShowsAfter(Qt::FocusReason reason, bool before)
+bool ShowsAfter(const QFocusEvent& focusIn, const QWidget& control, bool before)
 {
-    switch (reason) {
+    if (!control.isActiveWindow())
+        return before;
+    switch (focusIn.reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:

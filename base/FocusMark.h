@@ -4,6 +4,7 @@
 #include <QRect>
 #include <Qt>
 
+class QFocusEvent;
 class QPainter;
 class QWidget;
 
@@ -17,11 +18,12 @@ namespace FocusMark {
 // none.
 void SetSkinColour(QWidget& window, const QColor& colour);
 
-// Whether a control shows the mark after the focus came to it for
-// `reason`, `before` being whether it showed it until then: the keyboard
-// brings the mark, a click or a program's choice does not, and coming back
-// with the window keeps what was.
-bool ShowsAfter(Qt::FocusReason reason, bool before);
+// Whether `control` shows the mark after `focusIn`, `before` being whether
+// it showed it until then: the keyboard brings the mark, a click or a
+// program's choice does not, and coming back with the window keeps what
+// was. The focus a window gives as it first shows, which Qt's dialogs say
+// came by Tab, brings none.
+bool ShowsAfter(const QFocusEvent& focusIn, const QWidget& control, bool before);
 
 // Draws the mark along the inside of `rect`, a rectangle of `control`.
 void Paint(QPainter& painter, const QRect& rect, const QWidget& control);

@@ -22,11 +22,15 @@ int CListRows::columnCount(const QModelIndex& parent) const
 
 QVariant CListRows::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+    if ((role != Qt::DisplayRole && role != Qt::AccessibleTextRole) || !index.isValid() || index.row() >= rowCount())
         return {};
+    const QString& text = m_rows[static_cast<std::size_t>(index.row())];
     // Rows are only ever appended, so a row's number is its place: it is
     // made when shown rather than kept for every row.
-    if (index.column() < TextColumn())
-        return QString::fromStdString(RowNumberText(index.row()));
-    return m_rows[static_cast<std::size_t>(index.row())];
+    if (index.column() < TextColumn()) {
+        const QString number = QString::fromStdString(RowNumberText(index.row()));
+        // A screen reader that reads a row by its first cell hears all of it.
+        return role == Qt::AccessibleTextRole ? number + QLatin1Char(' ') + text : number;
+    }
+    return text;
 }

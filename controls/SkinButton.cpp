@@ -141,7 +141,7 @@ void CSkinButton::keyPressEvent(QKeyEvent* event)
 
 void CSkinButton::focusInEvent(QFocusEvent* event)
 {
-    m_bFocusByKeyboard = FocusMark::ShowsAfter(event->reason(), m_bFocusByKeyboard);
+    m_bFocusByKeyboard = FocusMark::ShowsAfter(*event, *this, m_bFocusByKeyboard);
     update();
     CSkinWidget::focusInEvent(event);
 }

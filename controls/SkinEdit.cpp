@@ -71,6 +71,6 @@ void CSkinEdit::paintEvent(QPaintEvent* event)
 
 void CSkinEdit::focusInEvent(QFocusEvent* event)
 {
-    m_bFocusByKeyboard = FocusMark::ShowsAfter(event->reason(), m_bFocusByKeyboard);
+    m_bFocusByKeyboard = FocusMark::ShowsAfter(*event, *this, m_bFocusByKeyboard);
     QLineEdit::focusInEvent(event);
 }

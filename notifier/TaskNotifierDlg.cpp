@@ -136,6 +136,9 @@ void CTaskNotifierDlg::OnTaskButton(const std::string& name)
 CSkinButton& CTaskNotifierDlg::NewButton()
 {
     CSkinButton* button = m_arrButtons.Emplace(this);
+    // The popup never takes the keyboard (see Create); a reader still
+    // finds its buttons and presses them.
+    button->setFocusPolicy(Qt::NoFocus);
     connect(button, &CSkinButton::released, this, [this, button] { OnTaskButton(button->m_strName); });
     m_pCloseButton = button;
     return *button;

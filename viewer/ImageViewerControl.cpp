@@ -579,7 +579,7 @@ void CImageViewerControl::paintEvent(QPaintEvent*)
 
 void CImageViewerControl::focusInEvent(QFocusEvent* event)
 {
-    m_bFocusByKeyboard = FocusMark::ShowsAfter(event->reason(), m_bFocusByKeyboard);
+    m_bFocusByKeyboard = FocusMark::ShowsAfter(*event, *this, m_bFocusByKeyboard);
     update();
     QWidget::focusInEvent(event);
 }

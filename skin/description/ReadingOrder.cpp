@@ -3,6 +3,17 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// Whether the middle of `a` lies beside `b`, between its top and bottom.
+bool Beside(const PixelRect& a, const PixelRect& b)
+{
+    const int middle = a.y + a.height / 2;
+    return middle >= b.y && middle < b.Bottom();
+}
+
+} // namespace
+
 std::vector<std::size_t> ReadingOrder(const std::vector<PixelRect>& rects)
 {
     std::vector<std::size_t> order(rects.size());
@@ -20,8 +31,7 @@ std::vector<std::size_t> ReadingOrder(const std::vector<PixelRect>& rects)
         std::vector<std::size_t> row;
         for (std::size_t i = first; i < order.size(); ++i) {
             const PixelRect& rect = rects[order[i]];
-            const int middle = rect.y + rect.height / 2;
-            if (!placed[order[i]] && middle >= lead.y && middle < lead.Bottom()) {
+            if (!placed[order[i]] && Beside(rect, lead) && Beside(lead, rect)) {
                 row.push_back(order[i]);
                 placed[order[i]] = true;
             }
