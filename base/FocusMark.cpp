@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include <QWidget>
 
 namespace {
@@ -45,8 +46,11 @@ void Paint(QPainter& painter, const QRect& rect, const QWidget& control)
     const QPalette palette = QGuiApplication::palette();
     const QColor skin = control.window()->property(kSkinColourProperty).value<QColor>();
     if (IsHighContrast(palette)) {
-        painter.setPen(QPen(palette.color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+        // Filled, not stroked: a wide pen leaves the corners out.
+        const QColor highlight = palette.color(QPalette::Highlight);
+        const QRegion frame = QRegion(rect).subtracted(QRegion(rect.adjusted(2, 2, -2, -2)));
+        for (const QRect& part : frame)
+            painter.fillRect(part, highlight);
     } else if (skin.isValid()) {
         painter.setPen(QPen(skin, 1, Qt::DotLine));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));

@@ -253,6 +253,35 @@ TEST_F(MarkedPictureSession, ControlAndTheWheelZoomAtThePointerAndTheTitleNamesT
         << "the title kept the fitted zoom";
 }
 
+// Without the mouse: Tab walks the controls until the focus mark shows on
+// the 50% button, and Space presses it.
+TEST_F(MarkedPictureSession, TabBringsTheFocusMarkToAZoomButtonAndSpacePressesIt)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !MarkOnScreen().isEmpty(); }, 10000));
+    QTest::qWait(1500); // the notifier popup has come and gone
+    const QRect button
+        = ControlRect(LayoutOf(kDefaultArrangement), "BUTTON_ZOOM50").translated(m_viewer.WindowOrigin());
+    // Its top edge, where the mark runs.
+    const auto edge = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, button.x(), button.y(), button.width(), 1).toImage();
+    };
+    const QImage unmarked = edge();
+    bool marked = false;
+    for (int tab = 0; tab < 60 && !marked; ++tab) {
+        m_input.Key(XK_Tab);
+        marked = QTest::qWaitFor([&] { return edge() != unmarked; }, 150);
+    }
+    ASSERT_TRUE(marked) << "Tab never brought the focus mark to the button";
+    const auto atHalf = [&] {
+        return WindowName(m_viewer.Display(), m_viewer.Window()).find("\xE2\x80\x94 50% \xE2\x80\x94")
+            != std::string::npos;
+    };
+    EXPECT_FALSE(atHalf());
+    m_input.Key(XK_space);
+    EXPECT_TRUE(QTest::qWaitFor(atHalf, 5000)) << WindowName(m_viewer.Display(), m_viewer.Window());
+    EXPECT_NE(edge(), unmarked) << "the mark stays while the button has the focus";
+}
+
 } // namespace
 
 namespace {
