@@ -8,6 +8,7 @@
 #include "controls/SkinButton.h"
 #include "controls/SkinComboEdit.h"
 #include "controls/SkinComboFrame.h"
+#include "controls/SkinComboList.h"
 #include "controls/SkinEdit.h"
 #include "controls/SkinListBox.h"
 
@@ -52,6 +53,8 @@ void CViewerDlg::PrepareForKeyboardAndReaders()
         formats->setAccessibleName(QStringLiteral("Save format"));
         if (CSkinEdit* edit = formats->Edit())
             edit->setAccessibleName(QStringLiteral("Save format"));
+        if (CSkinListBox* choices = formats->List())
+            choices->setAccessibleName(QStringLiteral("Save formats"));
     }
     if (CSkinListBox* files = m_arrListBoxes.GetAt(0))
         files->setAccessibleName(QStringLiteral("Files"));

@@ -6,6 +6,7 @@
 #include "controls/SkinComboButton.h"
 #include "controls/SkinComboEdit.h"
 #include "controls/SkinComboFrame.h"
+#include "controls/SkinScrollBar.h"
 #include "controls/SkinSlider.h"
 #include "controls/SkinText.h"
 #include "skin/description/ControlTitles.h"
@@ -197,6 +198,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         return new CLabelAccessible(label);
     if (auto* combo = dynamic_cast<CSkinComboFrame*>(widget))
         return new CComboAccessible(combo);
+    if (auto* bar = dynamic_cast<CSkinScrollBar*>(widget))
+        return new QAccessibleWidget(bar, QAccessible::ScrollBar, QStringLiteral("Scroll bar"));
     return nullptr;
 }
 

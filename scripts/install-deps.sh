@@ -31,6 +31,9 @@ packages=(
   webp libavif-bin libheif-examples libjxl-tools libimage-exiftool-perl apngasm apngdis
   # Ghostscript's colour profiles, for a CMYK test picture
   libgs-common
+  # the accessibility bus and a screen reader's view of it, in a session
+  # bus of the test's own
+  dbus-daemon at-spi2-core python3-pyatspi
   # validators of the installed desktop entry and AppStream description
   desktop-file-utils appstream
   # fuzzing

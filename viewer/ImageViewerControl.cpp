@@ -12,6 +12,7 @@
 #include "viewer/view/ScrollBarLayout.h"
 #include "viewer/view/ViewGeometry.h"
 
+#include <QAccessibleWidget>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -61,9 +62,27 @@ PixelPoint ToPixelPoint(QPoint point)
 
 using namespace QtPixelGeometry;
 
+namespace {
+
+// A screen reader reads the view as the image it shows (its name and
+// description are the window's to give).
+QAccessibleInterface* ViewAccessible(const QString&, QObject* object)
+{
+    if (auto* view = qobject_cast<CImageViewerControl*>(object))
+        return new QAccessibleWidget(view, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 CImageViewerControl::CImageViewerControl(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(&ViewAccessible);
+        return true;
+    }();
+    (void)readable;
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_renderer, &CBackgroundRenderer::Rendered, this, &CImageViewerControl::OnRendered);
     connect(&m_renderer, &CBackgroundRenderer::Prefetched, this, &CImageViewerControl::OnPrefetched);
