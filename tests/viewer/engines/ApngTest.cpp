@@ -2,14 +2,11 @@
 // as its own disassembler composes them, and files built chunk by chunk
 // show what each field asks and how damage is met.
 
-#include "base/QtFilePath.h"
 #include "tests/viewer/support/AnimatedPng.h"
 #include "tests/viewer/support/TestImages.h"
-
-#include "viewer/engines/PageSourceFactory.h"
+#include "tests/viewer/support/ToolFolder.h"
 
 #include <QPainter>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,20 +90,8 @@ std::vector<QImage> SpriteOverGradient()
     return frames;
 }
 
-class Apng : public testing::Test {
+class Apng : public ToolFolderTest {
 protected:
-    QString Path(const QString& name) const { return m_folder.filePath(name); }
-    bool Tool(const QString& program, const QStringList& arguments) const
-    {
-        return RunTool(m_folder.path(), program, arguments);
-    }
-    std::unique_ptr<CPageSource> Open(const QString& name) const
-    {
-        QString error;
-        std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error);
-        EXPECT_TRUE(source) << name.toStdString() << ": " << error.toStdString();
-        return source;
-    }
     // Expects each page of `source` to be what the format's disassembler
     // makes of the file `name`.
     void ExpectDisassembled(const QString& name, CPageSource& source)
@@ -129,8 +114,6 @@ protected:
         }
         ASSERT_TRUE(Tool("apngasm", arguments + options));
     }
-
-    QTemporaryDir m_folder;
 };
 
 TEST_F(Apng, FramesComposeAsTheFormatsOwnDisassemblerComposesThem)

@@ -4,13 +4,13 @@
 
 #include "base/QtFilePath.h"
 #include "tests/viewer/support/TestImages.h"
+#include "tests/viewer/support/ToolFolder.h"
 
 #include "viewer/engines/ColourManagement.h"
 #include "viewer/engines/PageSourceFactory.h"
 
 #include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <lcms2.h>
@@ -52,22 +52,10 @@ void ExpectQuadrantCentres(
     }
 }
 
-class PhotoFormats : public testing::Test {
+class PhotoFormats : public ToolFolderTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Quadrants(64, 48).save(Path("q.png"), "png")); }
 
-    QString Path(const QString& name) const { return m_folder.filePath(name); }
-    bool Tool(const QString& program, const QStringList& arguments) const
-    {
-        return RunTool(m_folder.path(), program, arguments);
-    }
-    std::unique_ptr<CPageSource> Open(const QString& name) const
-    {
-        QString error;
-        std::unique_ptr<CPageSource> source = PageSourceFactory::Open(QtFilePath::FromQt(Path(name)), error);
-        EXPECT_TRUE(source) << name.toStdString() << ": " << error.toStdString();
-        return source;
-    }
     // File `name` shown at 64 x 48 in sRGB; null, and a failure, when it
     // cannot be.
     QImage ShownInSrgb(const QString& name) const
@@ -80,7 +68,6 @@ protected:
         EXPECT_FALSE(shown.isNull()) << name.toStdString() << ": " << error.toStdString();
         return shown;
     }
-    QTemporaryDir m_folder;
 };
 
 TEST_F(PhotoFormats, EachFormatShowsThePictureItsToolWrote)
