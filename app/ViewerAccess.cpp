@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without a mouse, and through a screen reader: the names
 // of the controls the commands address by place, the shortcuts, and the
 // order in which Tab visits the controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the main window goes from file to file besides its open commands:
 // the next and previous image of the folder or of the files named
 // together, the file typed into the file box, a row of the file list; and

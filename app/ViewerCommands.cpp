@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window's buttons that ask for files, open them,
 // page through them, save, split and collect them.
 

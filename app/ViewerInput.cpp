@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways in that image viewers on the desktop offer besides the skin's
 // buttons: the paging and zoom keys, and image files dropped on the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/InstallLayout.h"
 
 std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder)

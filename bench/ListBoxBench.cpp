@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a skinned list box copes with many rows: appending 100,000 of them,
 // and the repaint of the list and its scroll bar after the thumb is dragged
 // or an arrow scrolls a line, on Qt's offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // peer-bench: skinview beside the image viewers a Linux user would pick,
 // whole processes from launch, on one X server: the time to the first
 // frame of the picture on the screen, and the memory (PSS of the process

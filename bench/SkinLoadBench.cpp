@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a skin load takes: each bundled skin, its largest part for big
 // backgrounds (cutting the window shape out of the background), reading big
 // descriptions and finding the files that many fields name.

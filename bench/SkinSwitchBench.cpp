@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a Change Skin command takes for each bundled skin (unpacking,
 // loading, cutting the shape, building the controls and painting the
 // window), and whether memory grows over many switches.

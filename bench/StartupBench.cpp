@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup-bench: the time from starting skinview to its main window on the
 // screen, painted, with the notifier popup's page and without it
 // (SKINVIEW_NO_NOTIFIER_PAGE). Run on an X server without a window manager

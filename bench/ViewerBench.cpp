@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // viewer-bench: drives the real image viewer control without a window
 // system, for the benchmarks and for trying files by hand.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zip-extract ARCHIVE FOLDER: extracts every entry of ARCHIVE below FOLDER
 // with the archive reader, as a skin package is extracted but without
 // dialogs. Prints one line for each entry that failed, with its name and

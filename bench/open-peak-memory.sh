@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory of opening the worst case of every format the image viewer
 # control reads: each file (see worst-case-images.py) is opened in a child
 # process by viewer-bench and shown in a 1920 x 1080 view, fitted and at

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # skinview beside qimgv and feh (--scale-down), whole processes from
 # launch on a private Xvfb server: the first frame on the screen of a
 # 48-megapixel JPEG, a 12-megapixel PNG, a 12-megapixel LZW TIFF and an

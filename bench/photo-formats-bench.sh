@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The formats of today's photos beside their peer, in one run: the first
 # fitted frame of a 24-megapixel (6000 x 4000) WebP, AVIF, HEIC and JPEG XL
 # in a 1920 x 1080 view, and the peak memory of showing it, against

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The image viewer control's benchmarks, each beside its peer in one run:
 #   1. first fitted frame of an 8000 x 6000 JPEG in a 1920 x 1080 view,
 #      against vipsthumbnail -s 1920x1080;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory of SaveAs, each save in a process of its own (its VmHWM, as
 # viewer-bench reports it), against the 1 GiB a whole open or save may use:
 #   1. a 64 x 64 icon enlarged, in every format, to the largest square that

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a PNG that is small on disk and slow to decode: 1 bit per pixel,
 65536 x 32767, every row a pattern of stripes, about a quarter of a megabyte
 whose rows take seconds to inflate. The window must not wait for it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time of skinview to its painted main window, with the notifier
 # popup's page and without it, on a private Xvfb server without a window
 # manager (startup-bench needs the main window to be the first one mapped

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the image viewer's benchmark scripts, with the build folder
 # (default build/) as their first argument: finds viewer-bench ($bench, in
 # $bin), makes a temporary folder ($work) that goes when the script ends,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the worst case to open of each format the viewer reads into a
 folder: small files that declare huge pages (and mostly hold them), as a
 hostile or careless writer makes them. Used by open-peak-memory.sh.

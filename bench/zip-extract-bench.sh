@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Extraction benchmark: our reader (build/bin/zip-extract) against Info-ZIP's
 # unzip -o -q, in the same run, on a generated archive of about 200 MB in
 # 2,000 entries: 1,000 stored (incompressible) and 1,000 deflated (text), and

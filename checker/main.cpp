@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin-check: reads a skin as skinview reads it and reports, one line each,
 // what would make it look or work wrong.
 

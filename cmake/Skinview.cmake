@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared build rules: warning flags for our own targets and a one-line way
 # to add a test.
 

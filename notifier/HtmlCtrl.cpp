@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notifier/HtmlCtrl.h"
 
 #include "notifier/AppLink.h"

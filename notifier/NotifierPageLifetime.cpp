@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "notifier/NotifierPageLifetime.h"
 
 #include "notifier/PageHelperLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skinview-notifier-page: the notifier popup's page in a process of its
 // own, which skinview starts as the popup slides in and ends as it goes:
 // the web engine's memory is given back whole, and skinview itself never

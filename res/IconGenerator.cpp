@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // icon-gen FOLDER SIZE...: writes the application icon at each SIZE as
 // FOLDER/hicolor/SIZExSIZE/apps/skinview.png, the layout of the freedesktop
 // icon theme that desktops look the icon up in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Change Skin commands, the items of the "&Change Skin" menu in their

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats skinview's C++ sources in the dialect of the root .clang-format;
 # with --check, changes nothing and fails when a file is not so formatted.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package that building, running, testing and
 # benchmarking skinview needs (with --peers, the viewers the benchmarks
 # compare with). Safe to run again: it only installs what is missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Photographs the real skinview on each bundled skin for the documentation:
 # draws a small three-page TIF of landscapes, starts build/bin/skinview
 # under a private Xvfb server on one package after another with that file

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test, then the render
 # worker's tests under ThreadSanitizer. GUI tests start their own Xvfb
 # servers; nothing else is needed on the machine.

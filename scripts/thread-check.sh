@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the image viewer control's tests with ThreadSanitizer (in
 # build-tsan/) and runs those of the render worker and the view: renders
 # cancelled, taken over, held off by a save, and the viewer closed while a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the button family's sections: TASKBARBUTTON, BUTTONINFO,
 // OPTIONINFO and CHECKINFO.
 

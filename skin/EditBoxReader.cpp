@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the EDITBOXINFO section, and the edit boxes' part in the
 // window's shape.
 

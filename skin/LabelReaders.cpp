@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the CAPTION and LABELINFO sections, and the time display
 // that the labels and sliders make together.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin load sequence: from a description to the dialog's controls,
 // shape and background copy.
 

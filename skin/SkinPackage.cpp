@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin packages: ZIP archives unpacked into a work folder for one skin load,
 // and judged before anything of the skin shown is given up for them.
 

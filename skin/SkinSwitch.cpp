@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin switching: the commands of the Change Skin menu.
 
 #include "skin/SkinDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skin-gen FOLDER: writes the bundled skin packages into FOLDER, each a ZIP
 // archive of its description Skin.ini and the bitmaps it names.
 

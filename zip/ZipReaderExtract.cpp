@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CZipReader's writing of entries to disk, through the extraction library.
 
 #include "zip/ZipReader.h"

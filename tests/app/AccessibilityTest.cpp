@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader and a keyboard meet it, read through
 // Qt's own accessibility interfaces (what the AT-SPI bridge passes on): the
 // bundled skin and a skin written as other programs' skins are.

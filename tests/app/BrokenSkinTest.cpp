@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real skinview process with its web-engine notifier on a real X server,
 // given skin packages that cannot be shown: it says why and goes on with a
 // skin it can show, never taking the window down.

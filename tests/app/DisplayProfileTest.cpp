@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real skinview on an X server whose root window publishes a display
 // profile (_ICC_PROFILE, as colour managers set it): pages are shown in the
 // display's colours, read back from the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin packages that users and the system install beside skinview's
 // own: their items in the Change Skin menu, and any package file opened
 // from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real skinview process on a screen of two device pixels per pixel
 // (QT_SCALE_FACTOR=2 for it alone; this test reads the screen in device
 // pixels): the skin at twice its size, crisp, with its shape, its buttons'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // skinview installed into a fresh prefix, as a user or a package does: every
 // file where the desktop looks for it, the desktop's own validators content,
 // and the installed program, started from an unrelated folder with empty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Change Skin menu on a real X server, reached with the real mouse.
 
 #include "controls/SkinEdit.h"

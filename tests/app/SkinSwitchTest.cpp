@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Change Skin commands on the main window: which skin they load, what
 // the window keeps across them and what a package that fails leaves.
 

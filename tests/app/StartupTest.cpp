@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real skinview process on a real X server: it shows its shaped window
 // and ends when the window manager asks the window to close.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands on a skin of their own, with the real image
 // viewer control, real image files and the user's answers scripted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways into the main window besides its buttons: the paging and zoom
 // keys, files dropped on the window, the image named on the command line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real skinview process on a real X server, used as a user uses it:
 // an image opened through the file dialog, paged with the skin's buttons,
 // the window closed with its close button. What the viewer shows is read

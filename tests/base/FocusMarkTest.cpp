@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus mark as it lands on a control's pixels: white and black dots
 // that show on any skin, the skin's own colour, and the high-contrast
 // theme's highlight, twice as wide.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker's layouts of the control sections and the viewer's parsers
 // of them describe the same fields in the same order: a value made of a
 // different mark for each field of a layout, parsed as the viewer parses

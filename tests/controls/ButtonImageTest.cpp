@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ButtonImage.h"
 #include "controls/ButtonFamily.h"
 #include "controls/OptionGroup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skin texts from Windows-made descriptions (Latin-1) and from ours (UTF-8).
 
 #include "controls/SkinText.h"

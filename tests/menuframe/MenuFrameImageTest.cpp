@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame image over a grab of a high-density screen: the frame's pixels
 // are the menu's, each a block of device pixels, but the screen beneath
 // keeps every device pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "menuframe/MenuFrameStyle.h"
 #include "menuframe/QtMenuColors.h"
 #include "tests/support/XTestInput.h"

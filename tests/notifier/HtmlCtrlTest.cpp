@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML panel in a real web engine on a real X server: what it reports
 // of the pages it completes, the "app:" links it keeps to itself, the
 // clicks it reports before the page sees them, and the popup's own page,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notifier popup on a real X server: its shape, where it comes in, its
 // close button, its part in every skin load, and the keyboard it leaves to
 // the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button family under a real pointer on an X server: the pictures the
 // screen shows as the pointer moves, presses and releases, and the reports
 // the dialog receives.

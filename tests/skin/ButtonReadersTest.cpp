@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of BUTTONINFO, OPTIONINFO and CHECKINFO: what they build, the
 // pictures the built controls draw, and what a broken skin gives.
 

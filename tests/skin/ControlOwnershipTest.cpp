@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/Label.h"
 #include "controls/SkinButton.h"
 #include "tests/skin/TestDialog.h"

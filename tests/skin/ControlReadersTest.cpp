@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the slider, label, caption and edit box sections given
 // broken entries: each control draws what it can, or nothing, and nothing
 // crashes, hangs or divides by zero.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skinned window on a screen of device pixel ratio 2 (the test runs
 // with QT_SCALE_FACTOR=2): the skin is twice its size and crisp, the shape
 // and the controls' hit areas follow it.

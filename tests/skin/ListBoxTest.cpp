@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skinned list boxes and their scroll bars on a real X server, driven by
 // real pointer input and judged by the screen's pixels.
 

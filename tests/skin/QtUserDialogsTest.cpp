@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's file dialogs as the skinned windows run them, answered through their
 // widgets as a user would: the name typed, OK, and the questions that
 // follow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skinned window on a real X server: its shape and its keys.
 
 #include "tests/skin/ScreenPixels.h"

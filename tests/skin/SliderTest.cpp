@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Skinned sliders on a real X server, driven by real pointer and key input.
 
 #include "controls/SkinSlider.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels, the caption, the time display and edit boxes on a real X server:
 // what the screen shows of them.
 

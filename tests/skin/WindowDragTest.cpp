@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging the skinned window by its background, with real pointer input:
 // on a bare X server the window moves itself, under a window manager the
 // manager moves it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/ColorContrast.h"
 #include "base/QtPixelGeometry.h"
 #include "controls/SectionEntries.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run-x11.sh [--wm] COMMAND...
 # Runs COMMAND on a private Xvfb server (its own display, so tests that move
 # the pointer can run in parallel), optionally with the openbox window manager.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worker that renders for the view: a newer order cancels the older,
 // whose piece never arrives; a render ahead is taken over; a save holds the
 // renders off; and nothing of it outlives the renderer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer on a screen of device pixel ratio 2 (the test runs with
 // QT_SCALE_FACTOR=2): zoom percentages are of the widget's pixels, and the
 // page is drawn with the screen's device pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zlib's memory goes through the allocation record, so that a stream
 // abandoned by an exception is still freed, exactly once.
 

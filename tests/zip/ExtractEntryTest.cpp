@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extraction to disk: the same bytes through every chunk size, the entry's
 // time and permissions on what it made, the caller's folder left as it was,
 // and the limit on what one archive may write.

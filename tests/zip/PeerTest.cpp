@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Agreement with real archivers: archives made by Info-ZIP's zip and by
 // Python's zipfile from one source tree extract with our reader to exactly
 // the files, contents, permissions and times that Info-ZIP's unzip gives.

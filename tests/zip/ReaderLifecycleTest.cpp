@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's states and the cleanup after failures, the streaming calls,
 // and what the table of archives cannot show.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extracts every archive of the reader's table as the package step does
 // (Open, ExtractEntry for each entry with chunks of 65535 bytes until one
 // raises, Close(true)) and compares the outcome of each entry and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zip-extract goes on past every failed entry in one pass over the archive:
 // an archive of thousands of damaged entries is run through, each failure
 // reported once and every good entry extracted.

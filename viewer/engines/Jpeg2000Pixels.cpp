@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/engines/Jpeg2000Pixels.h"
 
 #include "viewer/engines/DecodeLimits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/engines/MagickSource.h"
 
 #include "viewer/engines/DecodeLimits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libvips comes before any Qt header.
 #include "viewer/engines/VipsLibrary.h"
 

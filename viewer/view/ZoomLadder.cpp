@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewer/view/ZoomLadder.h"
 
 #include "viewer/view/ViewMode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zip/extract/ArchivedAttributes.h"
 
 #include "zip/extract/DosTime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zip/extract/DosTime.h"
 
 std::optional<std::time_t> DosDateTimeToLocal(std::uint16_t dosDate, std::uint16_t dosTime)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads skinview's window as a screen reader does, over AT-SPI: starts the
 # accessibility bus in the session bus that dbus-run-session gives, then
 # skinview on a picture, and lets read_tree.py walk and press what it finds.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks skinview's accessibility tree over AT-SPI, as Orca would, and
 presses a button through its action. Exits non-zero, saying what is wrong,
 when something a screen reader needs is missing."""

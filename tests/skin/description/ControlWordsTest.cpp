@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words and the order in which a screen reader and the Tab key meet
 // the controls of a skin.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "skin/description/FileFilter.h"
 
 #include <gtest/gtest.h>

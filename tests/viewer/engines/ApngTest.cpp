@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Animated PNGs: frames made by the format's own assembler are composed
 // as its own disassembler composes them, and files built chunk by chunk
 // show what each field asks and how damage is met.

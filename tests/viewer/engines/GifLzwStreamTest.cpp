@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A GIF picture's LZW stream gives back the colour indices that a GIF
 // writer's encoder put in, however the data is cut into sub-blocks and the
 // reader asks for them, through widening codes, a full table and clear

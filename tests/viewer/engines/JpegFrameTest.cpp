@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG frame reader takes what the viewer needs before decoding (the
 // size, the components and their sampling, whether the file is
 // progressive or cut off, its colour profile and EXIF) from hand-made

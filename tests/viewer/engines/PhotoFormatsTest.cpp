@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formats of today's photos and drawings (WebP, AVIF, HEIF, JPEG XL,
 // SVG), each file made at test time by the format's own tool from one
 // picture, opened and compared with that picture as it should show.

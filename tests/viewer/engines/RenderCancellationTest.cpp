@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A render that nobody waits for any more stops in the decoder: each engine
 // that decodes a page in steps (rows, strips, bands, tiles) gives up with
 // "cancelled" once its thread's flag is set, and shows nothing of the page,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // viewer_bounded_run: one open or save of the image viewer's engines in a
 // process of its own whose address space is limited to its size after
 // start-up plus a given amount, so tests can show that an operation stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times and permissions from the values an archive stores, given to files
 // that are already on disk.
 

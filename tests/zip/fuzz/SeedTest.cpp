@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target over its seed corpus, the archives of the reader's
 // table, with the ordinary build: each must pass through it without a crash
 // or an escaping file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the archives of the reader's table into a folder, as the fuzz
 // target's seed corpus: zip-fuzz-seeds FOLDER
 

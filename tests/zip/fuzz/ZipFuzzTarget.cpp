@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: opens arbitrary bytes as an archive and extracts every
 // entry into a scratch folder as the package step does. A crash, a hang, a
 // sanitizer report, an exception other than the reader's own, or a file
