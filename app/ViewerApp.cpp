@@ -53,6 +53,10 @@ CViewerApp::CViewerApp(int& argc, char** argv)
 {
     setWindowIcon(LoadAppIcon());
     setApplicationVersion(SKINVIEW_VERSION);
+    // The window's class on X11 and its app id on Wayland tie it to the
+    // desktop entry (StartupWMClass), whatever the program was started as.
+    setApplicationName(QStringLiteral("skinview"));
+    setDesktopFileName(QStringLiteral("org.skinview.skinview"));
 }
 
 bool CViewerApp::InitInstance()

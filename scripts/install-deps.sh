@@ -9,7 +9,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config
   # Qt 6: widgets, tests, the HTML panel, extra image formats
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-webengine-dev qt6-svg-dev
   qt6-image-formats-plugins libgl-dev libx11-dev libxtst-dev
   # window shapes as bitmaps through the X shape extension
   libxcb1-dev libxcb-shape0-dev

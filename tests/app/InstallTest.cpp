@@ -13,11 +13,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -58,10 +61,15 @@ TEST_F(Installed, PutsEveryFileWhereTheDesktopAndTheProgramLookForIt)
         "share/skinview/magick/policy.xml",
         "share/applications/org.skinview.skinview.desktop",
         "share/metainfo/org.skinview.skinview.metainfo.xml",
+        "share/icons/hicolor/scalable/apps/skinview.svg",
+        "share/icons/hicolor/symbolic/apps/skinview-symbolic.svg",
+        "share/man/man1/skinview.1.gz",
+        "share/man/man1/skinview-skin-check.1.gz",
+        "bin/skinview-skin-check",
     };
     for (const char* file : files)
         EXPECT_TRUE(QFile::exists(Path(file))) << file;
-    for (const char* program : { "bin/skinview", "libexec/skinview/skinview-notifier-page" })
+    for (const char* program : { "bin/skinview", "bin/skinview-skin-check", "libexec/skinview/skinview-notifier-page" })
         EXPECT_TRUE(QFile::permissions(Path(program)) & QFile::ExeOwner) << program;
 
     for (int size : { 16, 24, 32, 48, 64, 128, 256 }) {
@@ -94,7 +102,8 @@ TEST_F(Installed, TheDesktopFileValidates)
 
 TEST_F(Installed, TheMetainfoValidates)
 {
-    Validate("appstreamcli", { "validate", "--no-net", Path("share/metainfo/org.skinview.skinview.metainfo.xml") });
+    Validate("appstreamcli",
+        { "validate", "--pedantic", "--no-net", Path("share/metainfo/org.skinview.skinview.metainfo.xml") });
 }
 
 TEST_F(Installed, TheProgramFindsItsSkinFromAnotherFolder)
@@ -143,6 +152,76 @@ TEST_F(Installed, TheProgramStartsItsInstalledPageHelper)
         return false;
     };
     EXPECT_TRUE(QTest::qWaitFor(helperRuns, 10000)) << "no " << helper.toStdString() << " beneath skinview";
+}
+
+// A desktop ties the running window to its launcher by the window's class,
+// which the entry names.
+TEST_F(Installed, TheWindowsClassIsTheOneItsDesktopEntryNames)
+{
+    QFile entry(Path("share/applications/org.skinview.skinview.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QString wanted;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n')) {
+        if (line.startsWith("StartupWMClass="))
+            wanted = line.mid(QString("StartupWMClass=").size());
+    }
+    ASSERT_FALSE(wanted.isEmpty()) << "the entry names no window class";
+
+    // Started under another name, as a link or a wrapper would start it.
+    QTemporaryDir links;
+    ASSERT_TRUE(QFile::link(Path("bin/skinview"), links.filePath("viewer")));
+    SkinviewProcess viewer;
+    viewer.Process().setProgram(links.filePath("viewer"));
+    ASSERT_TRUE(viewer.Start()) << "the installed skinview showed no window";
+    XClassHint hint {};
+    ASSERT_TRUE(XGetClassHint(viewer.Display(), viewer.Window(), &hint));
+    const QString windowClass = QString::fromLatin1(hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    EXPECT_EQ(windowClass, wanted);
+}
+
+// The manual pages render without a warning of the formatter's.
+TEST_F(Installed, TheManualPagesRender)
+{
+    for (const char* page : { "share/man/man1/skinview.1.gz", "share/man/man1/skinview-skin-check.1.gz" }) {
+        QProcess man;
+        man.setProcessEnvironment([] {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("MANWIDTH", "80");
+            return environment;
+        }());
+        man.start("man", { "--warnings", "-E", "UTF-8", "-l", Path(page) });
+        ASSERT_TRUE(man.waitForFinished(60000)) << page;
+        EXPECT_EQ(man.exitCode(), 0) << page;
+        EXPECT_EQ(man.readAllStandardError().toStdString(), "") << page;
+        EXPECT_TRUE(man.readAllStandardOutput().contains("SYNOPSIS")) << page;
+    }
+}
+
+// The scalable icon is the drawing of the sized ones.
+TEST_F(Installed, TheScalableIconIsTheSameDrawing)
+{
+    const QImage sized(Path("share/icons/hicolor/128x128/apps/skinview.png"));
+    QSvgRenderer scalable(Path("share/icons/hicolor/scalable/apps/skinview.svg"));
+    ASSERT_TRUE(scalable.isValid());
+    QImage drawn(128, 128, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        scalable.render(&painter);
+    }
+    // The tile, the sky, the sun and a hill, where the sized icon has them.
+    for (const QPoint at : { QPoint(64, 12), QPoint(40, 40), QPoint(86, 45), QPoint(45, 85), QPoint(1, 1) }) {
+        const QColor a = sized.pixelColor(at);
+        const QColor b = drawn.pixelColor(at);
+        EXPECT_LE(std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue())
+                + std::abs(a.alpha() - b.alpha()),
+            24)
+            << at.x() << "," << at.y() << ": " << a.name(QColor::HexArgb).toStdString() << " and "
+            << b.name(QColor::HexArgb).toStdString();
+    }
+    EXPECT_TRUE(QSvgRenderer(Path("share/icons/hicolor/symbolic/apps/skinview-symbolic.svg")).isValid());
 }
 
 } // namespace
