@@ -37,6 +37,9 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   # validators of the installed desktop entry and AppStream description
   desktop-file-utils appstream
+  # the Debian package: its dependencies found, its files judged, its
+  # manual pages rendered
+  dpkg-dev file lintian man-db
   # fuzzing
   clang libclang-rt-14-dev libfuzzer-14-dev
   # the one code dialect (scripts/format.sh)

@@ -159,7 +159,8 @@ TEST_F(SkinCheckTool, UsageOnHelpAndOnWrongArguments)
 {
     const ToolRun help = RunTool({ "--help" });
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.output.find("Usage: skin-check PACKAGE_OR_FOLDER"), std::string::npos) << help.output;
+    // It names itself as it is installed.
+    EXPECT_NE(help.output.find("Usage: skinview-skin-check PACKAGE_OR_FOLDER"), std::string::npos) << help.output;
 
     CheckerSkin().WriteTo(Path("clean"));
     for (const std::vector<std::string>& arguments :
