@@ -260,20 +260,37 @@ std::unique_ptr<CQtReaderSource> CQtReaderSource::Open(
     return source;
 }
 
+struct CQtReaderSource::FrameReading {
+    FrameReading(const std::filesystem::path& path, const QByteArray& format)
+        : file(path)
+        , reader(PageReader(file, format))
+    {
+        reader->setAutoTransform(true);
+    }
+
+    CCancellableFile file;
+    std::unique_ptr<QImageReader> reader;
+    int next = 0; // the frame it reads next
+};
+
+CQtReaderSource::~CQtReaderSource() = default;
+
 QImage CQtReaderSource::DecodeFrame(int index, QString& error)
 {
     if (index == m_cachedIndex)
         return m_cachedFrame;
     const CReaderComplaints complaints;
-    CCancellableFile file(m_path);
-    const std::unique_ptr<QImageReader> reader = PageReader(file, m_format);
-    reader->setAutoTransform(true);
+    if (!m_reading || m_reading->next > index)
+        m_reading = std::make_unique<FrameReading>(m_path, m_format);
     QImage frame;
-    for (int i = 0; i <= index; ++i) {
-        if (!reader->read(&frame) || RenderCancellation::IsRequested()) {
-            error = ReadError(*reader, m_format, complaints);
+    while (m_reading->next <= index) {
+        if (!m_reading->reader->read(&frame) || RenderCancellation::IsRequested()) {
+            error = ReadError(*m_reading->reader, m_format, complaints);
+            // A read that failed or was cut short leaves the reader nowhere.
+            m_reading.reset();
             return {};
         }
+        ++m_reading->next;
     }
     m_cachedFrame = frame;
     m_cachedIndex = index;

@@ -19,6 +19,7 @@ public:
     // Nothing, with `error` set, when the file is no readable image.
     static std::unique_ptr<CQtReaderSource> Open(
         const std::filesystem::path& path, const QByteArray& format, QString& error);
+    ~CQtReaderSource() override;
 
     int PageCount() const override { return static_cast<int>(m_sizes.size()); }
     QSize PageSize(int index) const override { return m_sizes[static_cast<size_t>(index)]; }
@@ -44,4 +45,9 @@ private:
     // without clipped decoding does not decode it again.
     int m_cachedIndex = -1;
     QImage m_cachedFrame;
+    // The reader that decoded it, left after that frame: a GIF's frames are
+    // decoded in turn, each over the one before, so the next frame (an
+    // animation's) goes on from there instead of from the first.
+    struct FrameReading;
+    std::unique_ptr<FrameReading> m_reading;
 };
