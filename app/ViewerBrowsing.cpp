@@ -80,29 +80,42 @@ std::string CViewerDlg::DialogFolder() const
     return m_strImagePath.empty() ? m_strLastChosenFolder : FolderOf(m_strImagePath);
 }
 
-std::optional<std::string> CViewerDlg::AskOpenFile(CUserDialogs::FileRequest request)
+namespace {
+
+// The first file a dialog gave; null when it gave none.
+const std::string* FirstChosen(const std::optional<std::string>& chosen)
+{
+    return chosen ? &*chosen : nullptr;
+}
+
+const std::string* FirstChosen(const std::vector<std::string>& chosen)
+{
+    return chosen.empty() ? nullptr : &chosen.front();
+}
+
+} // namespace
+
+template<class Chosen>
+Chosen CViewerDlg::Ask(Chosen (CUserDialogs::*ask)(const CUserDialogs::FileRequest&), CUserDialogs::FileRequest request)
 {
     request.folder = DialogFolder();
-    std::optional<std::string> chosen = m_pDialogs->OpenFile(request);
-    if (chosen)
-        m_strLastChosenFolder = FolderOf(*chosen);
+    Chosen chosen = ((*m_pDialogs).*ask)(request);
+    if (const std::string* first = FirstChosen(chosen))
+        m_strLastChosenFolder = FolderOf(*first);
     return chosen;
+}
+
+std::optional<std::string> CViewerDlg::AskOpenFile(CUserDialogs::FileRequest request)
+{
+    return Ask(&CUserDialogs::OpenFile, std::move(request));
 }
 
 std::vector<std::string> CViewerDlg::AskOpenFiles(CUserDialogs::FileRequest request)
 {
-    request.folder = DialogFolder();
-    std::vector<std::string> chosen = m_pDialogs->OpenFiles(request);
-    if (!chosen.empty())
-        m_strLastChosenFolder = FolderOf(chosen.front());
-    return chosen;
+    return Ask(&CUserDialogs::OpenFiles, std::move(request));
 }
 
 std::optional<std::string> CViewerDlg::AskSaveFile(CUserDialogs::FileRequest request)
 {
-    request.folder = DialogFolder();
-    std::optional<std::string> chosen = m_pDialogs->SaveFile(request);
-    if (chosen)
-        m_strLastChosenFolder = FolderOf(*chosen);
-    return chosen;
+    return Ask(&CUserDialogs::SaveFile, std::move(request));
 }

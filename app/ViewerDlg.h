@@ -149,6 +149,10 @@ private:
     std::optional<std::string> AskOpenFile(CUserDialogs::FileRequest request);
     std::vector<std::string> AskOpenFiles(CUserDialogs::FileRequest request);
     std::optional<std::string> AskSaveFile(CUserDialogs::FileRequest request);
+    // Runs the file dialog `ask` from DialogFolder() and remembers the
+    // folder of the first file chosen (see ViewerBrowsing.cpp).
+    template<class Chosen>
+    Chosen Ask(Chosen (CUserDialogs::*ask)(const CUserDialogs::FileRequest&), CUserDialogs::FileRequest request);
     void ApplyPageStep(const PageStep& step);
     void GoToTypedPage();
 
